@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: the release build, the same tests
+# under AddressSanitizer and UndefinedBehaviorSanitizer, and a short fuzzing
+# run of the number parser.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+
+jobs=$(nproc)
+for preset in ci asan fuzz; do
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$jobs"
+done
+
+source scripts/services.sh
+
+# Qt and fontconfig keep caches alive until exit; those are not our leaks.
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+ctest --preset ci
+ctest --preset asan
+
+mkdir -p build/fuzz/corpus
+build/fuzz/fuzz/parse_number_fuzzer -max_total_time=30 -print_final_stats=0 build/fuzz/corpus
+echo "fuzzing of the number parser found no fault"

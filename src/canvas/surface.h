@@ -1,0 +1,66 @@
+#pragma once
+// The canvas layer: a raster drawing surface with a pen, a brush and a pen
+// position kept between commands, painting pixel-exact lines, rectangles and
+// texts on a QImage.
+
+#include <QImage>
+#include <QPoint>
+#include <QRgb>
+
+#include <string>
+#include <string_view>
+
+namespace esintar {
+
+namespace colors {
+inline constexpr QRgb Black = 0xff000000;
+inline constexpr QRgb White = 0xffffffff;
+inline constexpr QRgb Red = 0xffff0000;
+inline constexpr QRgb Blue = 0xff0000ff;
+inline constexpr QRgb Green = 0xff008000;
+} // namespace colors
+
+/// A drawing surface of a fixed size, pixel (0, 0) at the top left, y downwards.
+/// Starts white, with a black pen of width 1, a white brush and the pen at (0, 0).
+class Surface {
+public:
+  Surface(int width, int height);
+
+  int Width() const;
+  int Height() const;
+  /// Colour of a pixel inside the surface.
+  QRgb Pixel(int x, int y) const;
+  const QImage &Image() const;
+
+  QRgb PenColor() const;
+  void SetPenColor(QRgb color);
+  int PenWidth() const;
+  void SetPenWidth(int width);
+  QRgb BrushColor() const;
+  void SetBrushColor(QRgb color);
+  QPoint PenPos() const;
+
+  /// Sets the pen position.
+  void MoveTo(int x, int y);
+  /// Line from the pen position to (x, y), the end point not painted; the pen
+  /// then stands at (x, y).
+  void LineTo(int x, int y);
+  /// Fills left..right-1 x top..bottom-1 with the brush and outlines it with the pen.
+  void Rectangle(int left, int top, int right, int bottom);
+  /// Text (UTF-8) with its top left at (x, y), black on a box in the brush
+  /// colour; the pen position moves to (x + text width, y).
+  void TextOut(int x, int y, std::string_view text);
+  /// Width in pixels of a text in the surface's font.
+  int TextWidth(std::string_view text) const;
+
+  bool SavePng(const std::string &path) const;
+
+private:
+  QImage m_image;
+  QRgb m_penColor = colors::Black;
+  int m_penWidth = 1;
+  QRgb m_brushColor = colors::White;
+  QPoint m_penPos{0, 0};
+};
+
+} // namespace esintar

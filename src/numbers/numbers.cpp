@@ -1,0 +1,168 @@
+#include "numbers.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace esintar {
+
+namespace {
+
+char g_decimalSeparator = '.';
+
+[[noreturn]] void ThrowNotANumber(std::string_view text) {
+  throw Error("'" + std::string(text) + "' is not a valid floating point value");
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+} // namespace
+
+char DecimalSeparator() { return g_decimalSeparator; }
+
+void SetDecimalSeparator(char separator) { g_decimalSeparator = separator; }
+
+Extended ParseNumber(std::string_view text) { return ParseNumber(text, g_decimalSeparator); }
+
+Extended ParseNumber(std::string_view text, char separator) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  while (i < n && text[i] == ' ')
+    ++i;
+
+  // The number is rebuilt in the C library's own notation and converted by
+  // strtold, which rounds correctly to the 64-bit mantissa.
+  std::string c;
+  c.reserve(n + 8);
+  if (i < n && (text[i] == '+' || text[i] == '-')) {
+    if (text[i] == '-')
+      c += '-';
+    ++i;
+  }
+  bool consumed = false;
+  std::string digits;
+  while (i < n && IsDigit(text[i])) {
+    digits += text[i++];
+    consumed = true;
+  }
+  std::string fraction;
+  if (i < n && text[i] == separator) {
+    ++i;
+    consumed = true;
+    while (i < n && IsDigit(text[i]))
+      fraction += text[i++];
+  }
+  if (!consumed)
+    ThrowNotANumber(text);
+
+  int exponent = 0;
+  bool negativeExponent = false;
+  if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+    ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+      negativeExponent = text[i] == '-';
+      ++i;
+    }
+    // Digits are taken only while the exponent read so far is below 500;
+    // a digit after that is left unread and so makes the text invalid.
+    while (i < n && IsDigit(text[i]) && exponent < 500)
+      exponent = exponent * 10 + (text[i++] - '0');
+  }
+  while (i < n && text[i] == ' ')
+    ++i;
+  if (i != n)
+    ThrowNotANumber(text);
+
+  c += digits.empty() ? "0" : digits;
+  if (!fraction.empty()) {
+    c += '.';
+    c += fraction;
+  }
+  c += 'e';
+  if (negativeExponent)
+    c += '-';
+  c += std::to_string(exponent);
+
+  const long double value = std::strtold(c.c_str(), nullptr);
+  // A value beyond the 64-bit-mantissa range is not a valid number text.
+  if (std::fabs(value) > LDBL_MAX)
+    ThrowNotANumber(text);
+  return Extended(value);
+}
+
+std::string NumberText(Extended value) { return FormatGeneral(value, 0, 15); }
+
+std::string FormatGeneral(Extended value, int width, int precision) {
+  const long double v = value.Value();
+  std::string text;
+  if (v == 0.0L || std::fabs(v) < LDBL_MIN) {
+    text = "0";
+  } else {
+    // 18 significant digits, correctly rounded: d.ddddddddddddddddde±x.
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.17Le", std::fabs(v));
+    std::string digits;
+    const char *p = buffer;
+    for (; *p != 'e'; ++p)
+      if (IsDigit(*p))
+        digits += *p;
+    int e = std::atoi(p + 1) + 1; // value = 0.d1d2... x 10^e
+
+    // Round to `precision` digits by the next digit alone, half up.
+    std::string figure = digits.substr(0, static_cast<std::size_t>(precision));
+    if (digits[static_cast<std::size_t>(precision)] >= '5') {
+      int k = precision - 1;
+      while (k >= 0 && figure[static_cast<std::size_t>(k)] == '9')
+        figure[static_cast<std::size_t>(k--)] = '0';
+      if (k < 0) {
+        figure = "1";
+        ++e;
+      } else {
+        ++figure[static_cast<std::size_t>(k)];
+      }
+    }
+    while (figure.size() > 1 && figure.back() == '0')
+      figure.pop_back();
+
+    const char sep = g_decimalSeparator;
+    if (e >= -3 && e <= precision) {
+      if (e <= 0) {
+        text = "0";
+        text += sep;
+        text.append(static_cast<std::size_t>(-e), '0');
+        text += figure;
+      } else {
+        const auto whole = static_cast<std::size_t>(e);
+        if (figure.size() <= whole) {
+          text = figure;
+          text.append(whole - figure.size(), '0');
+        } else {
+          text = figure.substr(0, whole);
+          text += sep;
+          text += figure.substr(whole);
+        }
+      }
+    } else {
+      text = figure.substr(0, 1);
+      if (figure.size() > 1) {
+        text += sep;
+        text += figure.substr(1);
+      }
+      text += 'E';
+      const int shown = e - 1;
+      if (shown < 0)
+        text += '-';
+      text += std::to_string(shown < 0 ? -shown : shown);
+    }
+    if (v < 0.0L)
+      text.insert(text.begin(), '-');
+  }
+  if (static_cast<int>(text.size()) < width)
+    text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+  return text;
+}
+
+std::string IntegerText(std::int64_t value) { return std::to_string(value); }
+
+} // namespace esintar

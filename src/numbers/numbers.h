@@ -1,0 +1,34 @@
+#pragma once
+// The numbers layer: extended-precision arithmetic with the program's
+// floating-point errors, and the texts in which numbers are read and shown,
+// with the decimal separator of the user's regional settings.
+
+#include "extended.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace esintar {
+
+/// The decimal separator used by ParseNumber, NumberText and FormatGeneral;
+/// "." until the shell sets it from the user's regional settings.
+char DecimalSeparator();
+void SetDecimalSeparator(char separator);
+
+/// Reads a number: blanks, sign, digits, separator and digits, exponent,
+/// blanks. Throws Error("'<text>' is not a valid floating point value").
+Extended ParseNumber(std::string_view text);
+/// The same with an explicit decimal separator instead of the setting.
+Extended ParseNumber(std::string_view text, char separator);
+
+/// General format with 15 significant digits.
+std::string NumberText(Extended value);
+/// General format with `precision` significant digits, padded on the left
+/// with blanks to at least `width` characters ("%3.3g" is width 3, precision 3).
+std::string FormatGeneral(Extended value, int width, int precision);
+
+/// Decimal digits with a leading "-" for a negative number.
+std::string IntegerText(std::int64_t value);
+
+} // namespace esintar

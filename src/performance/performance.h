@@ -1,0 +1,52 @@
+#pragma once
+// The performance layer: the power and torque sweep over rotor speed, its
+// chart and follow mode, and the analysis along the blade at a clicked speed.
+
+#include "design.h"
+#include "surface.h"
+
+#include <array>
+#include <string>
+
+namespace esintar {
+
+inline constexpr int kSpeeds = 100;
+
+/// The texts and choices that the sweep and the click analysis read.
+struct SweepFields {
+  AirfoilModel Model = -1;            ///< ComboBox1's chosen index
+  std::string MaxSpeed = "1500";      ///< Edit8, revolutions per minute
+  std::string WindSpeed = "8";        ///< Edit6, m/s
+  std::string Gamma = "0,25";         ///< Edit13, axial velocity factor
+  std::string Yaw = "0";              ///< Edit7, degrees
+  std::string BladeCount = "6";       ///< Edit4, taken as a real number
+  bool ClearChart = false;            ///< CheckBox3 "sil ve tekrar ciz"
+  bool ManualScale = false;           ///< CheckBox2 "Grafiği maksimum değeri ="
+  std::string ManualScaleText = "10000"; ///< Edit9, watts
+  int StationChart = 0;               ///< RadioGroup1: 0 angle of attack, 1 Reynolds number
+};
+
+/// One sweep; arrays indexed by speed 1..100 (element 0 unused).
+struct SweepResult {
+  std::array<double, kSpeeds + 1> Power{};  ///< W
+  std::array<double, kSpeeds + 1> Torque{}; ///< single-blade sum / angular speed
+  double TorqueMax = 0.1;                   ///< 100 % of the torque axis
+  double PowerScale = 0.0;                  ///< W at 100 % of the chart height
+};
+
+/// Reads the fields and evaluates the sweep (no drawing).
+SweepResult RunSweep(const SweepFields &fields, const BladeDesign &design);
+/// Clears the power chart with the surface's current pen and brush.
+void ClearPowerChart(Surface &image4);
+/// Draws the power and torque curves, labels and grid.
+void DrawPowerChart(Surface &image4, const SweepResult &result);
+
+/// The sweep command ("Hesapla!").
+void Button2Click(const SweepFields &fields, const BladeDesign &design, Surface &image4);
+
+/// A mouse button pressed on the power chart at (x, y): sweep, crosshair,
+/// speed label and the chosen chart along the blade on image5.
+void Image4MouseDown(const SweepFields &fields, const BladeDesign &design, Surface &image4,
+                     Surface &image5, int x, int y);
+
+} // namespace esintar
