@@ -7,10 +7,12 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 
 jobs=$(nproc)
-for preset in ci asan fuzz; do
+for preset in ci asan; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
 done
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs" --target parse_number_fuzzer
 
 source scripts/services.sh
 
