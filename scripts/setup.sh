@@ -9,6 +9,7 @@ packages=(
   fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick
   pulseaudio pulseaudio-utils
+  libx11-dev
 )
 
 missing=()
