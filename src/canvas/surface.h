@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QRgb>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -52,10 +53,20 @@ public:
   void TextOut(int x, int y, std::string_view text);
   /// Width in pixels of a text in the surface's font.
   int TextWidth(std::string_view text) const;
+  /// Height in pixels of a text's box: the font's line height.
+  int TextHeight() const;
 
   bool SavePng(const std::string &path) const;
 
 private:
+  /// Pen width as painted: widths below 1 paint as 1.
+  int EffectivePenWidth() const;
+  /// Fills the pixels left..right x top..bottom (inclusive) that lie inside.
+  void FillBox(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
+               QRgb color);
+  /// Paints the pen's square at every pixel of left..right x top..bottom.
+  void PenBox(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
+
   QImage m_image;
   QRgb m_penColor = colors::Black;
   int m_penWidth = 1;
