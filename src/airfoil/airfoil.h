@@ -17,10 +17,10 @@ using AirfoilModel = std::int32_t;
 inline constexpr int kPolarRows = 1801; ///< rows 0..1800, row n at (n - 900) / 10 degrees
 
 /// Whole number (thousandths) in row `row` (0..1800) of the lift table of
-/// model 0..3.
+/// model 0..3; 0 for a model without tables.
 int LiftRow(AirfoilModel model, int row);
 /// Whole number (thousandths) in row `row` (0..1800) of the drag table of
-/// model 0..3.
+/// model 0..3; 0 for a model without tables.
 int DragRow(AirfoilModel model, int row);
 /// A row as the list holds it: the number right-aligned in 12 characters.
 std::string LiftRowText(AirfoilModel model, int row);
@@ -31,14 +31,26 @@ std::string DragRowText(AirfoilModel model, int row);
 /// operation" when angle x 10 is beyond the 64-bit range.
 int PolarRow(double angle);
 
-/// Lift coefficient of `model` at `angle` degrees. Models without a table
-/// (-1 none chosen, 4 own design, or any other index) give 0.
+/// Lift coefficient of `model` at `angle` degrees: row PolarRow(angle) of the
+/// model's table divided by 1000, the double nearest the quotient. Models
+/// without a table (-1 none chosen, 4 own design, or any other index) give 0;
+/// the angle is checked for them too, so 1E18 throws for every model.
 double LiftCoefficient(AirfoilModel model, double angle);
 /// Drag coefficient of `model` at `angle` degrees; 0 for models without a table.
 double DragCoefficient(AirfoilModel model, double angle);
 
+/// Lift and drag coefficients read from the same row.
+struct LiftAndDrag {
+  double Lift = 0.0;
+  double Drag = 0.0;
+};
+/// LiftCoefficient and DragCoefficient of `model` at `angle` degrees from one
+/// row computation, for callers that need both at the same angle.
+LiftAndDrag PolarCoefficients(AirfoilModel model, double angle);
+
 /// The built-in coordinate text: 229 lines, numbered from 0.
 inline constexpr int kSectionLineCount = 229;
+/// Line `line` of the coordinate text; empty outside 0..228.
 std::string_view SectionLine(int line);
 
 /// The lines of the coordinate text that a model's outline reads, in order:
@@ -54,8 +66,12 @@ struct SectionRowTexts {
   std::string X;
   std::string Y;
 };
+/// Turns the row's "." into "," (while the first "." is not its first
+/// character) and splits it after its first blank. A line without a blank
+/// gives an empty X text and the whole line as the Y text.
 SectionRowTexts SplitSectionRow(std::string_view line);
-/// Reads a number text of a coordinate row, whatever the user's separator.
+/// Reads a number text of a coordinate row, with "," as its separator
+/// whatever the user's setting; X must be read before Y.
 Extended ParseSectionNumber(std::string_view text);
 
 } // namespace esintar
