@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -278,6 +279,38 @@ TEST(SectionRow, ReadsWhereTheUsersReadingRejectsTheRows) {
     }
     EXPECT_EQ(Store(ParseSectionNumber(texts.X)), c.X) << c.Model;
   }
+}
+
+// A window toolkit sets the C library's locale from the user's settings at
+// start (Qt's application object does on Unix), so the rows must read the same
+// under a C locale whose decimal point is a comma.
+TEST(SectionRow, ReadsUnderACommaCLocale) {
+  const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+  const char *comma = nullptr;
+  for (const char *name : {"tr_TR.UTF-8", "tr_TR.utf8", "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"})
+    if (std::setlocale(LC_NUMERIC, name) != nullptr) {
+      comma = name;
+      break;
+    }
+  if (comma == nullptr)
+    GTEST_SKIP() << "no locale with a decimal comma is installed";
+  for (const AirfoilModel model : {1, 2, 3}) {
+    const SectionLines lines = SectionLinesOf(model);
+    for (int line = lines.First; line < lines.First + lines.Count; ++line) {
+      const std::string text(SectionLine(line));
+      const SectionRowTexts texts = SplitSectionRow(text);
+      const double x = Store(ParseSectionNumber(texts.X));
+      const double y = Store(ParseSectionNumber(texts.Y));
+      std::setlocale(LC_NUMERIC, "C");
+      const std::size_t blank = text.find(' ');
+      EXPECT_EQ(x, std::strtod(text.substr(0, blank).c_str(), nullptr))
+          << comma << ", line " << line;
+      EXPECT_EQ(y, std::strtod(text.substr(blank + 1).c_str(), nullptr))
+          << comma << ", line " << line;
+      std::setlocale(LC_NUMERIC, comma);
+    }
+  }
+  std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
 TEST_P(SectionRowOnSeparator, TextsThatAreNoNumbersAreReported) {
