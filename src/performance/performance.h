@@ -14,16 +14,16 @@ inline constexpr int kSpeeds = 100;
 
 /// The texts and choices that the sweep and the click analysis read.
 struct SweepFields {
-  AirfoilModel Model = -1;            ///< ComboBox1's chosen index
-  std::string MaxSpeed = "1500";      ///< Edit8, revolutions per minute
-  std::string WindSpeed = "8";        ///< Edit6, m/s
-  std::string Gamma = "0,25";         ///< Edit13, axial velocity factor
-  std::string Yaw = "0";              ///< Edit7, degrees
-  std::string BladeCount = "6";       ///< Edit4, taken as a real number
-  bool ClearChart = false;            ///< CheckBox3 "sil ve tekrar ciz"
-  bool ManualScale = false;           ///< CheckBox2 "Grafiği maksimum değeri ="
+  AirfoilModel Model = -1;               ///< ComboBox1's chosen index
+  std::string MaxSpeed = "1500";         ///< Edit8, revolutions per minute
+  std::string WindSpeed = "8";           ///< Edit6, m/s
+  std::string Gamma = "0,25";            ///< Edit13, axial velocity factor
+  std::string Yaw = "0";                 ///< Edit7, degrees
+  std::string BladeCount = "6";          ///< Edit4, taken as a real number
+  bool ClearChart = false;               ///< CheckBox3 "sil ve tekrar ciz"
+  bool ManualScale = false;              ///< CheckBox2 "Grafiği maksimum değeri ="
   std::string ManualScaleText = "10000"; ///< Edit9, watts
-  int StationChart = 0;               ///< RadioGroup1: 0 angle of attack, 1 Reynolds number
+  int StationChart = 0;                  ///< RadioGroup1: 0 angle of attack, 1 Reynolds number
 };
 
 /// One sweep; arrays indexed by speed 1..100 (element 0 unused).
@@ -48,5 +48,30 @@ void Button2Click(const SweepFields &fields, const BladeDesign &design, Surface 
 /// speed label and the chosen chart along the blade on image5.
 void Image4MouseDown(const SweepFields &fields, const BladeDesign &design, Surface &image4,
                      Surface &image5, int x, int y);
+
+/// The power chart's label for 100 % of the height: "%100 (av. pow.)=<W> W".
+std::string PowerLabelText(const SweepResult &result);
+/// The torque label: "%100 Tork =<N·m> Nm", the maximum rounded to hundredths
+/// (halves to even) and written without a rounding to double in between.
+std::string TorqueLabelText(const SweepResult &result);
+/// The speed label of a click at x pixels on the power chart: the rotor
+/// speed in revolutions per minute (Edit8 × x / 500, whole) and " devir".
+std::string SpeedLabelText(const SweepFields &fields, int x);
+
+/// Values along the blade at one rotor speed, indexed by station 1..100
+/// (element 0 unused).
+struct StationAnalysis {
+  std::array<double, kStations + 1> AttackAngle{};    ///< angle of attack, radians
+  std::array<double, kStations + 1> ReynoldsNumber{}; ///< relative speed × chord × 68500
+};
+
+/// The station values at the rotor speed under x pixels on the power chart
+/// (x = 500 is Edit8's speed). Reads Edit8, Edit6 and Edit7; the axial speed
+/// is 0.66 × the wind speed.
+StationAnalysis StationValues(const SweepFields &fields, const BladeDesign &design, int x);
+/// The angle-of-attack chart along the blade: 1 pixel per degree, 0° on row 111.
+void DrawAttackAngleChart(Surface &image5, const StationAnalysis &values);
+/// The Reynolds-number chart along the blade: 20 pixels per 100,000, 0 on row 201.
+void DrawReynoldsChart(Surface &image5, const StationAnalysis &values);
 
 } // namespace esintar
