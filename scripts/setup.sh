@@ -9,7 +9,7 @@ packages=(
   fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick
   pulseaudio pulseaudio-utils
-  libx11-dev
+  libx11-dev locales
 )
 
 missing=()
@@ -27,4 +27,16 @@ if ((${#missing[@]})); then
   fi
   apt-get update -qq
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# Turkish regional settings, for the tests that run under them and for
+# starting the program with LC_NUMERIC=tr_TR.UTF-8.
+if ! locale -a 2>/dev/null | grep -qi '^tr_TR\.utf-\?8$'; then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "The tr_TR.UTF-8 locale is missing; run this as root to generate it." >&2
+    exit 1
+  fi
+  sed -i 's/^# *\(tr_TR.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^tr_TR.UTF-8 UTF-8' /etc/locale.gen || echo 'tr_TR.UTF-8 UTF-8' >>/etc/locale.gen
+  locale-gen >/dev/null
 fi

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <locale.h>
 
 namespace esintar {
 
@@ -16,6 +17,13 @@ char g_decimalSeparator = '.';
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The C library's conversions follow the process locale, which Qt sets from
+// the user's settings; the rebuilt text is always in the "C" notation.
+locale_t CLocale() {
+  static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  return c;
+}
 
 } // namespace
 
@@ -84,7 +92,7 @@ Extended ParseNumber(std::string_view text, char separator) {
     c += '-';
   c += std::to_string(exponent);
 
-  const long double value = std::strtold(c.c_str(), nullptr);
+  const long double value = strtold_l(c.c_str(), nullptr, CLocale());
   // A value beyond the 64-bit-mantissa range is not a valid number text.
   if (std::fabs(value) > LDBL_MAX)
     ThrowNotANumber(text);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <string>
 
@@ -162,6 +163,23 @@ TEST_F(NumberTexts, NumberTextShowsAtMostFifteenDigits) {
   EXPECT_EQ(NumberText(Extended(1235) / 100), "12,35");
   // Too small to be normal with a 64-bit mantissa.
   EXPECT_EQ(NumberText(Extended(LDBL_MIN / 4)), "0");
+}
+
+// Qt sets the process locale from the user's settings; the texts must not
+// depend on it, only on the separator setting.
+TEST_F(NumberTexts, IndependentOfTheProcessLocale) {
+  const std::string saved = std::setlocale(LC_ALL, nullptr);
+  if (!std::setlocale(LC_ALL, "tr_TR.UTF-8"))
+    GTEST_SKIP() << "tr_TR.UTF-8 is not generated on this machine";
+  SetDecimalSeparator(',');
+  const long double parsed = ParseNumber("-4,5E-1").Value();
+  const std::string shown = FormatGeneral(0.0169, 3, 3);
+  SetDecimalSeparator('.');
+  const long double parsedDot = ParseNumber("0.99677").Value();
+  std::setlocale(LC_ALL, saved.c_str());
+  EXPECT_EQ(parsed, -0.45L);
+  EXPECT_EQ(shown, "0,0169");
+  EXPECT_EQ(parsedDot, 0.99677L);
 }
 
 TEST_F(NumberTexts, IntegerText) {
