@@ -189,6 +189,27 @@ TEST_F(StationTest, ReynoldsChartPlotsTwentyPixelsPerHundredThousand) {
   }
 }
 
+TEST_F(StationTest, ReynoldsRowsTakeTheProductFirstAndHalvesToEven) {
+  struct Case {
+    double reynolds;
+    std::set<int> rows;
+  };
+  const Case cases[] = {
+      {522500, {95, 96}}, // 201 − 104.5 = 96.5: row 96
+      {537500, {93, 94}}, // 201 − 107.5 = 93.5: row 94
+      {0, {200}},
+      {1000000, {0, 1}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.reynolds);
+    StationAnalysis values;
+    values.ReynoldsNumber.fill(c.reynolds);
+    Surface chart = FramedImage5();
+    DrawReynoldsChart(chart, values);
+    EXPECT_EQ(RedRows(chart, 250), c.rows);
+  }
+}
+
 TEST_F(StationTest, ChartsHaveTheirGridsAndCaptions) {
   // Angle of attack: vertical lines at x = RoundHalfEven(i × 49.5), rows every
   // 10; Reynolds: rows every 20 from 201 up and no vertical lines.

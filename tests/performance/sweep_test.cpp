@@ -83,10 +83,11 @@ TEST_F(SweepTest, PowerAndTorqueMatchAStepByStepRecomputation) {
   const Case cases[] = {
       {"defaults", "1500", "8", "0,25", "0", {}},
       {"yaw 10", "1500", "8", "0,25", "10", {1500, 8, 0.25L, 10, 6, 1}},
-      // 8.5 × 0.3 differs when formed from the two doubles.
-      {"axial speed from parsed values", "1500", "8,5", "0,3", "0", {1500, 8.5L, 0.3L, 0, 6, 1}},
+      // 6 × 0.1 differs when formed from the two doubles.
+      {"axial speed from parsed values", "1500", "6", "0,1", "0", {1500, 6, 0.1L, 0, 6, 1}},
       {"negative speed", "-1500", "8", "0,25", "-45", {-1500, 8, 0.25L, -45, 6, 1}},
-      {"SD 2030", "2000", "6,5", "0,25", "5", {2000, 6.5L, 0.25L, 5, 6, 3}},
+      // With 1053 rpm, i × ω_max / 100 and ω_max / 100 × i differ at two speeds.
+      {"SD 2030", "1053", "6,5", "0,25", "5", {1053, 6.5L, 0.25L, 5, 6, 3}},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
