@@ -1,1 +1,15 @@
-int main() { return 0; }
+// Esintar: a windmill rotor design program for teaching.
+
+#include "form1.h"
+#include "form2.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv) {
+  QApplication application(argc, argv);
+  esintar::TForm1 form1;
+  esintar::TForm2 form2;
+  form1.SetAboutDialog(&form2);
+  form1.show();
+  return application.exec();
+}

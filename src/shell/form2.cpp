@@ -1,0 +1,76 @@
+#include "form2.h"
+
+#include "error_box.h"
+#include "extended.h"
+#include "window_font.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+
+namespace esintar {
+
+QString SoundFilePath(const QString &workingDirectory, const QString &programDirectory) {
+  const QString name = QString::fromLatin1(kSoundFileName);
+  const QString here = QDir(workingDirectory).filePath(name);
+  if (QFileInfo(here).isFile())
+    return here;
+  const QString besideProgram = QDir(programDirectory).filePath(name);
+  if (QFileInfo(besideProgram).isFile())
+    return besideProgram;
+  return here;
+}
+
+QString SoundFilePath() {
+  return SoundFilePath(QDir::currentPath(), QCoreApplication::applicationDirPath());
+}
+
+TForm2::TForm2(QWidget *parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      MediaPlayer1(this) {
+  setObjectName(QStringLiteral("Form2"));
+  setWindowTitle(QStringLiteral(" Esintar hakkında"));
+  setFont(WindowFont());
+  setFixedSize(338, 193);
+  move(192, 107);
+  // Closing the main window ends the program even while this dialog is shown.
+  setAttribute(Qt::WA_QuitOnClose, false);
+
+  struct LabelPlace {
+    const char *name;
+    int left, top;
+    const char *caption;
+  };
+  const LabelPlace labels[] = {
+      {"Label1", 136, 32, "Esintar "},
+      {"Label2", 96, 56, "Yeldeğirmeni tasarım programı"},
+      {"Label3", 152, 80, "2006"},
+      {"Label4", 80, 104, "Bu program yalnızca eğitim amaçlıdır."},
+  };
+  for (const LabelPlace &place : labels) {
+    auto *label = new QLabel(QString::fromUtf8(place.caption), this);
+    label->setObjectName(QString::fromLatin1(place.name));
+    label->move(place.left, place.top);
+    label->adjustSize();
+  }
+
+  Button1 = new QPushButton(QStringLiteral("tamamdır!"), this);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1->setGeometry(128, 144, 75, 25);
+  connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+}
+
+void TForm2::Button1Click() {
+  hide();
+  try {
+    MediaPlayer1.Stop();
+    MediaPlayer1.Close();
+  } catch (const Error &error) {
+    ShowErrorBox(nullptr, error.what());
+  }
+}
+
+} // namespace esintar

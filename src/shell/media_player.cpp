@@ -1,0 +1,84 @@
+#include "media_player.h"
+
+#include "extended.h"
+
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QMediaDevices>
+
+namespace esintar {
+
+std::string OpenErrorText(WaveFault fault, const QString &path) {
+  const std::string file = path.toStdString();
+  switch (fault) {
+  case WaveFault::NotFound:
+    return "The specified file cannot be found: " + file;
+  case WaveFault::Unreadable:
+    return "The file cannot be read: " + file;
+  case WaveFault::NotWave:
+    return "The file is not a valid wave file: " + file;
+  case WaveFault::UnsupportedFormat:
+    return "The sound format of the file is not supported (8- or 16-bit PCM only): " + file;
+  case WaveFault::None:
+    break;
+  }
+  return kUnknownErrorText;
+}
+
+MediaPlayer::MediaPlayer(QObject *parent) : QObject(parent) {}
+
+MediaPlayer::~MediaPlayer() { Close(); }
+
+bool MediaPlayer::IsPlaying() const { return m_sink && m_sink->state() == QAudio::ActiveState; }
+
+void MediaPlayer::Open() {
+  Close();
+  WaveFault fault = WaveFault::None;
+  std::optional<WaveSound> sound = ReadWaveFile(m_fileName, &fault);
+  if (!sound)
+    throw Error(OpenErrorText(fault, m_fileName));
+
+  QAudioFormat format;
+  format.setSampleRate(sound->SampleRate);
+  format.setChannelCount(sound->Channels);
+  format.setSampleFormat(sound->BitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+
+  m_sound = std::move(sound);
+  m_buffer.setData(m_sound->Samples);
+  m_buffer.open(QIODevice::ReadOnly);
+  m_sink = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), format);
+}
+
+void MediaPlayer::Play() {
+  if (!IsOpen())
+    throw Error(kNoDeviceOpenText);
+  switch (m_sink->state()) {
+  case QAudio::ActiveState:
+    return;
+  case QAudio::SuspendedState:
+    m_sink->resume();
+    return;
+  case QAudio::IdleState:
+  case QAudio::StoppedState:
+    m_sink->start(&m_buffer);
+    return;
+  }
+}
+
+void MediaPlayer::Stop() {
+  if (!IsOpen())
+    throw Error(kNoDeviceOpenText);
+  if (m_sink->state() != QAudio::StoppedState)
+    m_sink->stop();
+}
+
+void MediaPlayer::Close() {
+  if (!IsOpen())
+    return;
+  m_sink.reset();
+  m_buffer.close();
+  m_buffer.setData(QByteArray());
+  m_sound.reset();
+}
+
+} // namespace esintar

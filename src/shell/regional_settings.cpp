@@ -1,0 +1,38 @@
+#include "regional_settings.h"
+
+#include "numbers.h"
+
+#include <clocale>
+#include <utility>
+
+namespace esintar {
+
+namespace {
+
+std::function<QLocale()> &Source() {
+  static std::function<QLocale()> source;
+  return source;
+}
+
+} // namespace
+
+char DecimalSeparatorOf(const QLocale &locale) {
+  const QString symbol = locale.decimalPoint();
+  if (symbol.size() == 1 && symbol.front().unicode() > u' ' && symbol.front().unicode() < 0x7f)
+    return static_cast<char>(symbol.front().unicode());
+  return '.';
+}
+
+QLocale RegionalSettings() { return Source() ? Source()() : QLocale::system(); }
+
+void SetRegionalSettingsSource(std::function<QLocale()> source) { Source() = std::move(source); }
+
+void ReadRegionalSettings() {
+  // Qt puts the C library into the user's locale at start; the number texts
+  // convert through the C library and need its own notation, with "." as the
+  // separator, while the user's separator is applied by the number texts.
+  std::setlocale(LC_NUMERIC, "C");
+  SetDecimalSeparator(DecimalSeparatorOf(RegionalSettings()));
+}
+
+} // namespace esintar
