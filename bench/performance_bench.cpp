@@ -1,4 +1,127 @@
+// The cost of one power and torque sweep beside the cost of its own
+// transcendental functions alone, and of one follow-mode step: the sweep, the
+// chart drawn on Image4 and the widget repainted.
+
+#include "design.h"
+#include "numbers.h"
+#include "performance.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QWidget>
+
 #include <benchmark/benchmark.h>
-static void BM_Placeholder(benchmark::State &state) { for (auto _ : state) {} }
-BENCHMARK(BM_Placeholder);
-BENCHMARK_MAIN();
+
+#include <cmath>
+#include <vector>
+
+namespace esintar {
+namespace {
+
+/// The worked example: E387 with the default design inputs, then the sweep's
+/// default fields.
+struct WorkedExample {
+  WorkedExample() {
+    SetDecimalSeparator(',');
+    DesignFields designFields;
+    designFields.Model = 1;
+    DesignView view;
+    Button1Click(designFields, design, view);
+    fields.Model = 1;
+  }
+  BladeDesign design;
+  SweepFields fields;
+};
+
+const WorkedExample &Example() {
+  static const WorkedExample example;
+  return example;
+}
+
+void BM_Sweep(benchmark::State &state) {
+  const WorkedExample &example = Example();
+  for (auto _ : state) {
+    SweepResult result = RunSweep(example.fields, example.design);
+    benchmark::DoNotOptimize(result);
+  }
+}
+BENCHMARK(BM_Sweep)->Unit(benchmark::kMicrosecond);
+
+/// The sweep's own 10,000 arc tangents, sines and cosines, in extended
+/// precision, on the arguments the worked example gives them.
+void BM_SweepTranscendentalsAlone(benchmark::State &state) {
+  const WorkedExample &example = Example();
+  const long double maxOmega = 1500.0L / 60 * 2 * kPi;
+  const long double axialSpeed = 8 * 0.25L;
+  std::vector<long double> ratios, angles;
+  for (int i = 1; i <= kSpeeds; ++i)
+    for (int k = 1; k <= kStations; ++k) {
+      const long double omega = i * maxOmega / 100;
+      ratios.push_back(omega * example.design.StationRadius[static_cast<std::size_t>(k)] /
+                       axialSpeed);
+      angles.push_back(static_cast<double>(atanl(ratios.back())));
+    }
+  for (auto _ : state) {
+    for (std::size_t j = 0; j < ratios.size(); ++j) {
+      long double a = atanl(ratios[j]);
+      benchmark::DoNotOptimize(a);
+      long double s = sinl(angles[j]);
+      benchmark::DoNotOptimize(s);
+      long double c = cosl(angles[j]);
+      benchmark::DoNotOptimize(c);
+    }
+  }
+}
+BENCHMARK(BM_SweepTranscendentalsAlone)->Unit(benchmark::kMicrosecond);
+
+/// A widget that shows a surface's picture, as the window's image control does.
+class SurfaceView : public QWidget {
+public:
+  explicit SurfaceView(const Surface &surface) : m_surface(surface) {
+    setFixedSize(surface.Width(), surface.Height());
+  }
+
+protected:
+  void paintEvent(QPaintEvent *) override {
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_surface.Image());
+  }
+
+private:
+  const Surface &m_surface;
+};
+
+/// One follow-mode step without the window: the wind-speed text changes, the
+/// sweep runs and draws on Image4, and a widget showing Image4 is repainted.
+void BM_FollowStepSurface(benchmark::State &state) {
+  const WorkedExample &example = Example();
+  SweepFields fields = example.fields;
+  Surface image4(505, 225);
+  image4.Rectangle(0, 0, 505, 225);
+  SurfaceView view(image4);
+  view.show();
+  int position = 8;
+  for (auto _ : state) {
+    position = position == 8 ? 9 : 8;
+    fields.WindSpeed = IntegerText(position);
+    Button2Click(fields, example.design, image4);
+    view.repaint();
+  }
+}
+BENCHMARK(BM_FollowStepSurface)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace esintar
+
+// Widgets need an application object before the first benchmark runs.
+int main(int argc, char **argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

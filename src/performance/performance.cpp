@@ -3,6 +3,7 @@
 #include "airfoil.h"
 #include "numbers.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace esintar {
@@ -29,6 +30,21 @@ std::int32_t CurveRow(double value, int factor, double scale) {
                                          static_cast<std::uint64_t>(rounded)));
 }
 
+struct SineAndCosine {
+  Extended Sin;
+  Extended Cos;
+};
+
+/// Sin and Cos of one angle (radians) from one call. The C library computes
+/// both with the same argument reduction and the same kernels as sinl and
+/// cosl, so the values are bit for bit theirs, at little more than the cost of
+/// one of them; the tests hold the two ways against each other.
+SineAndCosine SinCos(Extended angle) {
+  long double s = 0.0L, c = 0.0L;
+  sincosl(angle.Value(), &s, &c);
+  return {Extended(s), Extended(c)};
+}
+
 /// x of station k (1..100) on the station charts.
 int StationColumn(int k) { return 5 * (k - 1); }
 
@@ -50,27 +66,43 @@ SweepResult RunSweep(const SweepFields &fields, const BladeDesign &design) {
   const double blades = Store(bladeCount);
 
   const AirfoilModel model = fields.Model;
+  // Every blade element is as wide as the first two stations are apart.
+  const double spacing = Store(Extended(design.StationRadius[2]) - design.StationRadius[1]);
+  // The parts of each station's terms that do not change with the speed,
+  // formed once, in extended precision and in the order the terms form them.
+  // Products of up to four doubles stay far inside the extended range, so
+  // none of these can fail, and forming them first moves no error.
+  std::array<Extended, kStations + 1> bladeAngle;    // radians
+  std::array<Extended, kStations + 1> elementFactor; // 0.6125 × chord × spacing
+  for (std::size_t k = 1; k <= kStations; ++k) {
+    bladeAngle[k] = Extended(design.Twist[k]) * kPi / 180;
+    elementFactor[k] = kHalfAirDensity * Extended(design.Chord[k]) * spacing;
+  }
+  const Extended axialSquared = Extended(axialSpeed) * axialSpeed;
+
   SweepResult result;
   result.TorqueMax = 0.1;
-  for (int i = 1; i <= kSpeeds; ++i) {
-    const double omega = Store(Extended(i) * maxOmega / 100); // rad/s
-    // Every blade element is as wide as the first two stations are apart.
-    const double spacing = Store(Extended(design.StationRadius[2]) - design.StationRadius[1]);
+  for (std::size_t i = 1; i <= kSpeeds; ++i) {
+    const double omega = Store(Extended(static_cast<int>(i)) * maxOmega / 100); // rad/s
+    const Extended omegaSquared = Extended(omega) * omega;
     double sum = 0.0;
-    for (int k = 1; k <= kStations; ++k) {
+    for (std::size_t k = 1; k <= kStations; ++k) {
       const double radius = design.StationRadius[k];
       // Inflow angle from the wind direction and angle of attack, radians.
       const double inflow = Store(ArcTan(Extended(omega) * radius / axialSpeed));
-      const double attack = Store(Extended(design.Twist[k]) * kPi / 180 - inflow + yawAngle);
+      const double attack = Store(bladeAngle[k] - inflow + yawAngle);
       const double attackDegrees = Store(Extended(attack) * 180 / kPi);
-      const double lift = LiftCoefficient(model, attackDegrees);
-      const double drag = DragCoefficient(model, attackDegrees);
-      const double cosInflow = Store(Cos(inflow));
-      const double sinInflow = Store(Sin(inflow));
-      const double term =
-          Store(kHalfAirDensity * Extended(design.Chord[k]) * spacing *
-                (Extended(axialSpeed) * axialSpeed + Extended(omega) * omega * radius * radius) *
-                (Extended(lift) * cosInflow - Extended(drag) * sinInflow) * omega);
+      // Lift and then drag at the same angle: one row lookup gives both, and
+      // fails (for an angle beyond the 64-bit range) exactly where the lift
+      // lookup would.
+      const LiftAndDrag coefficients = PolarCoefficients(model, attackDegrees);
+      const SineAndCosine trig = SinCos(inflow);
+      const double cosInflow = Store(trig.Cos);
+      const double sinInflow = Store(trig.Sin);
+      const double term = Store(
+          elementFactor[k] * (axialSquared + omegaSquared * radius * radius) *
+          (Extended(coefficients.Lift) * cosInflow - Extended(coefficients.Drag) * sinInflow) *
+          omega);
       sum = Store(Extended(sum) + term);
     }
     result.Power[i] = Store(Extended(sum) * blades);

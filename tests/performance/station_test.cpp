@@ -361,5 +361,39 @@ TEST_F(StationTest, WorkedExampleCharts) {
   }
 }
 
+TEST(TypicalUse, DesignThenSweepThenClick) {
+  // E387 with the default texts, "Hesapla ve Göster", then a click at
+  // x = 250: the chart shows 985 W for 100 %, the crosshair's label 750 rpm.
+  SetDecimalSeparator(',');
+  DesignFields designFields;
+  designFields.Model = 1;
+  BladeDesign design;
+  DesignView view;
+  Button1Click(designFields, design, view);
+  SweepFields fields;
+  fields.Model = 1;
+  Surface image4 = FramedImage4(), image5 = FramedImage5();
+  Image4MouseDown(fields, design, image4, image5, 250, 100);
+
+  const struct {
+    int x, y;
+    std::string text;
+    QRgb brush;
+  } labels[] = {
+      {360, 30, "%100 (av. pow.)=985 W", colors::Red},
+      {255, 200, "750 devir", colors::White},
+  };
+  for (const auto &label : labels) {
+    SCOPED_TRACE(label.text);
+    Surface expected(505, 225);
+    expected.SetBrushColor(label.brush);
+    expected.TextOut(label.x, label.y, label.text);
+    const int w = expected.TextWidth(label.text), h = expected.TextHeight();
+    for (int y = label.y; y < label.y + h && y < 224; ++y)
+      for (int x = label.x; x < label.x + w; ++x)
+        ASSERT_EQ(image4.Pixel(x, y), expected.Pixel(x, y)) << x << "," << y;
+  }
+}
+
 } // namespace
 } // namespace esintar

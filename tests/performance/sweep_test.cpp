@@ -309,5 +309,27 @@ TEST_F(SweepTest, AllZeroDesignDrawsWithAManualScale) {
   EXPECT_EQ(image4.PenColor(), colors::Green);
 }
 
+TEST(SweepTrigonometry, OneSinCosCallGivesWhatSinAndCosGive) {
+  // The sweep takes the sine and cosine of each inflow angle from one
+  // sincosl call; its values must be bit for bit those of sinl and cosl over
+  // the angles it meets, (-pi/2, pi/2). Calls through pointers keep the
+  // compiler from merging the two reference calls into one.
+  long double (*volatile sinFunction)(long double) = sinl;
+  long double (*volatile cosFunction)(long double) = cosl;
+  int checked = 0;
+  for (int n = -50000; n <= 50000; ++n) {
+    const double angle = static_cast<double>(n * (kPiL / 2) / 50001);
+    for (double a : {angle, std::nextafter(angle, 2.0)}) {
+      long double s = 0, c = 0;
+      sincosl(a, &s, &c);
+      const long double sinValue = sinFunction(a), cosValue = cosFunction(a);
+      ASSERT_TRUE(s == sinValue && std::signbit(s) == std::signbit(sinValue)) << a;
+      ASSERT_TRUE(c == cosValue) << a;
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 200002);
+}
+
 } // namespace
 } // namespace esintar
