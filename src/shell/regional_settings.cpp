@@ -2,7 +2,6 @@
 
 #include "numbers.h"
 
-#include <clocale>
 #include <utility>
 
 namespace esintar {
@@ -27,12 +26,6 @@ QLocale RegionalSettings() { return Source() ? Source()() : QLocale::system(); }
 
 void SetRegionalSettingsSource(std::function<QLocale()> source) { Source() = std::move(source); }
 
-void ReadRegionalSettings() {
-  // Qt puts the C library into the user's locale at start; the number texts
-  // convert through the C library and need its own notation, with "." as the
-  // separator, while the user's separator is applied by the number texts.
-  std::setlocale(LC_NUMERIC, "C");
-  SetDecimalSeparator(DecimalSeparatorOf(RegionalSettings()));
-}
+void ReadRegionalSettings() { SetDecimalSeparator(DecimalSeparatorOf(RegionalSettings())); }
 
 } // namespace esintar

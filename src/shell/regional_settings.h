@@ -19,8 +19,7 @@ QLocale RegionalSettings();
 /// LC_NUMERIC, LANG at start), so tests announce a change through this.
 void SetRegionalSettingsSource(std::function<QLocale()> source);
 
-/// Sets the separator of the number texts from the regional settings, and
-/// keeps the C library's numeric conversions in the C locale.
+/// Sets the separator of the number texts from the regional settings.
 void ReadRegionalSettings();
 
 } // namespace esintar

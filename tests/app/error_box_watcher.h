@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <functional>
 #include <vector>
 
 namespace esintar::test {
@@ -30,6 +31,8 @@ public:
   }
 
   const std::vector<ShownBox> &Boxes() const { return m_boxes; }
+  /// Runs while a box is shown, before it is closed.
+  std::function<void()> WhileShown;
   void Clear() { m_boxes.clear(); }
 
 private:
@@ -45,6 +48,8 @@ private:
     shown.ButtonCount = static_cast<int>(box->buttons().size());
     shown.Modal = box->isModal();
     m_boxes.push_back(shown);
+    if (WhileShown)
+      WhileShown();
     box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
   }
 
