@@ -3,11 +3,18 @@
 // chart drawn on Image4 and the widget repainted.
 
 #include "design.h"
+#include "form1.h"
+#include "image_control.h"
 #include "numbers.h"
 #include "performance.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
@@ -33,8 +40,11 @@ struct WorkedExample {
   SweepFields fields;
 };
 
+/// The worked example, with "," as the decimal separator for its texts (the
+/// window sets the separator from the system when it is created).
 const WorkedExample &Example() {
   static const WorkedExample example;
+  SetDecimalSeparator(',');
   return example;
 }
 
@@ -91,8 +101,8 @@ private:
   const Surface &m_surface;
 };
 
-/// One follow-mode step without the window: the wind-speed text changes, the
-/// sweep runs and draws on Image4, and a widget showing Image4 is repainted.
+/// One follow-mode step without the window (the sweep's own share of a step): the wind-speed text
+/// changes, the sweep runs and draws on Image4, and a widget showing Image4 is repainted.
 void BM_FollowStepSurface(benchmark::State &state) {
   const WorkedExample &example = Example();
   SweepFields fields = example.fields;
@@ -109,6 +119,33 @@ void BM_FollowStepSurface(benchmark::State &state) {
   }
 }
 BENCHMARK(BM_FollowStepSurface)->Unit(benchmark::kMillisecond);
+
+/// One follow-mode step in the window: "takip et" ticked, the wind-speed bar
+/// moved by one, so ScrollBar1Change writes Edit6 and runs the sweep, which
+/// draws on Image4; then Image4 is repainted at once.
+void BM_FollowStepWindow(benchmark::State &state) {
+  TForm1 form;
+  form.show();
+  form.ComboBox1->setCurrentIndex(1);
+  form.Button1->click();
+  form.PageControl1->setCurrentWidget(form.TabSheet2);
+  form.CheckBox1->setChecked(true);
+  QApplication::processEvents();
+  int position = 8;
+  for (auto _ : state) {
+    position = position == 8 ? 9 : 8;
+    form.ScrollBar1->setValue(position);
+    form.Image4->repaint();
+  }
+  // A step that failed (an error box instead of a chart) measures nothing.
+  const Surface &chart = form.Image4->Picture();
+  bool drawn = false;
+  for (int x = 0; x < chart.Width() && !drawn; ++x)
+    drawn = chart.Pixel(x, 150) == colors::Red || chart.Pixel(x, 200) == colors::Red;
+  if (!drawn)
+    state.SkipWithError("the sweep drew no power curve");
+}
+BENCHMARK(BM_FollowStepWindow)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace esintar
