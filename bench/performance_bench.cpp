@@ -57,20 +57,34 @@ void BM_Sweep(benchmark::State &state) {
 }
 BENCHMARK(BM_Sweep)->Unit(benchmark::kMicrosecond);
 
+/// The arguments that the worked example's sweep gives its transcendental
+/// functions: ω_i × r_k / V_a for the arc tangent and the inflow angle, as
+/// stored, for the sine and cosine.
+struct TranscendentalArguments {
+  TranscendentalArguments() {
+    const BladeDesign &design = Example().design;
+    const long double maxOmega = 1500.0L / 60 * 2 * kPi; // rad/s
+    const long double axialSpeed = 8 * 0.25L;            // m/s
+    for (int i = 1; i <= kSpeeds; ++i)
+      for (std::size_t k = 1; k <= kStations; ++k) {
+        const long double omega = i * maxOmega / 100;
+        Ratios.push_back(omega * design.StationRadius[k] / axialSpeed);
+        Angles.push_back(static_cast<double>(atanl(Ratios.back())));
+      }
+  }
+  std::vector<long double> Ratios, Angles;
+};
+
+const TranscendentalArguments &Arguments() {
+  static const TranscendentalArguments arguments;
+  return arguments;
+}
+
 /// The sweep's own 10,000 arc tangents, sines and cosines, in extended
 /// precision, on the arguments the worked example gives them.
 void BM_SweepTranscendentalsAlone(benchmark::State &state) {
-  const WorkedExample &example = Example();
-  const long double maxOmega = 1500.0L / 60 * 2 * kPi;
-  const long double axialSpeed = 8 * 0.25L;
-  std::vector<long double> ratios, angles;
-  for (int i = 1; i <= kSpeeds; ++i)
-    for (int k = 1; k <= kStations; ++k) {
-      const long double omega = i * maxOmega / 100;
-      ratios.push_back(omega * example.design.StationRadius[static_cast<std::size_t>(k)] /
-                       axialSpeed);
-      angles.push_back(static_cast<double>(atanl(ratios.back())));
-    }
+  const std::vector<long double> &ratios = Arguments().Ratios;
+  const std::vector<long double> &angles = Arguments().Angles;
   for (auto _ : state) {
     for (std::size_t j = 0; j < ratios.size(); ++j) {
       long double a = atanl(ratios[j]);
@@ -83,6 +97,24 @@ void BM_SweepTranscendentalsAlone(benchmark::State &state) {
   }
 }
 BENCHMARK(BM_SweepTranscendentalsAlone)->Unit(benchmark::kMicrosecond);
+
+/// The same with the sine and cosine from one sincosl call each, as the sweep
+/// takes them: what the sweep's transcendentals really cost.
+void BM_SweepTranscendentalsAloneSinCos(benchmark::State &state) {
+  const std::vector<long double> &ratios = Arguments().Ratios;
+  const std::vector<long double> &angles = Arguments().Angles;
+  for (auto _ : state) {
+    for (std::size_t j = 0; j < ratios.size(); ++j) {
+      long double a = atanl(ratios[j]);
+      benchmark::DoNotOptimize(a);
+      long double s = 0, c = 0;
+      sincosl(angles[j], &s, &c);
+      benchmark::DoNotOptimize(s);
+      benchmark::DoNotOptimize(c);
+    }
+  }
+}
+BENCHMARK(BM_SweepTranscendentalsAloneSinCos)->Unit(benchmark::kMicrosecond);
 
 /// A widget that shows a surface's picture, as the window's image control does.
 class SurfaceView : public QWidget {
