@@ -111,18 +111,20 @@ int main(int argc, char **argv) {
   file.write("RIFF", 4);
   PutLe(file, 36u + dataBytes, 4);
   file.write("WAVEfmt ", 8);
-  PutLe(file, 16, 4);                 // size of the format chunk
-  PutLe(file, 1, 2);                  // PCM
-  PutLe(file, 1, 2);                  // mono
-  PutLe(file, kSampleRate, 4);        // frames per second
-  PutLe(file, kSampleRate * 2u, 4);   // bytes per second
-  PutLe(file, 2, 2);                  // bytes per frame
-  PutLe(file, 16, 2);                 // bits per sample
+  PutLe(file, 16, 4);               // size of the format chunk
+  PutLe(file, 1, 2);                // PCM
+  PutLe(file, 1, 2);                // mono
+  PutLe(file, kSampleRate, 4);      // frames per second
+  PutLe(file, kSampleRate * 2u, 4); // bytes per second
+  PutLe(file, 2, 2);                // bytes per frame
+  PutLe(file, 16, 2);               // bits per sample
   file.write("data", 4);
   PutLe(file, dataBytes, 4);
   for (double s : sound) {
     const long sample = std::lround(s * scale);
-    PutLe(file, static_cast<std::uint32_t>(static_cast<std::uint16_t>(static_cast<std::int16_t>(sample))), 2);
+    PutLe(file,
+          static_cast<std::uint32_t>(static_cast<std::uint16_t>(static_cast<std::int16_t>(sample))),
+          2);
   }
   return file ? 0 : 1;
 }

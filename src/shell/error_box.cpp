@@ -28,8 +28,8 @@ QString WithFullStop(const QString &text) {
 QMessageBox *MakeErrorBox(QWidget *parent, std::string_view text) {
   const QString message =
       WithFullStop(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-  auto *box = new QMessageBox(QMessageBox::Critical, ApplicationTitle(), message, QMessageBox::Ok,
-                              parent);
+  auto *box =
+      new QMessageBox(QMessageBox::Critical, ApplicationTitle(), message, QMessageBox::Ok, parent);
   box->setObjectName(QStringLiteral("ErrorBox"));
   return box;
 }

@@ -257,8 +257,8 @@ void TForm1::BuildTabSheet2() {
   Button2 = AddButton(sheet, "Button2", {16, 224, 145, 25}, "Hesapla!");
   Edit8 = AddEdit(sheet, "Edit8", {112, 272, 49, 32}, QStringLiteral("1500"), true);
   Image4 = AddImage(sheet, "Image4", m_image4, 200, 0);
-  CheckBox2 = AddCheckBox(sheet, "CheckBox2", {200, 232, 161, 17}, "Grafiği maksimum değeri =",
-                          false);
+  CheckBox2 =
+      AddCheckBox(sheet, "CheckBox2", {200, 232, 161, 17}, "Grafiği maksimum değeri =", false);
   Edit9 = AddEdit(sheet, "Edit9", {352, 232, 65, 21}, QStringLiteral("10000"), false);
 
   Label36 = new QLabel(QStringLiteral("1"), sheet);
@@ -281,8 +281,8 @@ void TForm1::BuildTabSheet2() {
   }
   m_radioGroup1Items->button(0)->setChecked(true);
 
-  const QString gamma = QStringLiteral("0") + QChar::fromLatin1(DecimalSeparator()) +
-                        QStringLiteral("25");
+  const QString gamma =
+      QStringLiteral("0") + QChar::fromLatin1(DecimalSeparator()) + QStringLiteral("25");
   Edit13 = AddEdit(sheet, "Edit13", {48, 412, 121, 21}, gamma, false);
   ScrollBar3 = AddScrollBar(sheet, "ScrollBar3", {8, 440, 161, 16}, 0, 100, 0);
 }
@@ -374,8 +374,7 @@ int TForm1::RadioGroup1ItemIndex() const { return m_radioGroup1Items->checkedId(
 
 void TForm1::FormCreate() {
   for (Surface *surface :
-       {&m_view.Image1, &m_view.Image2, &m_view.Image3, &m_image4, &m_image5, &m_image6,
-        &m_image7})
+       {&m_view.Image1, &m_view.Image2, &m_view.Image3, &m_image4, &m_image5, &m_image6, &m_image7})
     surface->Rectangle(0, 0, surface->Width(), surface->Height());
   for (ImageControl *image : {Image1, Image2, Image3, Image4, Image5, Image6, Image7})
     image->update();

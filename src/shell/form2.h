@@ -25,8 +25,8 @@ class TForm2 : public QWidget {
 public:
   explicit TForm2(QWidget *parent = nullptr);
 
-  QPushButton *Button1;      ///< "tamamdır!"
-  MediaPlayer MediaPlayer1;  ///< plays "pencereden.wav"
+  QPushButton *Button1;     ///< "tamamdır!"
+  MediaPlayer MediaPlayer1; ///< plays "pencereden.wav"
 
   /// "tamamdır!": hides the dialog, stops and closes the sound.
   void Button1Click();

@@ -10,10 +10,10 @@ namespace esintar {
 
 /// The sound of a wave file: its PCM format and its sample frames.
 struct WaveSound {
-  int SampleRate = 0;     ///< frames per second
-  int Channels = 0;       ///< samples per frame
-  int BitsPerSample = 0;  ///< 8 (unsigned) or 16 (signed, little endian)
-  QByteArray Samples;     ///< whole frames, interleaved
+  int SampleRate = 0;    ///< frames per second
+  int Channels = 0;      ///< samples per frame
+  int BitsPerSample = 0; ///< 8 (unsigned) or 16 (signed, little endian)
+  QByteArray Samples;    ///< whole frames, interleaved
 };
 
 /// Why a wave file could not be read.

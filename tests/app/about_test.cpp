@@ -111,7 +111,8 @@ private slots:
   void initTestCase() {
     // The program's folder must not hold the sound, or a missing one in the
     // working directory would be found there.
-    QVERIFY(!QFileInfo::exists(QDir(QCoreApplication::applicationDirPath()).filePath("pencereden.wav")));
+    QVERIFY(!QFileInfo::exists(
+        QDir(QCoreApplication::applicationDirPath()).filePath("pencereden.wav")));
   }
 
   void DialogLayout();
@@ -193,8 +194,8 @@ void AboutTest::WaveFiles_data() {
               Chunk("data", Samples(10)))
       << WaveFault::None << 22050 << 1 << 16 << 10;
   QTest::newRow("data claims more than the file holds")
-      << Riff(mono16 + Chunk("data", Samples(101), 1000000)) << WaveFault::None << 22050 << 1
-      << 16 << 100;
+      << Riff(mono16 + Chunk("data", Samples(101), 1000000)) << WaveFault::None << 22050 << 1 << 16
+      << 100;
   QTest::newRow("odd byte of a frame cut off")
       << Riff(mono16 + Chunk("data", Samples(7), 7)) << WaveFault::None << 22050 << 1 << 16 << 6;
   QByteArray extensible("fmt ");
@@ -211,8 +212,8 @@ void AboutTest::WaveFiles_data() {
   QTest::newRow("empty") << QByteArray() << WaveFault::NotWave << 0 << 0 << 0 << 0;
   QTest::newRow("text") << QByteArray("Esintar hakkında\n") << WaveFault::NotWave << 0 << 0 << 0
                         << 0;
-  QTest::newRow("not WAVE") << QByteArray("RIFF\x04\0\0\0AVI ", 12) << WaveFault::NotWave << 0
-                            << 0 << 0 << 0;
+  QTest::newRow("not WAVE") << QByteArray("RIFF\x04\0\0\0AVI ", 12) << WaveFault::NotWave << 0 << 0
+                            << 0 << 0;
   QTest::newRow("no format") << Riff(Chunk("data", Samples(10))) << WaveFault::NotWave << 0 << 0
                              << 0 << 0;
   QTest::newRow("no data") << Riff(mono16) << WaveFault::NotWave << 0 << 0 << 0 << 0;
@@ -292,9 +293,10 @@ void AboutTest::OpenErrorTexts_data() {
   QTest::addColumn<QString>("text");
   QTest::newRow("missing") << WaveFault::NotFound
                            << "The specified file cannot be found: /d/pencereden.wav";
-  QTest::newRow("unreadable") << WaveFault::Unreadable << "The file cannot be read: /d/pencereden.wav";
-  QTest::newRow("not a wave file") << WaveFault::NotWave
-                                   << "The file is not a valid wave file: /d/pencereden.wav";
+  QTest::newRow("unreadable") << WaveFault::Unreadable
+                              << "The file cannot be read: /d/pencereden.wav";
+  QTest::newRow("not a wave file")
+      << WaveFault::NotWave << "The file is not a valid wave file: /d/pencereden.wav";
   QTest::newRow("unsupported") << WaveFault::UnsupportedFormat
                                << "The sound format of the file is not supported (8- or 16-bit "
                                   "PCM only): /d/pencereden.wav";

@@ -155,8 +155,8 @@ void AnalysisTest::SweepReadsItsFields_data() {
     s.ManualScale = true;
     s.ManualScaleText = "2000";
   });
-  QTest::newRow("full scale unticked") << std::function([](Form f) { f.Edit9->setText("2000"); })
-                                       << std::function([](Fields) {});
+  QTest::newRow("full scale unticked")
+      << std::function([](Form f) { f.Edit9->setText("2000"); }) << std::function([](Fields) {});
 }
 
 void AnalysisTest::SweepReadsItsFields() {
@@ -180,8 +180,8 @@ void AnalysisTest::ClickInTheChartWithEitherButton_data() {
   QTest::addColumn<Qt::KeyboardModifiers>("shift");
   QTest::newRow("left") << Qt::LeftButton << Qt::KeyboardModifiers();
   QTest::newRow("right") << Qt::RightButton << Qt::KeyboardModifiers();
-  QTest::newRow("middle with shift") << Qt::MiddleButton
-                                     << Qt::KeyboardModifiers(Qt::ShiftModifier);
+  QTest::newRow("middle with shift")
+      << Qt::MiddleButton << Qt::KeyboardModifiers(Qt::ShiftModifier);
 }
 
 void AnalysisTest::ClickInTheChartWithEitherButton() {

@@ -9,8 +9,8 @@
 #include "numbers.h"
 #include "window_support.h"
 
-#include <QComboBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,12 +88,9 @@ void DesignRoadTest::TypicalRoadWithE387() {
     int row;
     const char *radius, *twist, *chord;
   } rows[] = {
-      {0, "yarıçap", "burulma", "genişlik"},
-      {1, "0,01", "21,3", "0,0169"},
-      {2, "0,02", "31,8", "0,0332"},
-      {13, "0,13", " 79", "0,113"},
-      {50, "0,5", "94,3", "0,0563"},
-      {100, "1", "97,1", "0,0296"},
+      {0, "yarıçap", "burulma", "genişlik"}, {1, "0,01", "21,3", "0,0169"},
+      {2, "0,02", "31,8", "0,0332"},         {13, "0,13", " 79", "0,113"},
+      {50, "0,5", "94,3", "0,0563"},         {100, "1", "97,1", "0,0296"},
   };
   for (const auto &row : rows) {
     QCOMPARE(Cell(*form, row.row, 0), QString::fromUtf8(row.radius));
@@ -202,12 +199,24 @@ void DesignRoadTest::BadFieldShownInTheErrorBox_data() {
   QTest::addColumn<QString>("field");
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("message");
-  QTest::newRow("angle of attack") << "Edit5" << "on" << "'on' is not a valid floating point value.";
-  QTest::newRow("blade count empty") << "Edit4" << "" << "'' is not a valid floating point value.";
-  QTest::newRow("radius with a point") << "Edit2" << "1.5" << "'1.5' is not a valid floating point value.";
-  QTest::newRow("Turkish letters") << "Edit1" << "beş" << "'beş' is not a valid floating point value.";
-  QTest::newRow("zero radius") << "Edit2" << "0" << "Floating point division by zero.";
-  QTest::newRow("zero Gamma") << "Edit13" << "0" << "Floating point division by zero.";
+  QTest::newRow("angle of attack") << "Edit5"
+                                   << "on"
+                                   << "'on' is not a valid floating point value.";
+  QTest::newRow("blade count empty") << "Edit4"
+                                     << ""
+                                     << "'' is not a valid floating point value.";
+  QTest::newRow("radius with a point") << "Edit2"
+                                       << "1.5"
+                                       << "'1.5' is not a valid floating point value.";
+  QTest::newRow("Turkish letters") << "Edit1"
+                                   << "beş"
+                                   << "'beş' is not a valid floating point value.";
+  QTest::newRow("zero radius") << "Edit2"
+                               << "0"
+                               << "Floating point division by zero.";
+  QTest::newRow("zero Gamma") << "Edit13"
+                              << "0"
+                              << "Floating point division by zero.";
 }
 
 void DesignRoadTest::BadFieldShownInTheErrorBox() {
@@ -256,7 +265,8 @@ void DesignRoadTest::RegionalSettingsChangeReachesTheNextCommand() {
   // The default "0,25" was written for the comma and no longer parses.
   QTest::mouseClick(form->Button1, Qt::LeftButton);
   QCOMPARE(boxes.Boxes().size(), std::size_t{1});
-  QCOMPARE(boxes.Boxes().front().Text, QStringLiteral("'0,25' is not a valid floating point value."));
+  QCOMPARE(boxes.Boxes().front().Text,
+           QStringLiteral("'0,25' is not a valid floating point value."));
 
   boxes.Clear();
   form->Edit13->setText(QStringLiteral("0.25"));

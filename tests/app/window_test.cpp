@@ -350,7 +350,8 @@ void WindowTest::SurfacesFramedAndShownPixelForPixel() {
       for (int x = 0; x < w; ++x) {
         const bool frame = x == 0 || y == 0 || x == w - 1 || y == h - 1;
         if (surface.Pixel(x, y) != (frame ? colors::Black : colors::White))
-          QFAIL(qPrintable(QStringLiteral("%1 pixel (%2, %3)").arg(image->objectName()).arg(x).arg(y)));
+          QFAIL(qPrintable(
+              QStringLiteral("%1 pixel (%2, %3)").arg(image->objectName()).arg(x).arg(y)));
       }
     QCOMPARE(surface.PenPos(), QPoint(0, 0));
     QCOMPARE(ShownPixels(image), Pixels(surface));
@@ -365,8 +366,8 @@ namespace {
 QRect CaptionInk(QWidget *control) {
   if (auto *label = qobject_cast<QLabel *>(control)) {
     const QString ink = label->text().trimmed();
-    return QRect(label->pos(), QSize(label->fontMetrics().horizontalAdvance(ink),
-                                     label->fontMetrics().height()));
+    return QRect(label->pos(),
+                 QSize(label->fontMetrics().horizontalAdvance(ink), label->fontMetrics().height()));
   }
   if (auto *box = qobject_cast<QCheckBox *>(control)) {
     QStyleOptionButton option;
@@ -399,9 +400,9 @@ void WindowTest::CaptionsDoNotRunIntoTheirNeighbours() {
           continue;
         const QRect otherInk = CaptionInk(other);
         const QRect occupied = otherInk.isNull() ? other->geometry() : otherInk;
-        QVERIFY2(!ink.intersects(occupied), qPrintable(captioned->objectName() +
-                                                        QStringLiteral(" runs into ") +
-                                                        other->objectName()));
+        QVERIFY2(!ink.intersects(occupied),
+                 qPrintable(captioned->objectName() + QStringLiteral(" runs into ") +
+                            other->objectName()));
       }
     }
   }
@@ -519,13 +520,20 @@ void WindowTest::ClosingTheMainWindowEndsTheProgramWhileAboutIsShown() {
 void WindowTest::ApplicationTitleRule_data() {
   QTest::addColumn<QString>("path");
   QTest::addColumn<QString>("title");
-  QTest::newRow("installed") << "/usr/bin/esintar" << "esintar";
-  QTest::newRow("capital first") << "/opt/Esintar/ESINTAR.EXE" << "Esintar";
-  QTest::newRow("first dot ends it") << "/a.b/Prog.Name.x" << "Prog";
-  QTest::newRow("dot in folder only") << "/home/u/v1.2/EsIntar" << "Esintar";
-  QTest::newRow("no folder") << "esintar" << "esintar";
-  QTest::newRow("Turkish letters") << "/x/ÇARK.bin" << "Çark";
-  QTest::newRow("leading dot") << "/x/.hidden" << "";
+  QTest::newRow("installed") << "/usr/bin/esintar"
+                             << "esintar";
+  QTest::newRow("capital first") << "/opt/Esintar/ESINTAR.EXE"
+                                 << "Esintar";
+  QTest::newRow("first dot ends it") << "/a.b/Prog.Name.x"
+                                     << "Prog";
+  QTest::newRow("dot in folder only") << "/home/u/v1.2/EsIntar"
+                                      << "Esintar";
+  QTest::newRow("no folder") << "esintar"
+                             << "esintar";
+  QTest::newRow("Turkish letters") << "/x/ÇARK.bin"
+                                   << "Çark";
+  QTest::newRow("leading dot") << "/x/.hidden"
+                               << "";
 }
 
 void WindowTest::ApplicationTitleRule() {
@@ -537,16 +545,26 @@ void WindowTest::ApplicationTitleRule() {
 void WindowTest::FullStopRule_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("shown");
-  QTest::newRow("letter") << "Floating point overflow" << "Floating point overflow.";
-  QTest::newRow("digit") << "code 7" << "code 7.";
-  QTest::newRow("empty") << "" << "";
-  QTest::newRow("full stop") << "done." << "done.";
-  QTest::newRow("closing bracket") << "(x)" << "(x)";
-  QTest::newRow("minus, below the stop") << "a-" << "a-";
-  QTest::newRow("slash, above the stop") << "a/" << "a/.";
-  QTest::newRow("apostrophe") << "'x'" << "'x'";
-  QTest::newRow("Turkish letter") << "çıkış" << "çıkış.";
-  QTest::newRow("blank") << "a " << "a ";
+  QTest::newRow("letter") << "Floating point overflow"
+                          << "Floating point overflow.";
+  QTest::newRow("digit") << "code 7"
+                         << "code 7.";
+  QTest::newRow("empty") << ""
+                         << "";
+  QTest::newRow("full stop") << "done."
+                             << "done.";
+  QTest::newRow("closing bracket") << "(x)"
+                                   << "(x)";
+  QTest::newRow("minus, below the stop") << "a-"
+                                         << "a-";
+  QTest::newRow("slash, above the stop") << "a/"
+                                         << "a/.";
+  QTest::newRow("apostrophe") << "'x'"
+                              << "'x'";
+  QTest::newRow("Turkish letter") << "çıkış"
+                                  << "çıkış.";
+  QTest::newRow("blank") << "a "
+                         << "a ";
 }
 
 void WindowTest::FullStopRule() {
