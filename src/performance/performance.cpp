@@ -115,8 +115,9 @@ SweepResult RunSweep(const SweepFields &fields, const BladeDesign &design) {
   }
 
   // The rounded wind power is formed (and can fail) even when the manual
-  // scale replaces it. It takes the wind speed as stored, like every other
-  // use of V in the sweep.
+  // scale replaces it. It takes the wind speed as stored: the wind speed is
+  // one of the values rounded to double where they are formed, and this is
+  // its only use (the axial speed is formed from the parsed values).
   const std::int64_t windPower = RoundHalfEven(kWindPowerFactor * Extended(design.Radius) *
                                                design.Radius * wind * wind * wind);
   result.PowerScale = Store(Extended(windPower));
