@@ -5,6 +5,7 @@
 #include "image_control.h"
 #include "numbers.h"
 #include "regional_settings.h"
+#include "results_grid.h"
 #include "window_font.h"
 
 #include <QButtonGroup>
@@ -327,17 +328,9 @@ void TForm1::BuildTabSheet5() {
   AddLabels(sheet, {{"Label34", 16, 8, "Kanat özellikleri"}});
   Button4 = AddButton(sheet, "Button4", {104, 8, 113, 17}, "tablodan kullan");
 
-  StringGrid1 = new QTableWidget(ResultsTable::kRows, ResultsTable::kColumns, sheet);
+  StringGrid1 = new ResultsGrid(ResultsTable::kRows, ResultsTable::kColumns, 64, 24, sheet);
   StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
   StringGrid1->setGeometry(8, 32, 217, 425);
-  StringGrid1->horizontalHeader()->hide();
-  StringGrid1->verticalHeader()->hide();
-  StringGrid1->horizontalHeader()->setMinimumSectionSize(1);
-  StringGrid1->horizontalHeader()->setDefaultSectionSize(64);
-  StringGrid1->verticalHeader()->setMinimumSectionSize(1);
-  StringGrid1->verticalHeader()->setDefaultSectionSize(24);
-  StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   StringGrid1->setShowGrid(true);

@@ -27,6 +27,7 @@
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -49,6 +50,7 @@ private slots:
   void ButtonsChecksAndChoices();
   void ScrollBars();
   void ResultsGridAtStart();
+  void HeadingRowStaysInViewWhileScrolling();
   void SurfacesFramedAndShownPixelForPixel();
   void CaptionsDoNotRunIntoTheirNeighbours();
   void DisabledSheetsShowButTakeNoInput();
@@ -320,6 +322,36 @@ void WindowTest::ResultsGridAtStart() {
       if (fixed)
         QCOMPARE(cell->background().color(), buttonFace);
     }
+  }
+}
+
+void WindowTest::HeadingRowStaysInViewWhileScrolling() {
+  const auto form = ShownWindow();
+  form->PageControl1->setCurrentWidget(form->TabSheet5);
+  QTableWidget *grid = form->StringGrid1;
+  grid->item(0, 1)->setText(QStringLiteral("burulma"));
+  grid->item(100, 1)->setText(QStringLiteral("97,1"));
+  grid->scrollToBottom();
+  QVERIFY(grid->verticalScrollBar()->value() > 0);
+
+  // What the user sees at the top of the grid is row 0, drawn over the rows
+  // that scrolled away, and the last row is in view below it.
+  const QPoint top = grid->viewport()->mapTo(grid, QPoint(70, 5));
+  auto *fixed = qobject_cast<QTableView *>(grid->childAt(top));
+  if (!fixed)
+    fixed = qobject_cast<QTableView *>(grid->childAt(top)->parentWidget());
+  QVERIFY(fixed);
+  QCOMPARE(fixed->indexAt(fixed->mapFrom(grid, top)).row(), 0);
+  QCOMPARE(fixed->indexAt(fixed->mapFrom(grid, top)).data().toString(), QStringLiteral("burulma"));
+  QVERIFY(grid->viewport()->rect().contains(grid->visualItemRect(grid->item(100, 1))));
+
+  // Going back to a row, as the arrow keys do, never leaves it hidden under
+  // the heading row.
+  for (int row : {1, 2, 50, 99}) {
+    grid->scrollToBottom();
+    grid->setCurrentCell(row, 2);
+    QVERIFY2(grid->visualItemRect(grid->item(row, 2)).top() >= grid->rowHeight(0),
+             qPrintable(QStringLiteral("row %1").arg(row)));
   }
 }
 
