@@ -199,6 +199,10 @@ protected:
 
   void TearDown() override {
     if (m_program.state() != QProcess::NotRunning) {
+      // An error box left open holds the main window; it goes first.
+      for (WindowId box : ErrorBoxWindows())
+        m_x.RequestClose(box);
+      WaitUntil([&] { return ErrorBoxes() == 0; }, 10s);
       if (m_main.Id != 0)
         m_x.RequestClose(m_main.Id);
       if (!m_program.waitForFinished(60000)) {
@@ -241,14 +245,20 @@ protected:
     return DifferingPixels(screen, OnImage(image, 0, 0), surface.Image()) == 0;
   }
 
-  /// The error boxes shown now: windows titled with the program's title
-  /// besides the main window.
-  int ErrorBoxes() const {
-    int boxes = 0;
+  /// The error boxes shown now: windows titled with the application title,
+  /// which is the program file's name up to its first "." with all but its
+  /// first character in lower case ("esintar").
+  QList<WindowId> ErrorBoxWindows() const {
+    const QString file = QFileInfo(qEnvironmentVariable("ESINTAR_PROGRAM")).fileName();
+    const QString name = file.left(file.indexOf(u'.'));
+    const QString title = name.left(1) + name.mid(1).toLower();
+    QList<WindowId> boxes;
     for (const ShownWindow &window : m_x.NamedWindowsOf(m_pid))
-      boxes += window.Id != m_main.Id && window.Name == QStringLiteral("Esintar");
+      if (window.Id != m_main.Id && window.Name == title)
+        boxes.append(window.Id);
     return boxes;
   }
+  int ErrorBoxes() const { return static_cast<int>(ErrorBoxWindows().size()); }
 
   /// Takes screenshots until `condition` holds; keeps the last one.
   QImage ScreenWhen(const char *step, const std::function<bool(const QImage &)> &condition,
@@ -453,11 +463,12 @@ TEST_F(ProgramOnScreen, AboutDialogPlaysItsSoundAndCloses) {
       30s))
       << "the About dialog did not appear";
   EXPECT_EQ(dialog.Geometry, QRect(192, 107, 338, 193));
-  // The program's own sound stream plays: the sound file was found.
-  EXPECT_TRUE(WaitUntil([&] { return PlayingStreamsOf(m_pid) > 0; }, 30s))
-      << "no sound of the program reaches the sound server";
+  // The program's own sound stream plays, or an error box says that the
+  // sound file was not found.
+  WaitUntil([&] { return PlayingStreamsOf(m_pid) > 0 || ErrorBoxes() > 0; }, 30s);
   Keep(m_x.Screenshot(), "about");
-  EXPECT_EQ(ErrorBoxes(), 0);
+  ASSERT_EQ(ErrorBoxes(), 0) << "an error box came with the About dialog";
+  ASSERT_GT(PlayingStreamsOf(m_pid), 0) << "no sound of the program reaches the sound server";
 
   m_x.Click(dialog.Geometry.topLeft() + kAboutButton.center());
   EXPECT_TRUE(WaitUntil(
