@@ -75,6 +75,10 @@ void MediaPlayer::Stop() {
 void MediaPlayer::Close() {
   if (!IsOpen())
     return;
+  // Qt 6.4's PulseAudio output, destroyed while it plays, can still deliver
+  // a queued feed to its released stream and abort the program; a stopped
+  // output has nothing left to feed.
+  m_sink->stop();
   m_sink.reset();
   m_buffer.close();
   m_buffer.setData(QByteArray());
