@@ -1,0 +1,642 @@
+// The real main window under thousands of random user actions: texts of every
+// kind typed into every field and table cell, every button, check box, scroll
+// bar (with and without follow mode), model choice, radio button, tab and
+// menu item, clicks anywhere on the charts with any button, changes of the
+// regional settings, the About dialog with and without its sound file, and
+// restarts of the window, in a random order from a seed that is printed.
+//
+// Every failure must be the program's error box with one of the program's
+// texts, the window must stay usable, and afterwards the worked example must
+// come out as before. ESINTAR_ROBUSTNESS_SEED and ESINTAR_ROBUSTNESS_EVENTS
+// replay or lengthen a run.
+
+#include "error_box.h"
+#include "error_box_watcher.h"
+#include "form1.h"
+#include "form2.h"
+#include "image_control.h"
+#include "media_player.h"
+#include "numbers.h"
+#include "regional_settings.h"
+#include "surface.h"
+#include "wave_file.h"
+#include "window_support.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace esintar;
+using namespace esintar::test;
+
+namespace {
+
+const QString kGeneratedSound = QStringLiteral(ESINTAR_SOUND_FILE);
+
+// Under the sanitizers every command runs many times slower; the default
+// run there is shorter so that the whole test command stays within minutes.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kDefaultEvents = 3000;
+#else
+constexpr int kDefaultEvents = 8000;
+#endif
+
+/// Texts that stress the number reader and the arithmetic behind it.
+const char *const kSpecialTexts[] = {
+    "",         " ",        "   ",    "abc",     "beş",     "on",
+    "x",        "-",        "+",      ",",       ".",       ",,",
+    "..",       "E",        "e5",     "1E",      "1E+",     "1,,2",
+    "1.2.3",    "1,2,3",    "1 2",    " 8 ",     "  6",     "5  ",
+    "0x10",     "inf",      "-INF",   "NaN",     "1e5",     "1E400",
+    "1E5000",   "-1E400",   "1E-400", "1E-5000", "1E18",    "-1E18",
+    "9E18",     "1E19",     "1E308",  "1E309",   "1,7E308", "1.7E308",
+    "-1,8E308", "4,9E-324", "1E-320", "0",       "-0",      "0,0",
+    "0.0",      "00",       "2,5",    "2.5",     "3,5",     "0,5",
+    "-0,5",     "1E-18",    "1E4932", "1E4933",  "1E-4951", "999999999999999999999",
+    "1500",     "-1500",    "50",     "-45",     "45",      "90",
+    "180",      "-90",      "114,25", "114.25",  "1000000", "0,25",
+    "0.25",     "8",        "6",      "10",      "1",       "5",
+    "İ",        "ı",        "Ğ",      "½",       "٣",       "１",
+    "1\u00a02", "+-1",      "--1",    "1-",      "1E--2",   "1E2,5",
+    ",5",       "5,",       ".5",     "5.",
+};
+
+class RandomUser {
+public:
+  explicit RandomUser(std::uint64_t seed) : m_random(seed) {
+    if (!m_here.isValid())
+      qFatal("no temporary folder for the sound file");
+    m_previousDirectory = QDir::currentPath();
+    QDir::setCurrent(m_here.path());
+    PutSoundFile(true);
+    Restart();
+  }
+  ~RandomUser() {
+    m_form.reset();
+    QDir::setCurrent(m_previousDirectory);
+    SetRegionalSettingsSource({});
+  }
+
+  TForm1 &Form() { return *m_form; }
+  ErrorBoxWatcher &Boxes() { return m_boxes; }
+  const std::deque<std::string> &Trace() const { return m_trace; }
+
+  /// One random action; returns its name.
+  std::string Act() {
+    struct Kind {
+      const char *name;
+      int weight;
+      void (RandomUser::*act)();
+    };
+    static const Kind kinds[] = {
+        {"type into a field", 30, &RandomUser::TypeIntoField},
+        {"type into a table cell", 8, &RandomUser::TypeIntoCell},
+        {"press Hesapla ve Göster", 9, &RandomUser::PressDesign},
+        {"press Hesapla!", 8, &RandomUser::PressSweep},
+        {"press tablodan kullan", 4, &RandomUser::PressTable},
+        {"tick a check box", 8, &RandomUser::TickCheckBox},
+        {"move a scroll bar", 10, &RandomUser::MoveScrollBar},
+        {"choose a model", 6, &RandomUser::ChooseModel},
+        {"click a chart", 10, &RandomUser::ClickChart},
+        {"choose in Göster", 2, &RandomUser::ChooseRadio},
+        {"open a tab", 5, &RandomUser::OpenTab},
+        {"change the regional settings", 2, &RandomUser::ChangeSeparator},
+        {"use the About dialog", 2, &RandomUser::UseAbout},
+        {"remove or restore the sound file", 1, &RandomUser::ToggleSoundFile},
+        {"choose a Dosya item", 1, &RandomUser::ChooseFileMenuItem},
+    };
+    int total = 0;
+    for (const Kind &kind : kinds)
+      total += kind.weight;
+    int pick = Uniform(0, total - 1);
+    for (const Kind &kind : kinds) {
+      if (pick < kind.weight) {
+        m_detail.clear();
+        (this->*kind.act)();
+        QApplication::processEvents();
+        Remember(std::string(kind.name) + m_detail);
+        return kind.name;
+      }
+      pick -= kind.weight;
+    }
+    return {};
+  }
+
+  /// The texts that a number error may quote: those of every field and cell.
+  std::set<QString> QuotableTexts() const {
+    std::set<QString> texts;
+    for (QLineEdit *edit : m_form->findChildren<QLineEdit *>())
+      texts.insert(edit->text());
+    QTableWidget *grid = m_form->StringGrid1;
+    for (int row = 0; row < grid->rowCount(); ++row)
+      for (int column = 0; column < grid->columnCount(); ++column)
+        texts.insert(grid->item(row, column)->text());
+    return texts;
+  }
+
+  /// The texts of a failed open of the sound, as the error box shows them.
+  std::set<QString> MediaTexts() const {
+    std::set<QString> texts{WithFullStop(QString::fromLatin1(kNoDeviceOpenText)),
+                            WithFullStop(QString::fromLatin1(kUnknownErrorText))};
+    for (WaveFault fault : {WaveFault::NotFound, WaveFault::Unreadable, WaveFault::NotWave,
+                            WaveFault::UnsupportedFormat})
+      texts.insert(WithFullStop(QString::fromStdString(OpenErrorText(fault, SoundFilePath()))));
+    return texts;
+  }
+
+  void Restart() {
+    m_form.reset();
+    m_form2 = std::make_unique<TForm2>();
+    m_form = ShownWindow();
+    m_form->SetAboutDialog(m_form2.get());
+  }
+
+  /// Writes a text into a field as a user does: click, select all, type.
+  void Type(QLineEdit *edit, const QString &text) {
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    TypeKeys(edit, text);
+  }
+
+  /// One key press per character; letters beyond ASCII come as their text,
+  /// as from a Turkish keyboard.
+  static void TypeKeys(QWidget *widget, const QString &text) {
+    for (const QChar c : text) {
+      if (c.unicode() > u' ' && c.unicode() < 0x7f)
+        QTest::keyClick(widget, static_cast<char>(c.unicode()));
+      else if (c == u' ')
+        QTest::keyClick(widget, Qt::Key_Space);
+      else
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+  }
+
+  void OpenSheet(QWidget *sheet) {
+    QTabBar *tabs = m_form->PageControl1->tabBar();
+    const int index = m_form->PageControl1->indexOf(sheet);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+  }
+
+private:
+  int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
+  template <typename T, std::size_t N> const T &OneOf(const T (&items)[N]) {
+    return items[Uniform(0, int(N) - 1)];
+  }
+
+  void Remember(std::string what) {
+    // Long digit strings would flood the report.
+    if (what.size() > 160)
+      what = what.substr(0, 150) + "...(" + std::to_string(what.size()) + " characters)";
+    m_trace.push_back(std::move(what));
+    if (m_trace.size() > 40)
+      m_trace.pop_front();
+  }
+
+  QString Digits(int count) {
+    QString digits;
+    for (int i = 0; i < count; ++i)
+      digits.append(QChar(u'0' + Uniform(0, 9)));
+    return digits;
+  }
+
+  QString RandomText() {
+    // Numbers on the separator now in use get past the reading into the
+    // arithmetic; the others stop at it.
+    const QChar current = QChar::fromLatin1(DecimalSeparator());
+    const QChar separator = Uniform(0, 3) ? current : (current == u',' ? u'.' : u',');
+    const QString sign = QString::fromLatin1(OneOf({"", "", "-", "+"}));
+    switch (Uniform(0, 7)) {
+    case 0:
+    case 1:
+      return sign + QString::number(OneOf({0, 1, 2, 5, 6, 8, 10, 45, 50, 90, 1500})) +
+             (Uniform(0, 1) ? separator + Digits(Uniform(0, 4)) : QString());
+    case 2:
+      return sign + QString::number(Uniform(0, 100)) + separator + Digits(Uniform(0, 6));
+    case 3:
+      return sign + Digits(Uniform(1, 3)) + separator + Digits(Uniform(0, 3)) +
+             QChar(Uniform(0, 1) ? u'E' : u'e') + QString::fromLatin1(OneOf({"", "-", "+"})) +
+             QString::number(OneOf({0,   1,   2,   5,   17,   18,   19,   38,   300,  307,  308,
+                                    309, 320, 324, 400, 4931, 4932, 4933, 4951, 5000, 99999}));
+    case 4: {
+      // Odd characters in odd places.
+      const QString alphabet = QStringLiteral("0123456789,.-+eE xÇğış");
+      QString text;
+      for (int i = Uniform(0, 12); i > 0; --i)
+        text.append(alphabet[Uniform(0, int(alphabet.size()) - 1)]);
+      return text;
+    }
+    case 5:
+      // Very long digit strings.
+      return sign + Digits(Uniform(20, 400)) + (Uniform(0, 1) ? separator + Digits(30) : QString());
+    default:
+      return QString::fromUtf8(OneOf(kSpecialTexts));
+    }
+  }
+
+  void TypeIntoField() {
+    // Every field a user can reach; those of the hidden sheet cannot be.
+    QLineEdit *fields[] = {m_form->Edit1, m_form->Edit2, m_form->Edit3, m_form->Edit4,
+                           m_form->Edit5, m_form->Edit6, m_form->Edit7, m_form->Edit8,
+                           m_form->Edit9, m_form->Edit13};
+    QLineEdit *edit = OneOf(fields);
+    const QString text = RandomText();
+    m_detail = ": " + edit->objectName().toStdString() + " '" + text.toStdString() + "'";
+    if (!edit->isVisible())
+      OpenSheet(edit->parentWidget());
+    Type(edit, text);
+  }
+
+  void TypeIntoCell() {
+    OpenSheet(m_form->TabSheet5);
+    QTableWidget *grid = m_form->StringGrid1;
+    // Mostly the editable cells; now and then a heading or a radius.
+    const int row = Uniform(0, 20) == 0 ? 0 : Uniform(1, 100);
+    const int column = Uniform(0, 20) == 0 ? 0 : Uniform(1, 2);
+    const QString text = RandomText();
+    m_detail = ": row " + std::to_string(row) + " column " + std::to_string(column) + " '" +
+               text.toStdString() + "'";
+    QTableWidgetItem *cell = grid->item(row, column);
+    grid->scrollToItem(cell);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(cell).center());
+    QTest::keyClick(grid, Qt::Key_F2);
+    QLineEdit *editor = nullptr;
+    for (QLineEdit *candidate : grid->viewport()->findChildren<QLineEdit *>())
+      if (candidate->isVisible())
+        editor = candidate;
+    if (!editor)
+      return; // a disabled sheet or a fixed cell takes no typing
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    TypeKeys(editor, text);
+    QTest::keyClick(editor, Uniform(0, 5) ? Qt::Key_Return : Qt::Key_Escape);
+  }
+
+  void Press(QPushButton *button) {
+    if (!button->isVisible())
+      OpenSheet(button->parentWidget());
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+
+  void PressDesign() { Press(m_form->Button1); }
+  void PressSweep() { Press(m_form->Button2); }
+  void PressTable() { Press(m_form->Button4); }
+
+  void TickCheckBox() {
+    QCheckBox *boxes[] = {m_form->CheckBox1, m_form->CheckBox2, m_form->CheckBox3,
+                          m_form->CheckBox5, m_form->CheckBox6};
+    QCheckBox *box = OneOf(boxes);
+    m_detail = ": " + box->objectName().toStdString();
+    if (!box->isVisible())
+      OpenSheet(box->parentWidget());
+    QTest::mouseClick(box, Qt::LeftButton);
+  }
+
+  void MoveScrollBar() {
+    QScrollBar *bars[] = {m_form->ScrollBar1, m_form->ScrollBar2, m_form->ScrollBar3};
+    QScrollBar *bar = OneOf(bars);
+    if (!bar->isVisible())
+      OpenSheet(bar->parentWidget());
+    const int how = Uniform(0, 3);
+    m_detail = ": " + bar->objectName().toStdString() + " way " + std::to_string(how);
+    switch (how) {
+    case 0: // an arrow or the trough, anywhere along the bar
+      QTest::mouseClick(bar, Qt::LeftButton, {},
+                        QPoint(Uniform(0, bar->width() - 1), bar->height() / 2));
+      break;
+    case 1:
+      QTest::mouseClick(bar, Qt::LeftButton);
+      QTest::keyClick(bar, OneOf({Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End,
+                                  Qt::Key_PageUp, Qt::Key_PageDown}));
+      break;
+    case 2: { // a drag of the thumb
+      const QPoint from(bar->width() / 2, bar->height() / 2);
+      QTest::mousePress(bar, Qt::LeftButton, {}, from);
+      QTest::mouseMove(bar, QPoint(Uniform(-40, bar->width() + 40), bar->height() / 2));
+      QTest::mouseRelease(bar, Qt::LeftButton, {},
+                          QPoint(Uniform(0, bar->width() - 1), bar->height() / 2));
+      break;
+    }
+    default: // the arrow keys up and down
+      QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() / 2));
+      QTest::keyClick(bar, Uniform(0, 1) ? Qt::Key_Up : Qt::Key_Down);
+      break;
+    }
+  }
+
+  void ChooseModel() {
+    if (!m_form->ComboBox1->isVisible())
+      OpenSheet(m_form->TabSheet1);
+    QComboBox *list = m_form->ComboBox1;
+    QTest::mouseClick(m_form->Edit5, Qt::LeftButton);
+    // The list takes the focus from the field before it, as with the tab key.
+    QTest::keyClick(m_form->Edit5, Qt::Key_Tab);
+    const Qt::Key key = OneOf({Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End});
+    for (int i = Uniform(1, 3); i > 0; --i)
+      QTest::keyClick(list, key);
+    m_detail = ": " + list->currentText().toStdString();
+  }
+
+  void ClickChart() {
+    ImageControl *images[] = {m_form->Image4, m_form->Image4, m_form->Image4, m_form->Image5,
+                              m_form->Image1, m_form->Image2, m_form->Image3};
+    ImageControl *image = OneOf(images);
+    if (!image->isVisible())
+      OpenSheet(image->parentWidget());
+    // Inside mostly, and now and then far outside the surface.
+    const bool outside = Uniform(0, 5) == 0;
+    const QPoint at = outside
+                          ? QPoint(Uniform(-2000, 3000), Uniform(-2000, 3000))
+                          : QPoint(Uniform(0, image->width() - 1), Uniform(0, image->height() - 1));
+    const Qt::MouseButton button =
+        OneOf({Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton});
+    const Qt::KeyboardModifiers shift =
+        OneOf({Qt::KeyboardModifiers{}, Qt::KeyboardModifiers{Qt::ShiftModifier},
+               Qt::KeyboardModifiers{Qt::ControlModifier}});
+    m_detail = ": " + image->objectName().toStdString() + " at " + std::to_string(at.x()) + "," +
+               std::to_string(at.y());
+    QTest::mouseClick(image, button, shift, at);
+  }
+
+  void ChooseRadio() {
+    if (!m_form->RadioGroup1->isVisible())
+      OpenSheet(m_form->TabSheet2);
+    auto items = m_form->RadioGroup1->findChildren<QRadioButton *>();
+    QTest::mouseClick(items[Uniform(0, int(items.size()) - 1)], Qt::LeftButton);
+  }
+
+  void OpenTab() {
+    QWidget *sheets[] = {m_form->TabSheet1, m_form->TabSheet2, m_form->TabSheet5};
+    OpenSheet(OneOf(sheets));
+  }
+
+  void ChangeSeparator() {
+    const char separator = Uniform(0, 1) ? ',' : '.';
+    m_detail = std::string(": '") + separator + "'";
+    const QLocale settings = SettingsWithSeparator(separator);
+    SetRegionalSettingsSource([settings] { return settings; });
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &change);
+  }
+
+  void UseAbout() {
+    if (!m_form2->isVisible() || Uniform(0, 2) == 0) {
+      QMenuBar *menu = m_form->menuBar();
+      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(m_form->Yardm1).center());
+      m_detail = ": Esintar Hakkında";
+    } else if (Uniform(0, 1)) {
+      QTest::mouseClick(m_form2->Button1, Qt::LeftButton);
+      m_detail = ": tamamdır!";
+    } else {
+      m_form2->close();
+      m_detail = ": close box";
+    }
+  }
+
+  void PutSoundFile(bool present) {
+    const QString here = QDir(m_here.path()).filePath(QString::fromLatin1(kSoundFileName));
+    if (present)
+      QFile::copy(kGeneratedSound, here);
+    else
+      QFile::remove(here);
+  }
+
+  void ToggleSoundFile() {
+    const bool present = QFile::exists(QString::fromLatin1(kSoundFileName));
+    PutSoundFile(!present);
+    m_detail = present ? ": removed" : ": restored";
+  }
+
+  void ChooseFileMenuItem() {
+    QAction *items[] = {m_form->asarmoku1, m_form->asarmkaydet1, m_form->k1,
+                        m_form->EsintarHakknda1};
+    QAction *item = OneOf(items);
+    m_detail = ": " + item->objectName().toStdString();
+    item->trigger();
+    // "Çıkış" ends the program; the student starts it again.
+    if (!m_form->isVisible())
+      Restart();
+  }
+
+  std::mt19937_64 m_random;
+  QTemporaryDir m_here;
+  QString m_previousDirectory;
+  std::unique_ptr<TForm2> m_form2;
+  std::unique_ptr<TForm1> m_form;
+  ErrorBoxWatcher m_boxes;
+  std::deque<std::string> m_trace;
+  std::string m_detail;
+};
+
+const QString kFloatingPointTexts[] = {
+    QStringLiteral("Invalid floating point operation."),
+    QStringLiteral("Floating point division by zero."),
+    QStringLiteral("Floating point overflow."),
+};
+
+/// Passes on every message but Qt Test's note that a disabled control took
+/// no click and the offscreen platform's note on size hints, which this test
+/// causes thousands of times.
+QtMessageHandler g_messageHandler = nullptr;
+
+void QuietAboutDisabledControls(QtMsgType type, const QMessageLogContext &context,
+                                const QString &message) {
+  if (message.contains(QStringLiteral("not accepted by receiving widget")) ||
+      message.contains(QStringLiteral("does not support propagateSizeHints")))
+    return;
+  g_messageHandler(type, context, message);
+}
+
+} // namespace
+
+class RandomInputTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void ThousandsOfRandomActions();
+  void AboutAgainWhileItsSoundPlays();
+};
+
+void RandomInputTest::ThousandsOfRandomActions() {
+  const std::uint64_t seed = qEnvironmentVariableIsSet("ESINTAR_ROBUSTNESS_SEED")
+                                 ? qEnvironmentVariable("ESINTAR_ROBUSTNESS_SEED").toULongLong()
+                                 : std::random_device{}();
+  const int events = qEnvironmentVariableIsSet("ESINTAR_ROBUSTNESS_EVENTS")
+                         ? qEnvironmentVariableIntValue("ESINTAR_ROBUSTNESS_EVENTS")
+                         : kDefaultEvents;
+  qInfo("seed %llu, %d events (ESINTAR_ROBUSTNESS_SEED=%llu replays this run)",
+        static_cast<unsigned long long>(seed), events, static_cast<unsigned long long>(seed));
+
+  g_messageHandler = qInstallMessageHandler(QuietAboutDisabledControls);
+  RandomUser user(seed);
+  const QRegularExpression numberError(
+      QStringLiteral("^'(.*)' is not a valid floating point value\\.$"),
+      QRegularExpression::DotMatchesEverythingOption);
+  std::map<QString, int> shown;
+  std::vector<std::string> failures;
+  std::map<std::string, int> actions;
+  QElapsedTimer clock;
+  clock.start();
+  qint64 slowest = 0;
+  std::string slowestAction;
+  for (int event = 0; event < events; ++event) {
+    user.Boxes().Clear();
+    const qint64 before = clock.elapsed();
+    const std::string action = user.Act();
+    const qint64 took = clock.elapsed() - before;
+    ++actions[action];
+    if (took > slowest) {
+      slowest = took;
+      slowestAction = user.Trace().back();
+    }
+    const std::set<QString> quotable = user.QuotableTexts();
+    const std::set<QString> media = user.MediaTexts();
+    for (const ShownBox &box : user.Boxes().Boxes()) {
+      const QRegularExpressionMatch number = numberError.match(box.Text);
+      const bool allowed = (number.hasMatch() && quotable.count(number.captured(1))) ||
+                           std::find(std::begin(kFloatingPointTexts), std::end(kFloatingPointTexts),
+                                     box.Text) != std::end(kFloatingPointTexts) ||
+                           media.count(box.Text);
+      const bool looksRight = box.Icon == QMessageBox::Critical &&
+                              box.Buttons == QMessageBox::StandardButtons(QMessageBox::Ok) &&
+                              box.Title == ApplicationTitle();
+      ++shown[number.hasMatch() ? QStringLiteral("'...' is not a valid floating point value.")
+                                : box.Text];
+      if (!allowed || !looksRight)
+        failures.push_back("event " + std::to_string(event) + " (" + user.Trace().back() +
+                           "): box \"" + box.Text.toStdString() + "\"");
+    }
+    // A command that keeps the user waiting this long has hung.
+    if (took > 20000)
+      failures.push_back("event " + std::to_string(event) + " (" + user.Trace().back() + ") took " +
+                         std::to_string(took) + " ms");
+  }
+
+  qInfo("%d events in %lld ms; the slowest took %lld ms: %s", events,
+        static_cast<long long>(clock.elapsed()), static_cast<long long>(slowest),
+        slowestAction.c_str());
+  for (const auto &[action, count] : actions)
+    qInfo("  %5d x %s", count, action.c_str());
+  qInfo("error boxes shown:");
+  for (const auto &[text, count] : shown)
+    qInfo("  %5d x %s", count, qPrintable(text));
+  qInfo("failures found: %d", int(failures.size()));
+  for (const std::string &failure : failures)
+    qWarning("%s", failure.c_str());
+  if (!failures.empty()) {
+    qWarning("the last actions:");
+    for (const std::string &step : user.Trace())
+      qWarning("  %s", step.c_str());
+  }
+  QVERIFY2(failures.empty(),
+           "an error box showed a text that is not the program's (seed printed above)");
+
+  // The window is still usable: the worked example comes out as before.
+  TForm1 &form = user.Form();
+  user.Boxes().Clear();
+  RegionalSettingsScope turkish(',');
+  QEvent change(QEvent::LocaleChange);
+  QCoreApplication::sendEvent(qApp, &change);
+  user.OpenSheet(form.TabSheet1);
+  const struct {
+    QLineEdit *edit;
+    const char *text;
+  } defaults[] = {{form.Edit1, "5"}, {form.Edit2, "1"},    {form.Edit3, "8"},
+                  {form.Edit4, "6"}, {form.Edit5, "10"},   {form.Edit6, "8"},
+                  {form.Edit7, "0"}, {form.Edit8, "1500"}, {form.Edit13, "0,25"}};
+  for (const auto &field : defaults) {
+    if (!field.edit->isVisible())
+      user.OpenSheet(field.edit->parentWidget());
+    user.Type(field.edit, QString::fromLatin1(field.text));
+    QCOMPARE(field.edit->text(), QString::fromLatin1(field.text));
+  }
+  user.OpenSheet(form.TabSheet1);
+  form.ComboBox1->setFocus();
+  QTest::keyClick(form.ComboBox1, Qt::Key_Home);
+  QTest::keyClick(form.ComboBox1, Qt::Key_Down);
+  QCOMPARE(form.ComboBox1->currentText(), QStringLiteral("E387"));
+  for (QCheckBox *box : {form.CheckBox5, form.CheckBox6})
+    if (!box->isChecked())
+      QTest::mouseClick(box, Qt::LeftButton);
+  QTest::mouseClick(form.Button1, Qt::LeftButton);
+  QCOMPARE(form.Label36->text(), QStringLiteral("382"));
+  QCOMPARE(form.StringGrid1->item(1, 0)->text(), QStringLiteral("0,01"));
+  QCOMPARE(form.StringGrid1->item(1, 1)->text(), QStringLiteral("21,3"));
+  QCOMPARE(form.StringGrid1->item(1, 2)->text(), QStringLiteral("0,0169"));
+
+  user.OpenSheet(form.TabSheet2);
+  for (QCheckBox *box : {form.CheckBox1, form.CheckBox2, form.CheckBox3})
+    if (box->isChecked())
+      QTest::mouseClick(box, Qt::LeftButton);
+  QTest::mouseClick(form.Button2, Qt::LeftButton);
+  QVERIFY(user.Boxes().Boxes().empty());
+  // The latest sweep's label for the available power, on its red box.
+  Surface expected(505, 225);
+  expected.SetBrushColor(colors::Red);
+  expected.TextOut(360, 30, "%100 (av. pow.)=985 W");
+  const int width = expected.TextWidth("%100 (av. pow.)=985 W");
+  const QImage shown4 = Pixels(form.Image4->Picture());
+  const QImage wanted = Pixels(expected);
+  // The box reaches to row 44; row 45 is a grid line.
+  for (int y = 30; y < std::min(30 + expected.TextHeight(), 45); ++y)
+    for (int x = 360; x < 360 + width; ++x)
+      QCOMPARE(shown4.pixel(x, y), wanted.pixel(x, y));
+}
+
+void RandomInputTest::AboutAgainWhileItsSoundPlays() {
+  // "Esintar Hakkında" chosen again and again while the sound still plays
+  // closes the playing sound each time, and the program ends while it plays.
+  // A sound output destroyed while it played could abort the program a
+  // few hundred times in; this many rounds showed it on every run.
+  QTemporaryDir here;
+  QVERIFY(here.isValid());
+  const QString previous = QDir::currentPath();
+  QDir::setCurrent(here.path());
+  QVERIFY(QFile::copy(kGeneratedSound, QString::fromLatin1(kSoundFileName)));
+  {
+    ErrorBoxWatcher boxes;
+    TForm2 form2;
+    const auto form1 = ShownWindow();
+    form1->SetAboutDialog(&form2);
+    std::mt19937 random(7);
+    QMenuBar *menu = form1->menuBar();
+    for (int round = 0; round < 600; ++round) {
+      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(form1->Yardm1).center());
+      // The program goes on handling events while the sound plays.
+      QElapsedTimer playing;
+      playing.start();
+      const int ms = std::uniform_int_distribution<int>(0, 60)(random);
+      while (playing.elapsed() < ms)
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(form2.MediaPlayer1.IsOpen());
+    QVERIFY(boxes.Boxes().empty());
+  }
+  QDir::setCurrent(previous);
+}
+
+QTEST_MAIN(RandomInputTest)
+#include "random_input_test.moc"
