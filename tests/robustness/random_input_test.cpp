@@ -59,9 +59,9 @@ const QString kGeneratedSound = QStringLiteral(ESINTAR_SOUND_FILE);
 // Under the sanitizers every command runs many times slower; the default
 // run there is shorter so that the whole test command stays within minutes.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kDefaultEvents = 3000;
+constexpr int kDefaultEvents = 6000;
 #else
-constexpr int kDefaultEvents = 8000;
+constexpr int kDefaultEvents = 10000;
 #endif
 
 /// Texts that stress the number reader and the arithmetic behind it.
