@@ -560,7 +560,19 @@ void RandomInputTest::ThousandsOfRandomActions() {
   RegionalSettingsScope turkish(',');
   QEvent change(QEvent::LocaleChange);
   QCoreApplication::sendEvent(qApp, &change);
+  // E387 first: its design opens the analysis sheets, whose fields take no
+  // typing before (the design may stop at a field left bad there).
   user.OpenSheet(form.TabSheet1);
+  form.ComboBox1->setFocus();
+  QTest::keyClick(form.ComboBox1, Qt::Key_Home);
+  QTest::keyClick(form.ComboBox1, Qt::Key_Down);
+  QCOMPARE(form.ComboBox1->currentText(), QStringLiteral("E387"));
+  for (QCheckBox *box : {form.CheckBox5, form.CheckBox6})
+    if (!box->isChecked())
+      QTest::mouseClick(box, Qt::LeftButton);
+  QTest::mouseClick(form.Button1, Qt::LeftButton);
+  QVERIFY(form.TabSheet2->isEnabled() && form.TabSheet5->isEnabled());
+  // Then the default texts in every field, and the design once more.
   const struct {
     QLineEdit *edit;
     const char *text;
@@ -574,14 +586,9 @@ void RandomInputTest::ThousandsOfRandomActions() {
     QCOMPARE(field.edit->text(), QString::fromLatin1(field.text));
   }
   user.OpenSheet(form.TabSheet1);
-  form.ComboBox1->setFocus();
-  QTest::keyClick(form.ComboBox1, Qt::Key_Home);
-  QTest::keyClick(form.ComboBox1, Qt::Key_Down);
-  QCOMPARE(form.ComboBox1->currentText(), QStringLiteral("E387"));
-  for (QCheckBox *box : {form.CheckBox5, form.CheckBox6})
-    if (!box->isChecked())
-      QTest::mouseClick(box, Qt::LeftButton);
+  user.Boxes().Clear();
   QTest::mouseClick(form.Button1, Qt::LeftButton);
+  QVERIFY(user.Boxes().Boxes().empty());
   QCOMPARE(form.Label36->text(), QStringLiteral("382"));
   QCOMPARE(form.StringGrid1->item(1, 0)->text(), QStringLiteral("0,01"));
   QCOMPARE(form.StringGrid1->item(1, 1)->text(), QStringLiteral("21,3"));
