@@ -58,7 +58,9 @@ constexpr QRgb kWhite = 0xffffff;
 constexpr QRgb kRed = 0xff0000;
 constexpr QRgb kGreen = 0x008000;
 
-const double kPi = 3.14159265358979323846;
+// The positions below are worked out in doubles, apart from the program's
+// arithmetic; SafePixel leaves out those too near a half to tell.
+constexpr double kPiDouble = static_cast<double>(kPi);
 
 QString ShotsFolder() {
   const QString folder = qEnvironmentVariable("ESINTAR_E2E_SHOTS", QDir::currentPath());
@@ -121,15 +123,15 @@ struct Expected {
 double StationRadius(int k) { return k * 1.0 / 100; }
 double Chord(int k) {
   const double r = StationRadius(k);
-  return 4 * kPi * r / (6 * 1.234 * (9.0 * 5 * 5 / 4 / 1 / 1 * r * r + 1));
+  return 4 * kPiDouble * r / (6 * 1.234 * (9.0 * 5 * 5 / 4 / 1 / 1 * r * r + 1));
 }
-double Twist(int k) { return std::atan(StationRadius(k) / 1 * 5 / 0.25) * 180 / kPi + 10; }
+double Twist(int k) { return std::atan(StationRadius(k) / 1 * 5 / 0.25) * 180 / kPiDouble + 10; }
 /// Angle of attack at the clicked speed, degrees: 1500 rpm × 250 / 500, the
 /// axial speed 0.66 × 8 m/s, no yaw.
 double AttackAngle(int k) {
-  const double omega = kClickX * (1500.0 / 60 * 2 * kPi) / 500;
+  const double omega = kClickX * (1500.0 / 60 * 2 * kPiDouble) / 500;
   const double inflow = std::atan(omega * StationRadius(k) / (0.66 * 8));
-  return (Twist(k) * kPi / 180 - inflow) * 180 / kPi;
+  return (Twist(k) * kPiDouble / 180 - inflow) * 180 / kPiDouble;
 }
 
 /// Sound streams of a process that the sound server is playing now.
