@@ -17,11 +17,11 @@ echo "cores available: $(nproc), $(grep -m1 'model name' /proc/cpuinfo | cut -d:
 export DISPLAY=:${STARTUP_DISPLAY:-93}
 Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 # The program's own runtime folder, so that Qt does not complain of none.
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d /tmp/esintar-startup.XXXXXX)}
-chmod 700 "$XDG_RUNTIME_DIR"
+runtime=$(mktemp -d /tmp/esintar-startup.XXXXXX)
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$runtime}
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$runtime"' EXIT
+for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 
 median() { sort -g | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
 
