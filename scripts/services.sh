@@ -6,7 +6,7 @@ ESINTAR_DISPLAY_NUMBER=${ESINTAR_DISPLAY_NUMBER:-97}
 export DISPLAY=":${ESINTAR_DISPLAY_NUMBER}"
 esintar_runtime=$(mktemp -d /tmp/esintar-test.XXXXXX)
 
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >"$esintar_runtime/xvfb.log" 2>&1 &
+Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$esintar_runtime/xvfb.log" 2>&1 &
 esintar_xvfb_pid=$!
 
 # PulseAudio in user mode with its own runtime folder, so it runs the same
