@@ -23,23 +23,30 @@ int PolarRow(double angle) {
 // them, lift and drag alike, and still raise the error of an angle beyond the
 // 64-bit range, since the row is found first.
 
-double LiftCoefficient(AirfoilModel model, double angle) {
+namespace {
+
+/// The coefficient held in a row: thousandths divided in double, the double
+/// nearest the quotient.
+double Coefficient(std::int16_t thousandths) { return static_cast<double>(thousandths) / 1000.0; }
+
+/// One coefficient from the row an angle reads, in the lift or drag tables.
+double Lookup(std::array<PolarTable, kTabledModels> PolarTableSet::*tables, AirfoilModel model,
+              double angle) {
   const int row = PolarRow(angle);
   if (!HasPolarTables(model))
     return 0.0;
-  // An exact integer divided in double: the double nearest the quotient.
-  return static_cast<double>(
-             PolarTables().Lift[static_cast<std::size_t>(model)][static_cast<std::size_t>(row)]) /
-         1000.0;
+  return Coefficient(
+      (PolarTables().*tables)[static_cast<std::size_t>(model)][static_cast<std::size_t>(row)]);
+}
+
+} // namespace
+
+double LiftCoefficient(AirfoilModel model, double angle) {
+  return Lookup(&PolarTableSet::Lift, model, angle);
 }
 
 double DragCoefficient(AirfoilModel model, double angle) {
-  const int row = PolarRow(angle);
-  if (!HasPolarTables(model))
-    return 0.0;
-  return static_cast<double>(
-             PolarTables().Drag[static_cast<std::size_t>(model)][static_cast<std::size_t>(row)]) /
-         1000.0;
+  return Lookup(&PolarTableSet::Drag, model, angle);
 }
 
 LiftAndDrag PolarCoefficients(AirfoilModel model, double angle) {
@@ -49,8 +56,7 @@ LiftAndDrag PolarCoefficients(AirfoilModel model, double angle) {
   const PolarTableSet &tables = PolarTables();
   const auto m = static_cast<std::size_t>(model);
   const auto n = static_cast<std::size_t>(row);
-  return {static_cast<double>(tables.Lift[m][n]) / 1000.0,
-          static_cast<double>(tables.Drag[m][n]) / 1000.0};
+  return {Coefficient(tables.Lift[m][n]), Coefficient(tables.Drag[m][n])};
 }
 
 } // namespace esintar
