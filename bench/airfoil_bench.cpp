@@ -1,8 +1,8 @@
 // The power sweep reads lift and then drag at every station and rotor speed:
 // 10,000 of each per run, and a run at every scroll-bar step in follow mode.
 
-#include "airfoil.h"
-#include "polar_tables.h"
+#include "airfoil/airfoil.h"
+#include "airfoil/polar_tables.h"
 
 #include <benchmark/benchmark.h>
 

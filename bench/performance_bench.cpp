@@ -2,11 +2,11 @@
 // transcendental functions alone, and of one follow-mode step: the sweep, the
 // chart drawn on Image4 and the widget repainted.
 
-#include "design.h"
-#include "form1.h"
-#include "image_control.h"
-#include "numbers.h"
-#include "performance.h"
+#include "design/charts.h"
+#include "numbers/numbers.h"
+#include "performance/charts.h"
+#include "shell/form1.h"
+#include "shell/image_control.h"
 
 #include <QApplication>
 #include <QCheckBox>

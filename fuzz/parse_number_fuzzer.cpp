@@ -1,7 +1,7 @@
 // Fuzzes the number parser: any text either gives a finite number or the
 // exact "not a valid floating point value" error, and never crashes.
 
-#include "numbers.h"
+#include "numbers/numbers.h"
 
 #include <cmath>
 #include <cstddef>

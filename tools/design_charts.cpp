@@ -2,7 +2,7 @@
 // (on a "," separator) and saves them as PNG files, exactly as the surfaces
 // hold them: section.png, polar.png and planform.png in the given folder.
 
-#include "design.h"
+#include "design/charts.h"
 
 #include <QGuiApplication>
 

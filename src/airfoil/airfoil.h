@@ -2,7 +2,7 @@
 // The airfoil data: the catalogue of models, their lift and drag tables over
 // the angle of attack, the two coefficient lookups and the section outlines.
 
-#include "numbers.h"
+#include "numbers/numbers.h"
 
 #include <cstdint>
 #include <string>
@@ -13,6 +13,13 @@ namespace esintar {
 /// Index of the entry chosen in the model list: -1 none chosen, 0 flat plate,
 /// 1 E387, 2 FX63-137, 3 SD 2030, 4 own design. Only 0 to 3 have tables.
 using AirfoilModel = std::int32_t;
+
+inline constexpr AirfoilModel kNoModel = -1;  ///< "Kanat modeli seçin": nothing chosen
+inline constexpr AirfoilModel kFlatPlate = 0; ///< "Düz Plaka"
+inline constexpr AirfoilModel kE387 = 1;      ///< "E387"
+inline constexpr AirfoilModel kFX63137 = 2;   ///< "FX63-137"
+inline constexpr AirfoilModel kSD2030 = 3;    ///< "SD 2030"
+inline constexpr AirfoilModel kOwnDesign = 4; ///< "Kendi kanat tasarımım"
 
 inline constexpr int kPolarRows = 1801; ///< rows 0..1800, row n at (n - 900) / 10 degrees
 

@@ -1,4 +1,4 @@
-#include "polar_tables.h"
+#include "airfoil/polar_tables.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // The eight polar tables as numbers, shared by the row accessors and the
 // coefficient lookups of this library; other layers use airfoil.h.
 
-#include "airfoil.h"
+#include "airfoil/airfoil.h"
 
 #include <array>
 #include <cstdint>

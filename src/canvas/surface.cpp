@@ -1,4 +1,4 @@
-#include "surface.h"
+#include "canvas/surface.h"
 
 #include <QFont>
 #include <QFontDatabase>

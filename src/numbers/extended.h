@@ -3,22 +3,17 @@
 // every operation is checked, so no infinity or NaN is ever formed, and the
 // first operation that fails decides which error the user sees.
 
+#include "numbers/error.h"
+
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <stdexcept>
 
 namespace esintar {
 
 static_assert(std::numeric_limits<long double>::digits == 64,
               "the program's arithmetic needs the x87 64-bit mantissa");
-
-/// The one error type of the program; what() is the exact text shown.
-class Error : public std::runtime_error {
-public:
-  using std::runtime_error::runtime_error;
-};
 
 inline constexpr const char *kInvalidOperationText = "Invalid floating point operation";
 inline constexpr const char *kDivisionByZeroText = "Floating point division by zero";

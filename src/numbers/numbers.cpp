@@ -1,4 +1,4 @@
-#include "numbers.h"
+#include "numbers/numbers.h"
 
 #include <cfloat>
 #include <cmath>
@@ -101,7 +101,15 @@ Extended ParseNumber(std::string_view text, char separator) {
 
 std::string NumberText(Extended value) { return FormatGeneral(value, 0, 15); }
 
+std::string NumberText(Extended value, char separator) {
+  return FormatGeneral(value, 0, 15, separator);
+}
+
 std::string FormatGeneral(Extended value, int width, int precision) {
+  return FormatGeneral(value, width, precision, g_decimalSeparator);
+}
+
+std::string FormatGeneral(Extended value, int width, int precision, char separator) {
   const long double v = value.Value();
   std::string text;
   if (v == 0.0L || std::fabs(v) < LDBL_MIN) {
@@ -133,7 +141,7 @@ std::string FormatGeneral(Extended value, int width, int precision) {
     while (figure.size() > 1 && figure.back() == '0')
       figure.pop_back();
 
-    const char sep = g_decimalSeparator;
+    const char sep = separator;
     if (e >= -3 && e <= precision) {
       if (e <= 0) {
         text = "0";

@@ -3,7 +3,7 @@
 // floating-point errors, and the texts in which numbers are read and shown,
 // with the decimal separator of the user's regional settings.
 
-#include "extended.h"
+#include "numbers/extended.h"
 
 #include <cstdint>
 #include <string>
@@ -24,9 +24,13 @@ Extended ParseNumber(std::string_view text, char separator);
 
 /// General format with 15 significant digits.
 std::string NumberText(Extended value);
+/// The same with an explicit decimal separator instead of the setting.
+std::string NumberText(Extended value, char separator);
 /// General format with `precision` significant digits, padded on the left
 /// with blanks to at least `width` characters ("%3.3g" is width 3, precision 3).
 std::string FormatGeneral(Extended value, int width, int precision);
+/// The same with an explicit decimal separator instead of the setting.
+std::string FormatGeneral(Extended value, int width, int precision, char separator);
 
 /// Decimal digits with a leading "-" for a negative number.
 std::string IntegerText(std::int64_t value);

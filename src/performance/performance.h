@@ -1,9 +1,9 @@
 #pragma once
-// The performance layer: the power and torque sweep over rotor speed, its
-// chart and follow mode, and the analysis along the blade at a clicked speed.
+// The performance layer: the power and torque sweep over rotor speed and the
+// values along the blade at a clicked speed. No drawing here: the charts and
+// the commands that draw them are in performance/charts.h.
 
-#include "design.h"
-#include "surface.h"
+#include "design/design.h"
 
 #include <array>
 #include <string>
@@ -14,7 +14,7 @@ inline constexpr int kSpeeds = 100;
 
 /// The texts and choices that the sweep and the click analysis read.
 struct SweepFields {
-  AirfoilModel Model = -1;               ///< ComboBox1's chosen index
+  AirfoilModel Model = kNoModel;         ///< ComboBox1's chosen index
   std::string MaxSpeed = "1500";         ///< Edit8, revolutions per minute
   std::string WindSpeed = "8";           ///< Edit6, m/s
   std::string Gamma = "0,25";            ///< Edit13, axial velocity factor
@@ -36,19 +36,6 @@ struct SweepResult {
 
 /// Reads the fields and evaluates the sweep (no drawing).
 SweepResult RunSweep(const SweepFields &fields, const BladeDesign &design);
-/// Clears the power chart with the surface's current pen and brush.
-void ClearPowerChart(Surface &image4);
-/// Draws the power and torque curves, labels and grid.
-void DrawPowerChart(Surface &image4, const SweepResult &result);
-
-/// The sweep command ("Hesapla!").
-void Button2Click(const SweepFields &fields, const BladeDesign &design, Surface &image4);
-
-/// A mouse button pressed on the power chart at (x, y): sweep, crosshair,
-/// speed label and the chosen chart along the blade on image5.
-void Image4MouseDown(const SweepFields &fields, const BladeDesign &design, Surface &image4,
-                     Surface &image5, int x, int y);
-
 /// The power chart's label for 100 % of the height: "%100 (av. pow.)=<W> W".
 std::string PowerLabelText(const SweepResult &result);
 /// The torque label: "%100 Tork =<N·m> Nm", the maximum rounded to hundredths
@@ -69,9 +56,5 @@ struct StationAnalysis {
 /// (x = 500 is Edit8's speed). Reads Edit8, Edit6 and Edit7; the axial speed
 /// is 0.66 × the wind speed.
 StationAnalysis StationValues(const SweepFields &fields, const BladeDesign &design, int x);
-/// The angle-of-attack chart along the blade: 1 pixel per degree, 0° on row 111.
-void DrawAttackAngleChart(Surface &image5, const StationAnalysis &values);
-/// The Reynolds-number chart along the blade: 20 pixels per 100,000, 0 on row 201.
-void DrawReynoldsChart(Surface &image5, const StationAnalysis &values);
 
 } // namespace esintar

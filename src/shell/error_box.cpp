@@ -1,4 +1,4 @@
-#include "error_box.h"
+#include "shell/error_box.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

@@ -1,12 +1,12 @@
-#include "form1.h"
+#include "shell/form1.h"
 
-#include "error_box.h"
-#include "form2.h"
-#include "image_control.h"
-#include "numbers.h"
-#include "regional_settings.h"
-#include "results_grid.h"
-#include "window_font.h"
+#include "numbers/numbers.h"
+#include "shell/error_box.h"
+#include "shell/form2.h"
+#include "shell/image_control.h"
+#include "shell/regional_settings.h"
+#include "shell/results_grid.h"
+#include "shell/window_font.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -436,7 +436,7 @@ void TForm1::Button1Click() {
   try {
     esintar::Button1Click(DesignFieldsOfControls(), m_design, m_view);
   } catch (const Error &e) {
-    error = e.what();
+    error = e.Text();
   }
   ShowDesignView();
   if (error)
@@ -460,7 +460,7 @@ void TForm1::Button2Click() {
     esintar::Button2Click(SweepFieldsOfControls(), m_design, m_image4);
   } catch (const Error &e) {
     Image4->update();
-    ShowErrorBox(this, e.what());
+    ShowErrorBox(this, e.Text());
     return;
   }
   Image4->update();
@@ -473,7 +473,7 @@ void TForm1::Image4MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int 
   } catch (const Error &e) {
     Image4->update();
     Image5->update();
-    ShowErrorBox(this, e.what());
+    ShowErrorBox(this, e.Text());
     return;
   }
   Image4->update();
@@ -485,7 +485,7 @@ void TForm1::Button4Click() {
   try {
     esintar::Button4Click(m_view.Table, m_design);
   } catch (const Error &e) {
-    ShowErrorBox(this, e.what());
+    ShowErrorBox(this, e.Text());
   }
 }
 
@@ -498,7 +498,7 @@ void TForm1::Yardm1Click() {
     m_form2->MediaPlayer1.Open();
     m_form2->MediaPlayer1.Play();
   } catch (const Error &e) {
-    ShowErrorBox(this, e.what());
+    ShowErrorBox(this, e.Text());
   }
 }
 

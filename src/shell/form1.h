@@ -2,9 +2,9 @@
 // The main window: the design inputs and charts, the power and torque
 // analysis, the results table and the menu, wired to the program's commands.
 
-#include "design.h"
-#include "performance.h"
-#include "surface.h"
+#include "canvas/surface.h"
+#include "design/charts.h"
+#include "performance/charts.h"
 
 #include <QMainWindow>
 

@@ -1,8 +1,8 @@
-#include "form2.h"
+#include "shell/form2.h"
 
-#include "error_box.h"
-#include "extended.h"
-#include "window_font.h"
+#include "numbers/extended.h"
+#include "shell/error_box.h"
+#include "shell/window_font.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,6 +20,11 @@ QString SoundFilePath(const QString &workingDirectory, const QString &programDir
   const QString besideProgram = QDir(programDirectory).filePath(name);
   if (QFileInfo(besideProgram).isFile())
     return besideProgram;
+  // Installed: bin/esintar finds share/esintar/pencereden.wav.
+  const QString installed =
+      QDir(programDirectory).filePath(QStringLiteral("../share/esintar/") + name);
+  if (QFileInfo(installed).isFile())
+    return QDir::cleanPath(installed);
   return here;
 }
 
@@ -69,7 +74,7 @@ void TForm2::Button1Click() {
     MediaPlayer1.Stop();
     MediaPlayer1.Close();
   } catch (const Error &error) {
-    ShowErrorBox(nullptr, error.what());
+    ShowErrorBox(nullptr, error.Text());
   }
 }
 

@@ -2,7 +2,7 @@
 // The About dialog: the program's name and purpose, with a short sound while
 // it is shown.
 
-#include "media_player.h"
+#include "shell/media_player.h"
 
 #include <QWidget>
 
@@ -13,8 +13,9 @@ namespace esintar {
 inline constexpr const char *kSoundFileName = "pencereden.wav";
 
 /// Where the About sound is: "pencereden.wav" in the working directory when
-/// it is there, else beside the program when it is there, else the working
-/// directory's file (whose open then fails with a clear message).
+/// it is there, else beside the program, else in ../share/esintar from the
+/// program's folder (where it is installed), else the working directory's
+/// file (whose open then fails with a clear message).
 QString SoundFilePath(const QString &workingDirectory, const QString &programDirectory);
 /// The same for the current working directory and the running program.
 QString SoundFilePath();

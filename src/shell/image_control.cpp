@@ -1,6 +1,6 @@
-#include "image_control.h"
+#include "shell/image_control.h"
 
-#include "surface.h"
+#include "canvas/surface.h"
 
 #include <QMouseEvent>
 #include <QPainter>

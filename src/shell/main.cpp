@@ -1,7 +1,7 @@
 // Esintar: a windmill rotor design program for teaching.
 
-#include "form1.h"
-#include "form2.h"
+#include "shell/form1.h"
+#include "shell/form2.h"
 
 #include <QApplication>
 

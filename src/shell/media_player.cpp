@@ -1,6 +1,6 @@
-#include "media_player.h"
+#include "shell/media_player.h"
 
-#include "extended.h"
+#include "numbers/extended.h"
 
 #include <QAudioFormat>
 #include <QAudioSink>

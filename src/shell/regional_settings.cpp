@@ -1,6 +1,6 @@
-#include "regional_settings.h"
+#include "shell/regional_settings.h"
 
-#include "numbers.h"
+#include "numbers/numbers.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "results_grid.h"
+#include "shell/results_grid.h"
 
 #include <QHeaderView>
 #include <QScrollBar>

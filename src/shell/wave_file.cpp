@@ -1,4 +1,4 @@
-#include "wave_file.h"
+#include "shell/wave_file.h"
 
 #include <QFile>
 #include <QFileInfo>

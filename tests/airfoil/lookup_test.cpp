@@ -1,4 +1,4 @@
-#include "airfoil.h"
+#include "airfoil/airfoil.h"
 
 #include <gtest/gtest.h>
 

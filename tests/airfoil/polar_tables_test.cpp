@@ -3,7 +3,7 @@
 // the knots read from their written form, a binary search for the interval and
 // the polynomial form of the cubic instead of the Hermite basis.
 
-#include "airfoil.h"
+#include "airfoil/airfoil.h"
 
 #include <gtest/gtest.h>
 

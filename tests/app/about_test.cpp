@@ -4,10 +4,10 @@
 // error box.
 
 #include "error_box_watcher.h"
-#include "form1.h"
-#include "form2.h"
-#include "media_player.h"
-#include "wave_file.h"
+#include "shell/form1.h"
+#include "shell/form2.h"
+#include "shell/media_player.h"
+#include "shell/wave_file.h"
 #include "window_support.h"
 
 #include <QComboBox>
@@ -358,12 +358,17 @@ void AboutTest::PlayerOperations() {
 
 void AboutTest::SoundLookedUpInTheWorkingDirectoryThenBesideTheProgram() {
   const WorkingDirectory working;
-  QTemporaryDir program;
-  const QString programDir = QDir(program.path()).canonicalPath();
+  QTemporaryDir prefix;
+  const QString programDir = QDir(prefix.path()).canonicalPath() + "/bin";
+  QVERIFY(QDir().mkpath(programDir));
+  QVERIFY(QDir().mkpath(prefix.path() + "/share/esintar"));
   const QString inWorking = working.File("pencereden.wav");
   const QString besideProgram = QDir(programDir).filePath("pencereden.wav");
+  const QString installed = QDir(prefix.path()).canonicalPath() + "/share/esintar/pencereden.wav";
 
   QCOMPARE(SoundFilePath(working.Path(), programDir), inWorking);
+  WriteFile(installed, "x");
+  QCOMPARE(SoundFilePath(working.Path(), programDir), installed);
   WriteFile(besideProgram, "x");
   QCOMPARE(SoundFilePath(working.Path(), programDir), besideProgram);
   WriteFile(inWorking, "x");

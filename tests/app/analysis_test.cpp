@@ -5,8 +5,8 @@
 // surfaces of their own from the texts the user typed.
 
 #include "error_box_watcher.h"
-#include "form1.h"
-#include "image_control.h"
+#include "shell/form1.h"
+#include "shell/image_control.h"
 #include "window_support.h"
 
 #include <QCheckBox>

@@ -4,9 +4,9 @@
 // box; a change of regional settings reaching the next command.
 
 #include "error_box_watcher.h"
-#include "form1.h"
-#include "image_control.h"
-#include "numbers.h"
+#include "numbers/numbers.h"
+#include "shell/form1.h"
+#include "shell/image_control.h"
 #include "window_support.h"
 
 #include <QCheckBox>

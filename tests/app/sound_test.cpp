@@ -3,8 +3,8 @@
 // sink plays is recorded from its monitor while the About dialog is opened.
 
 #include "error_box_watcher.h"
-#include "form1.h"
-#include "form2.h"
+#include "shell/form1.h"
+#include "shell/form2.h"
 #include "window_support.h"
 
 #include <QDir>

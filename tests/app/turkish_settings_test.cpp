@@ -4,8 +4,8 @@
 // as it shows, although the C library's own numbers would take a comma too.
 
 #include "error_box_watcher.h"
-#include "form1.h"
-#include "numbers.h"
+#include "numbers/numbers.h"
+#include "shell/form1.h"
 #include "window_support.h"
 
 #include <QComboBox>

@@ -2,10 +2,10 @@
 // Helpers of the window tests: the regional settings a test runs under, and
 // the pixels of drawing surfaces and of the controls that show them.
 
-#include "form1.h"
-#include "image_control.h"
-#include "regional_settings.h"
-#include "surface.h"
+#include "canvas/surface.h"
+#include "shell/form1.h"
+#include "shell/image_control.h"
+#include "shell/regional_settings.h"
 
 #include <QImage>
 #include <QLocale>

@@ -2,14 +2,14 @@
 // with its caption, font and default text, the sheets that take no input
 // yet, the framed surfaces, the menu, the error box and the regional settings.
 
-#include "error_box.h"
 #include "error_box_watcher.h"
-#include "form1.h"
-#include "form2.h"
-#include "image_control.h"
-#include "numbers.h"
-#include "regional_settings.h"
-#include "window_font.h"
+#include "numbers/numbers.h"
+#include "shell/error_box.h"
+#include "shell/form1.h"
+#include "shell/form2.h"
+#include "shell/image_control.h"
+#include "shell/regional_settings.h"
+#include "shell/window_font.h"
 #include "window_support.h"
 
 #include <QCheckBox>

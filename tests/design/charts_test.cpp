@@ -1,6 +1,6 @@
 // The section, polar and planform charts, pixel by pixel.
 
-#include "design.h"
+#include "design/charts.h"
 #include "design_test_support.h"
 
 #include <gtest/gtest.h>

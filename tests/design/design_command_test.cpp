@@ -1,4 +1,4 @@
-#include "design.h"
+#include "design/charts.h"
 #include "design_test_support.h"
 
 #include <gtest/gtest.h>

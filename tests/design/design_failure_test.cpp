@@ -1,7 +1,7 @@
 // Where the design command stops for each kind of bad input, and what it has
 // and has not changed by then.
 
-#include "design.h"
+#include "design/charts.h"
 #include "design_test_support.h"
 
 #include <gtest/gtest.h>

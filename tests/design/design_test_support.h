@@ -2,7 +2,7 @@
 // Shared helpers of the design tests: a view framed as the window frames its
 // surfaces at start-up, and surface comparisons.
 
-#include "design.h"
+#include "design/charts.h"
 
 #include <gtest/gtest.h>
 

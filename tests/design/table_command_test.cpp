@@ -1,6 +1,6 @@
 // The table command: chords and blade angles taken back from the results table.
 
-#include "design.h"
+#include "design/charts.h"
 #include "design_test_support.h"
 
 #include <gtest/gtest.h>

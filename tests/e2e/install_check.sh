@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the built program into a fresh prefix and checks what a Linux
-# desktop needs finds its place: the program with its sound beside it, the
+# desktop needs finds its place: the program, its sound under share/esintar, the
 # desktop entry and the icon. Then starts the installed program from another
 # working directory and opens its About dialog, which must find and play the
 # sound there and show no error box.
@@ -17,8 +17,8 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 expected="bin/esintar
-bin/pencereden.wav
 share/applications/esintar.desktop
+share/esintar/pencereden.wav
 share/icons/hicolor/128x128/apps/esintar.png
 share/icons/hicolor/scalable/apps/esintar.svg"
 installed=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort)
@@ -26,7 +26,7 @@ installed=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort)
 $(diff <(echo "$expected") <(echo "$installed") || true)"
 
 [ -x "$prefix/bin/esintar" ] || fail "the program is not executable"
-head -c 12 "$prefix/bin/pencereden.wav" | grep -qa '^RIFF....WAVE$' || fail "pencereden.wav is not a wave file"
+head -c 12 "$prefix/share/esintar/pencereden.wav" | grep -qa '^RIFF....WAVE$' || fail "pencereden.wav is not a wave file"
 
 entry="$prefix/share/applications/esintar.desktop"
 if command -v desktop-file-validate >/dev/null; then

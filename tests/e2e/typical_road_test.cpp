@@ -11,11 +11,11 @@
 // kept (default: the working directory). The program runs with Turkish
 // number settings (LC_NUMERIC=tr_TR.UTF-8), so it reads and writes commas.
 
-#include "design.h"
-#include "numbers.h"
-#include "performance.h"
+#include "canvas/surface.h"
+#include "design/charts.h"
+#include "numbers/numbers.h"
+#include "performance/charts.h"
 #include "screen_layout.h"
-#include "surface.h"
 #include "x_session.h"
 
 #include <QDir>

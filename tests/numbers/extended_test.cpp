@@ -1,7 +1,7 @@
 // The program's arithmetic: halves to even, the three floating-point errors
 // with their exact texts, the first failing operation deciding the text.
 
-#include "extended.h"
+#include "numbers/extended.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Number texts: parsing with the user's decimal separator, the general
 // format with its fixed/scientific switch, integers and halves to even.
 
-#include "numbers.h"
+#include "numbers/numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,8 @@
 // Shared pieces of the performance tests: a design like the worked example's,
 // an error catcher and the charts as the window frames them at start.
 
-#include "performance.h"
+#include "design/charts.h"
+#include "performance/charts.h"
 
 #include <bit>
 #include <cmath>

@@ -10,16 +10,16 @@
 // come out as before. ESINTAR_ROBUSTNESS_SEED and ESINTAR_ROBUSTNESS_EVENTS
 // replay or lengthen a run.
 
-#include "error_box.h"
+#include "canvas/surface.h"
 #include "error_box_watcher.h"
-#include "form1.h"
-#include "form2.h"
-#include "image_control.h"
-#include "media_player.h"
-#include "numbers.h"
-#include "regional_settings.h"
-#include "surface.h"
-#include "wave_file.h"
+#include "numbers/numbers.h"
+#include "shell/error_box.h"
+#include "shell/form1.h"
+#include "shell/form2.h"
+#include "shell/image_control.h"
+#include "shell/media_player.h"
+#include "shell/regional_settings.h"
+#include "shell/wave_file.h"
 #include "window_support.h"
 
 #include <QCheckBox>

@@ -1,0 +1,18 @@
+# Everything that `cmake --install` puts in place, in one list, so that the
+# package and the install test see the same files.
+#   bin/esintar                                  the program
+#   share/esintar/pencereden.wav                 the About sound
+#   share/applications/esintar.desktop           the desktop entry
+#   share/icons/hicolor/{scalable,128x128}/apps  the icon as SVG and PNG
+
+install(TARGETS esintar RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+get_target_property(esintar_binary_dir esintar BINARY_DIR)
+install(FILES ${esintar_binary_dir}/pencereden.wav DESTINATION ${CMAKE_INSTALL_DATADIR}/esintar)
+
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/esintar.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/esintar.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/esintar.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/128x128/apps)
