@@ -11,6 +11,8 @@ namespace esintar {
 
 namespace {
 
+constexpr double kRadiansPerDegree = static_cast<double>(kPi) / 180.0;
+
 /// An airfoil's own point: angle of attack in degrees, coefficient in thousandths.
 struct Knot {
   double Angle;
@@ -106,19 +108,6 @@ struct AirfoilPolar {
   std::span<const Knot> Knots;
 };
 
-// The tables are built in double precision, as their rules say; no row lies
-// near enough to a half for the order of the operations to change it.
-constexpr double kRadiansPerDegree = static_cast<double>(kPi) / 180.0;
-
-/// Flat-plate lift in thousandths, unrounded, at `angle` degrees.
-double FlatPlateLift(double angle) { return 1000.0 * std::sin(2.0 * angle * kRadiansPerDegree); }
-
-/// Flat-plate drag in thousandths, unrounded, at `angle` degrees.
-double FlatPlateDrag(double angle) {
-  const double s = std::sin(angle * kRadiansPerDegree);
-  return 2000.0 * (s * s);
-}
-
 /// The angle of attack of row `row`, degrees.
 double RowAngle(int row) { return static_cast<double>(row - 900) / 10.0; }
 
@@ -204,6 +193,15 @@ std::string RowText(int value) {
 }
 
 } // namespace
+
+// The tables are built in double precision, as their rules say; no row lies
+// near enough to a half for the order of the operations to change it.
+double FlatPlateLift(double angle) { return 1000.0 * std::sin(2.0 * angle * kRadiansPerDegree); }
+
+double FlatPlateDrag(double angle) {
+  const double s = std::sin(angle * kRadiansPerDegree);
+  return 2000.0 * (s * s);
+}
 
 PolarTableSet BuildPolarTables() {
   const AirfoilPolar lift[] = {{-10, 20, kE387Lift}, {-8, 20, kFx63137Lift}, {-8, 20, kSd2030Lift}};

@@ -20,6 +20,12 @@ struct PolarTableSet {
   std::array<PolarTable, kTabledModels> Drag;
 };
 
+/// Flat-plate lift in thousandths, unrounded, at `angle` degrees: the formula
+/// from which every table is built outside its airfoil's band.
+double FlatPlateLift(double angle);
+/// Flat-plate drag in thousandths, unrounded, at `angle` degrees.
+double FlatPlateDrag(double angle);
+
 /// Builds all eight tables by their rules; about a millisecond's work at most.
 PolarTableSet BuildPolarTables();
 
