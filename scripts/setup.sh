@@ -10,7 +10,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick
   pulseaudio pulseaudio-utils desktop-file-utils
   libx11-dev locales
-  qt6-charts-dev xfoil poppler-utils
+  qt6-charts-dev libqt6opengl6-dev xfoil poppler-utils
   shared-mime-info xdg-utils
   dpkg-dev fakeroot lintian debootstrap man-db
   vncsnapshot
