@@ -7,6 +7,7 @@
 #include "performance/charts.h"
 #include "shell/form1.h"
 #include "shell/image_control.h"
+#include "support/window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,6 +25,8 @@
 
 namespace esintar {
 namespace {
+
+using test::Child;
 
 /// The worked example: E387 with the default design inputs, then the sweep's
 /// default fields.
@@ -158,19 +161,22 @@ BENCHMARK(BM_FollowStepSurface)->Unit(benchmark::kMillisecond);
 void BM_FollowStepWindow(benchmark::State &state) {
   TForm1 form;
   form.show();
-  form.ComboBox1->setCurrentIndex(1);
-  form.Button1->click();
-  form.PageControl1->setCurrentWidget(form.TabSheet2);
-  form.CheckBox1->setChecked(true);
+  Child<QComboBox>(form, "ComboBox1")->setCurrentIndex(1);
+  Child<QPushButton>(form, "Button1")->click();
+  Child<QTabWidget>(form, "PageControl1")->setCurrentWidget(Child<QWidget>(form, "TabSheet2"));
+  Child<QCheckBox>(form, "CheckBox1")->setChecked(true);
   QApplication::processEvents();
+  // The controls are found once, outside the measured steps.
+  QScrollBar *windSpeed = Child<QScrollBar>(form, "ScrollBar1");
+  ImageControl *image4 = Child<ImageControl>(form, "Image4");
   int position = 8;
   for (auto _ : state) {
     position = position == 8 ? 9 : 8;
-    form.ScrollBar1->setValue(position);
-    form.Image4->repaint();
+    windSpeed->setValue(position);
+    image4->repaint();
   }
   // A step that failed (an error box instead of a chart) measures nothing.
-  const Surface &chart = form.Image4->Picture();
+  const Surface &chart = image4->Picture();
   bool drawn = false;
   for (int x = 0; x < chart.Width() && !drawn; ++x)
     drawn = chart.Pixel(x, 150) == colors::Red || chart.Pixel(x, 200) == colors::Red;

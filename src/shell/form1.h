@@ -1,6 +1,7 @@
 #pragma once
-// The main window: the design inputs and charts, the power and torque
-// analysis, the results table and the menu, wired to the program's commands.
+// The main window: the menu, the five sheets and the design record, wired to
+// the program's commands. Each sheet is a class of its own; every command
+// runs through RunCommand (shell/command_runner.h).
 
 #include "canvas/surface.h"
 #include "design/charts.h"
@@ -9,23 +10,17 @@
 #include <QMainWindow>
 
 class QAction;
-class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QMenu;
-class QPushButton;
-class QScrollBar;
-class QSpinBox;
 class QTabWidget;
-class QTableWidget;
 
 namespace esintar {
 
-class ImageControl;
+class AirfoilDataSheet;
+class DesignSheet;
+class PowerSheet;
+class ReynoldsSheet;
 class TForm2;
+class TableSheet;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -37,28 +32,16 @@ public:
   /// The About dialog that "Esintar Hakkında" shows.
   void SetAboutDialog(TForm2 *form2) { m_form2 = form2; }
 
+  /// The design record as the last design or table command left it.
   const BladeDesign &Design() const { return m_design; }
+  /// The model chosen in ComboBox1 now: kNoModel (-1) .. kOwnDesign (4).
+  int ChosenModel() const;
+  /// The model of the last design that finished; kNoModel before the first.
+  int DesignedModel() const { return m_designedModel; }
   /// The chosen entry of RadioGroup1: 0 angle of attack, 1 Reynolds number.
   int RadioGroup1ItemIndex() const;
 
-  // The controls, under the program's own names.
-  QMenu *Dosya1;
-  QAction *asarmoku1, *asarmkaydet1, *k1, *Yardm1, *EsintarHakknda1;
-  QTabWidget *PageControl1;
-  QWidget *TabSheet1, *TabSheet2, *TabSheet3, *TabSheet4, *TabSheet5;
-  QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8, *Edit9, *Edit10,
-      *Edit11, *Edit12, *Edit13;
-  QComboBox *ComboBox1;
-  QPushButton *Button1, *Button2, *Button3, *Button4;
-  QCheckBox *CheckBox1, *CheckBox2, *CheckBox3, *CheckBox4, *CheckBox5, *CheckBox6;
-  QScrollBar *ScrollBar1, *ScrollBar2, *ScrollBar3;
-  QSpinBox *UpDown1, *UpDown2, *UpDown3;
-  QGroupBox *RadioGroup1;
-  QTableWidget *StringGrid1;
-  QLabel *Label36;
-  ImageControl *Image1, *Image2, *Image3, *Image4, *Image5, *Image6, *Image7;
-
-  // The event handlers.
+  // The event handlers, under the program's own names.
   void FormCreate();
   void Button1Click();
   void ScrollBar1Change();
@@ -68,32 +51,39 @@ public:
   void Button4Click();
   void Yardm1Click();
 
+signals:
+  /// The record changed: "Hesapla ve Göster" or "tablodan kullan" finished.
+  void DesignChanged();
+
 protected:
   void changeEvent(QEvent *event) override;
 
 private:
   void BuildMenu();
-  void BuildTabSheet1();
-  void BuildTabSheet2();
-  void BuildTabSheet3();
-  void BuildTabSheet4();
-  void BuildTabSheet5();
   void Connect();
 
   DesignFields DesignFieldsOfControls() const;
   SweepFields SweepFieldsOfControls() const;
-  /// The grid's texts into the results table, as the user left them.
-  void TakeTableTexts();
   /// What the design command left in the view, onto the widgets.
   void ShowDesignView();
 
   BladeDesign m_design;
   DesignView m_view;
-  Surface m_image4{505, 225};
-  Surface m_image5{505, 201};
-  Surface m_image6{505, 201};
-  Surface m_image7{505, 201};
-  QButtonGroup *m_radioGroup1Items = nullptr;
+  int m_designedModel = kNoModel;
+  Surface m_image4{kPowerChartSize.Width, kPowerChartSize.Height};
+  Surface m_image5{kStationChartSize.Width, kStationChartSize.Height};
+  Surface m_image6{kHiddenChartSize.Width, kHiddenChartSize.Height};
+  Surface m_image7{kHiddenChartSize.Width, kHiddenChartSize.Height};
+
+  QMenu *Dosya1 = nullptr;
+  QAction *asarmoku1 = nullptr, *asarmkaydet1 = nullptr, *k1 = nullptr, *Yardm1 = nullptr,
+          *EsintarHakknda1 = nullptr;
+  QTabWidget *PageControl1 = nullptr;
+  DesignSheet *TabSheet1 = nullptr;
+  PowerSheet *TabSheet2 = nullptr;
+  ReynoldsSheet *TabSheet3 = nullptr;
+  AirfoilDataSheet *TabSheet4 = nullptr;
+  TableSheet *TabSheet5 = nullptr;
   TForm2 *m_form2 = nullptr;
 };
 

@@ -1,7 +1,7 @@
 #include "shell/form2.h"
 
 #include "numbers/extended.h"
-#include "shell/error_box.h"
+#include "shell/command_runner.h"
 #include "shell/window_font.h"
 
 #include <QCoreApplication>
@@ -70,12 +70,10 @@ TForm2::TForm2(QWidget *parent)
 
 void TForm2::Button1Click() {
   hide();
-  try {
-    MediaPlayer1.Stop();
-    MediaPlayer1.Close();
-  } catch (const Error &error) {
-    ShowErrorBox(nullptr, error.Text());
-  }
+  RunCommand(nullptr, {.Command = [this] {
+               MediaPlayer1.Stop();
+               MediaPlayer1.Close();
+             }});
 }
 
 } // namespace esintar

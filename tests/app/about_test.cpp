@@ -3,12 +3,13 @@
 // up, and the sequences of "Esintar Hakkında" and "tamamdır!" with the
 // error box.
 
-#include "error_box_watcher.h"
 #include "shell/form1.h"
 #include "shell/form2.h"
 #include "shell/media_player.h"
 #include "shell/wave_file.h"
-#include "window_support.h"
+#include "support/error_boxes.h"
+#include "support/surfaces.h"
+#include "support/window.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -383,7 +384,7 @@ void AboutTest::AboutWithItsSound() {
   ErrorBoxWatcher boxes;
 
   for (int time = 0; time < 2; ++time) {
-    program.Form1->Yardm1->trigger();
+    Child<QAction>(*program.Form1, "Yardm1")->trigger();
     QVERIFY(program.Form2.isVisible());
     QCOMPARE(VisibleAboutDialogs(), 1);
     QVERIFY(program.Form2.MediaPlayer1.IsOpen());
@@ -392,9 +393,9 @@ void AboutTest::AboutWithItsSound() {
   QVERIFY(boxes.Boxes().empty());
   // The dialog is not modal: the main window goes on working.
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
-  program.Form1->ComboBox1->setCurrentIndex(1);
-  QTest::mouseClick(program.Form1->Button1, Qt::LeftButton);
-  QVERIFY(program.Form1->TabSheet2->isEnabled());
+  Child<QComboBox>(*program.Form1, "ComboBox1")->setCurrentIndex(1);
+  QTest::mouseClick(Child<QPushButton>(*program.Form1, "Button1"), Qt::LeftButton);
+  QVERIFY(Child<QWidget>(*program.Form1, "TabSheet2")->isEnabled());
 
   QTest::mouseClick(program.Form2.Button1, Qt::LeftButton);
   QVERIFY(!program.Form2.isVisible());
@@ -410,7 +411,7 @@ void AboutTest::AboutWithoutItsSound() {
   boxes.WhileShown = [&] { shownWithTheBox = program.Form2.isVisible(); };
 
   for (int time = 1; time <= 2; ++time) {
-    program.Form1->Yardm1->trigger();
+    Child<QAction>(*program.Form1, "Yardm1")->trigger();
     QCOMPARE(boxes.Boxes().size(), std::size_t(time));
     const ShownBox &box = boxes.Boxes().back();
     QCOMPARE(box.Text, "The specified file cannot be found: " + here.File("pencereden.wav") + ".");
@@ -435,7 +436,7 @@ void AboutTest::AboutWithABadSound() {
   WriteFile(here.File("pencereden.wav"), "RIFF....WAVEdata");
   Program program;
   ErrorBoxWatcher boxes;
-  program.Form1->Yardm1->trigger();
+  Child<QAction>(*program.Form1, "Yardm1")->trigger();
   QCOMPARE(boxes.Boxes().size(), std::size_t{1});
   QCOMPARE(boxes.Boxes().front().Text,
            "The file is not a valid wave file: " + here.File("pencereden.wav") + ".");
@@ -447,12 +448,12 @@ void AboutTest::CloseBoxOnlyHides() {
   QVERIFY(QFile::copy(kGeneratedSound, here.File("pencereden.wav")));
   Program program;
   ErrorBoxWatcher boxes;
-  program.Form1->Yardm1->trigger();
+  Child<QAction>(*program.Form1, "Yardm1")->trigger();
   QVERIFY(program.Form2.close());
   QVERIFY(!program.Form2.isVisible());
   // The sound stays open (and plays on) until the next showing reopens it.
   QVERIFY(program.Form2.MediaPlayer1.IsOpen());
-  program.Form1->Yardm1->trigger();
+  Child<QAction>(*program.Form1, "Yardm1")->trigger();
   QVERIFY(program.Form2.isVisible());
   QVERIFY(program.Form2.MediaPlayer1.IsOpen());
   QVERIFY(boxes.Boxes().empty());

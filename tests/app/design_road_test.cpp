@@ -3,11 +3,12 @@
 // cells taken back by "tablodan kullan"; a bad field reported in the error
 // box; a change of regional settings reaching the next command.
 
-#include "error_box_watcher.h"
 #include "numbers/numbers.h"
 #include "shell/form1.h"
 #include "shell/image_control.h"
-#include "window_support.h"
+#include "support/error_boxes.h"
+#include "support/surfaces.h"
+#include "support/window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,19 +25,19 @@ namespace {
 
 /// Chooses a model in the list as a user does, with the arrow keys.
 void ChooseModel(TForm1 &form, int index) {
-  form.ComboBox1->setFocus();
-  while (form.ComboBox1->currentIndex() < index)
-    QTest::keyClick(form.ComboBox1, Qt::Key_Down);
+  Child<QComboBox>(form, "ComboBox1")->setFocus();
+  while (Child<QComboBox>(form, "ComboBox1")->currentIndex() < index)
+    QTest::keyClick(Child<QComboBox>(form, "ComboBox1"), Qt::Key_Down);
 }
 
 QString Cell(const TForm1 &form, int row, int column) {
-  return form.StringGrid1->item(row, column)->text();
+  return Child<QTableWidget>(form, "StringGrid1")->item(row, column)->text();
 }
 
 /// Types a text into a cell of the grid through its editor, as a user does
 /// after choosing the cell and pressing F2.
 void TypeIntoCell(TForm1 &form, int row, int column, const QString &text) {
-  QTableWidget *grid = form.StringGrid1;
+  QTableWidget *grid = Child<QTableWidget>(form, "StringGrid1");
   grid->setFocus();
   grid->setCurrentCell(row, column);
   QTest::keyClick(grid, Qt::Key_F2);
@@ -74,15 +75,16 @@ void DesignRoadTest::TypicalRoadWithE387() {
   const auto form = ShownWindow();
   ErrorBoxWatcher boxes;
   ChooseModel(*form, 1);
-  QCOMPARE(form->ComboBox1->currentText(), QStringLiteral("E387"));
-  QTest::mouseClick(form->Button1, Qt::LeftButton);
+  QCOMPARE(Child<QComboBox>(*form, "ComboBox1")->currentText(), QStringLiteral("E387"));
+  QTest::mouseClick(Child<QPushButton>(*form, "Button1"), Qt::LeftButton);
   QVERIFY(boxes.Boxes().empty());
 
-  QVERIFY(form->TabSheet2->isEnabled());
-  QVERIFY(form->TabSheet5->isEnabled());
-  QCOMPARE(form->Label36->text(), QStringLiteral("382"));
+  QVERIFY(Child<QWidget>(*form, "TabSheet2")->isEnabled());
+  QVERIFY(Child<QWidget>(*form, "TabSheet5")->isEnabled());
+  QCOMPARE(Child<QLabel>(*form, "Label36")->text(), QStringLiteral("382"));
   // The whole caption is shown, not the width of the "1" it replaced.
-  QVERIFY(form->Label36->width() >= form->Label36->fontMetrics().horizontalAdvance("382"));
+  QVERIFY(Child<QLabel>(*form, "Label36")->width() >=
+          Child<QLabel>(*form, "Label36")->fontMetrics().horizontalAdvance("382"));
 
   const struct {
     int row;
@@ -101,9 +103,12 @@ void DesignRoadTest::TypicalRoadWithE387() {
     QVERIFY(!Cell(*form, row, 2).isEmpty());
 
   // The three design charts are on screen as drawn.
-  for (ImageControl *image : {form->Image1, form->Image2, form->Image3})
+  for (ImageControl *image :
+       {Child<ImageControl>(*form, "Image1"), Child<ImageControl>(*form, "Image2"),
+        Child<ImageControl>(*form, "Image3")})
     QCOMPARE(ShownPixels(image), Pixels(image->Picture()));
-  QVERIFY(Pixels(form->Image3->Picture()) != Pixels(FramedSurface(457, 225)));
+  QVERIFY(Pixels(Child<ImageControl>(*form, "Image3")->Picture()) !=
+          Pixels(FramedSurface(457, 225)));
 
   QCOMPARE(form->Design().BladeCount, 6);
   QCOMPARE(form->Design().DesignAlpha, 10.0);
@@ -115,17 +120,17 @@ void DesignRoadTest::FlatPlateLeavesTheSheetsDisabled() {
   const auto form = ShownWindow();
   ErrorBoxWatcher boxes;
   ChooseModel(*form, 0);
-  QTest::mouseClick(form->Button1, Qt::LeftButton);
-  QVERIFY(!form->TabSheet2->isEnabled());
-  QVERIFY(!form->TabSheet5->isEnabled());
+  QTest::mouseClick(Child<QPushButton>(*form, "Button1"), Qt::LeftButton);
+  QVERIFY(!Child<QWidget>(*form, "TabSheet2")->isEnabled());
+  QVERIFY(!Child<QWidget>(*form, "TabSheet5")->isEnabled());
   ChooseModel(*form, 3);
-  QTest::mouseClick(form->Button1, Qt::LeftButton);
-  QVERIFY(form->TabSheet2->isEnabled());
-  QVERIFY(form->TabSheet5->isEnabled());
+  QTest::mouseClick(Child<QPushButton>(*form, "Button1"), Qt::LeftButton);
+  QVERIFY(Child<QWidget>(*form, "TabSheet2")->isEnabled());
+  QVERIFY(Child<QWidget>(*form, "TabSheet5")->isEnabled());
   // Nothing disables them again.
-  form->ComboBox1->setCurrentIndex(0);
-  QTest::mouseClick(form->Button1, Qt::LeftButton);
-  QVERIFY(form->TabSheet2->isEnabled());
+  Child<QComboBox>(*form, "ComboBox1")->setCurrentIndex(0);
+  QTest::mouseClick(Child<QPushButton>(*form, "Button1"), Qt::LeftButton);
+  QVERIFY(Child<QWidget>(*form, "TabSheet2")->isEnabled());
   QVERIFY(boxes.Boxes().empty());
 }
 
@@ -134,13 +139,13 @@ void DesignRoadTest::EditedCellsTakenBackByTheTableCommand() {
   const auto form = ShownWindow();
   ErrorBoxWatcher boxes;
   ChooseModel(*form, 1);
-  QTest::mouseClick(form->Button1, Qt::LeftButton);
-  form->PageControl1->setCurrentWidget(form->TabSheet5);
+  QTest::mouseClick(Child<QPushButton>(*form, "Button1"), Qt::LeftButton);
+  Child<QTabWidget>(*form, "PageControl1")->setCurrentWidget(Child<QWidget>(*form, "TabSheet5"));
 
   TypeIntoCell(*form, 5, 2, QStringLiteral("0,5"));
   TypeIntoCell(*form, 7, 1, QStringLiteral("12,5"));
   QCOMPARE(Cell(*form, 5, 2), QStringLiteral("0,5"));
-  QTest::mouseClick(form->Button4, Qt::LeftButton);
+  QTest::mouseClick(Child<QPushButton>(*form, "Button4"), Qt::LeftButton);
   QVERIFY(boxes.Boxes().empty());
 
   const BladeDesign &design = form->Design();
@@ -156,20 +161,21 @@ void DesignRoadTest::EditedCellsTakenBackByTheTableCommand() {
 
   // A design run that computes neither chords nor angles shows the values
   // taken from the table.
-  form->PageControl1->setCurrentWidget(form->TabSheet1);
-  QTest::mouseClick(form->CheckBox5, Qt::LeftButton);
-  QTest::mouseClick(form->CheckBox6, Qt::LeftButton);
-  QVERIFY(!form->CheckBox5->isChecked() && !form->CheckBox6->isChecked());
-  QTest::mouseClick(form->Button1, Qt::LeftButton);
+  Child<QTabWidget>(*form, "PageControl1")->setCurrentWidget(Child<QWidget>(*form, "TabSheet1"));
+  QTest::mouseClick(Child<QCheckBox>(*form, "CheckBox5"), Qt::LeftButton);
+  QTest::mouseClick(Child<QCheckBox>(*form, "CheckBox6"), Qt::LeftButton);
+  QVERIFY(!Child<QCheckBox>(*form, "CheckBox5")->isChecked() &&
+          !Child<QCheckBox>(*form, "CheckBox6")->isChecked());
+  QTest::mouseClick(Child<QPushButton>(*form, "Button1"), Qt::LeftButton);
   QCOMPARE(Cell(*form, 5, 2), QStringLiteral("0,5"));
   QCOMPARE(Cell(*form, 7, 1), QStringLiteral("12,5"));
   QCOMPARE(Cell(*form, 13, 1), QStringLiteral(" 79"));
   QCOMPARE(form->Design().Chord[5], 0.5);
 
   // An empty cell stops the table command with the number error.
-  form->PageControl1->setCurrentWidget(form->TabSheet5);
+  Child<QTabWidget>(*form, "PageControl1")->setCurrentWidget(Child<QWidget>(*form, "TabSheet5"));
   TypeIntoCell(*form, 40, 1, QString());
-  QTest::mouseClick(form->Button4, Qt::LeftButton);
+  QTest::mouseClick(Child<QPushButton>(*form, "Button4"), Qt::LeftButton);
   QCOMPARE(boxes.Boxes().size(), std::size_t{1});
   QCOMPARE(boxes.Boxes().front().Text, QStringLiteral("'' is not a valid floating point value."));
 }
@@ -179,20 +185,20 @@ void DesignRoadTest::TypedCellsStayWhenTheDesignStopsEarly() {
   const auto form = ShownWindow();
   ErrorBoxWatcher boxes;
   ChooseModel(*form, 1);
-  QTest::mouseClick(form->Button1, Qt::LeftButton);
-  form->PageControl1->setCurrentWidget(form->TabSheet5);
+  QTest::mouseClick(Child<QPushButton>(*form, "Button1"), Qt::LeftButton);
+  Child<QTabWidget>(*form, "PageControl1")->setCurrentWidget(Child<QWidget>(*form, "TabSheet5"));
   TypeIntoCell(*form, 3, 2, QStringLiteral("0,7"));
 
   // A wind speed that is no number stops the design at station 1, before
   // the table is written: what the user typed is still there.
-  form->PageControl1->setCurrentWidget(form->TabSheet1);
-  form->Edit3->setText(QStringLiteral("x"));
-  QTest::mouseClick(form->Button1, Qt::LeftButton);
+  Child<QTabWidget>(*form, "PageControl1")->setCurrentWidget(Child<QWidget>(*form, "TabSheet1"));
+  Child<QLineEdit>(*form, "Edit3")->setText(QStringLiteral("x"));
+  QTest::mouseClick(Child<QPushButton>(*form, "Button1"), Qt::LeftButton);
   QCOMPARE(boxes.Boxes().size(), std::size_t{1});
   QCOMPARE(boxes.Boxes().front().Text, QStringLiteral("'x' is not a valid floating point value."));
   QCOMPARE(Cell(*form, 3, 2), QStringLiteral("0,7"));
   QCOMPARE(Cell(*form, 4, 2), QStringLiteral("0,0623"));
-  QCOMPARE(form->Label36->text(), QStringLiteral("382"));
+  QCOMPARE(Child<QLabel>(*form, "Label36")->text(), QStringLiteral("382"));
 }
 
 void DesignRoadTest::BadFieldShownInTheErrorBox_data() {
@@ -231,8 +237,10 @@ void DesignRoadTest::BadFieldShownInTheErrorBox() {
   const QString good = edit->text();
   edit->setText(text);
   bool sheetsEnabledWhileShown = false;
-  boxes.WhileShown = [&] { sheetsEnabledWhileShown = form->TabSheet2->isEnabled(); };
-  QTest::mouseClick(form->Button1, Qt::LeftButton);
+  boxes.WhileShown = [&] {
+    sheetsEnabledWhileShown = Child<QWidget>(*form, "TabSheet2")->isEnabled();
+  };
+  QTest::mouseClick(Child<QPushButton>(*form, "Button1"), Qt::LeftButton);
 
   QCOMPARE(boxes.Boxes().size(), std::size_t{1});
   const ShownBox &box = boxes.Boxes().front();
@@ -247,9 +255,9 @@ void DesignRoadTest::BadFieldShownInTheErrorBox() {
   // The window is fully usable afterwards.
   boxes.Clear();
   edit->setText(good);
-  QTest::mouseClick(form->Button1, Qt::LeftButton);
+  QTest::mouseClick(Child<QPushButton>(*form, "Button1"), Qt::LeftButton);
   QVERIFY(boxes.Boxes().empty());
-  QCOMPARE(form->Label36->text(), QStringLiteral("382"));
+  QCOMPARE(Child<QLabel>(*form, "Label36")->text(), QStringLiteral("382"));
   QCOMPARE(Cell(*form, 100, 2), QStringLiteral("0,0296"));
 }
 
@@ -263,14 +271,14 @@ void DesignRoadTest::RegionalSettingsChangeReachesTheNextCommand() {
   QEvent change(QEvent::LocaleChange);
   QCoreApplication::sendEvent(qApp, &change);
   // The default "0,25" was written for the comma and no longer parses.
-  QTest::mouseClick(form->Button1, Qt::LeftButton);
+  QTest::mouseClick(Child<QPushButton>(*form, "Button1"), Qt::LeftButton);
   QCOMPARE(boxes.Boxes().size(), std::size_t{1});
   QCOMPARE(boxes.Boxes().front().Text,
            QStringLiteral("'0,25' is not a valid floating point value."));
 
   boxes.Clear();
-  form->Edit13->setText(QStringLiteral("0.25"));
-  QTest::mouseClick(form->Button1, Qt::LeftButton);
+  Child<QLineEdit>(*form, "Edit13")->setText(QStringLiteral("0.25"));
+  QTest::mouseClick(Child<QPushButton>(*form, "Button1"), Qt::LeftButton);
   QVERIFY(boxes.Boxes().empty());
   QCOMPARE(Cell(*form, 1, 0), QStringLiteral("0.01"));
   QCOMPARE(Cell(*form, 1, 1), QStringLiteral("21.3"));
@@ -278,8 +286,8 @@ void DesignRoadTest::RegionalSettingsChangeReachesTheNextCommand() {
 
   settings.Use(',');
   QCoreApplication::sendEvent(qApp, &change);
-  form->Edit13->setText(QStringLiteral("0,25"));
-  QTest::mouseClick(form->Button1, Qt::LeftButton);
+  Child<QLineEdit>(*form, "Edit13")->setText(QStringLiteral("0,25"));
+  QTest::mouseClick(Child<QPushButton>(*form, "Button1"), Qt::LeftButton);
   QVERIFY(boxes.Boxes().empty());
   QCOMPARE(Cell(*form, 1, 2), QStringLiteral("0,0169"));
 }

@@ -2,10 +2,11 @@
 // command (scripts/services.sh, a null sink named by PULSE_SINK), what the
 // sink plays is recorded from its monitor while the About dialog is opened.
 
-#include "error_box_watcher.h"
 #include "shell/form1.h"
 #include "shell/form2.h"
-#include "window_support.h"
+#include "support/error_boxes.h"
+#include "support/surfaces.h"
+#include "support/window.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,7 +111,7 @@ void SoundTest::AboutPlaysItsSound() {
   QTest::qWait(400);
   const double before = Loudness(recorder.Take());
 
-  form1->Yardm1->trigger();
+  Child<QAction>(*form1, "Yardm1")->trigger();
   QVERIFY(boxes.Boxes().empty());
   QVERIFY(form2.isVisible());
   // Playing does not wait: the call is back while the sound goes on.
@@ -137,11 +138,11 @@ void SoundTest::ShowingAgainStartsFromTheBeginning() {
   TForm2 form2;
   form1->SetAboutDialog(&form2);
   ErrorBoxWatcher boxes;
-  form1->Yardm1->trigger();
+  Child<QAction>(*form1, "Yardm1")->trigger();
   QTest::qWait(800);
   const qint64 later = form2.MediaPlayer1.Position();
   QVERIFY(later > 0);
-  form1->Yardm1->trigger();
+  Child<QAction>(*form1, "Yardm1")->trigger();
   QVERIFY(form2.MediaPlayer1.Position() < later);
   QVERIFY(form2.MediaPlayer1.IsPlaying());
   QTest::mouseClick(form2.Button1, Qt::LeftButton);

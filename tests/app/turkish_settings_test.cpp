@@ -3,10 +3,11 @@
 // compiled for the test. The defaults carry the comma and every number reads
 // as it shows, although the C library's own numbers would take a comma too.
 
-#include "error_box_watcher.h"
 #include "numbers/numbers.h"
 #include "shell/form1.h"
-#include "window_support.h"
+#include "support/error_boxes.h"
+#include "support/surfaces.h"
+#include "support/window.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -37,14 +38,16 @@ private slots:
     const auto form = ShownWindow();
     ErrorBoxWatcher boxes;
     QCOMPARE(DecimalSeparator(), ',');
-    QCOMPARE(form->Edit13->text(), QStringLiteral("0,25"));
-    form->ComboBox1->setCurrentIndex(1);
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QCOMPARE(Child<QLineEdit>(*form, "Edit13")->text(), QStringLiteral("0,25"));
+    Child<QComboBox>(*form, "ComboBox1")->setCurrentIndex(1);
+    QTest::mouseClick(Child<QPushButton>(*form, "Button1"), Qt::LeftButton);
     QVERIFY2(boxes.Boxes().empty(), boxes.Boxes().empty() ? "" : qPrintable(boxes.Boxes()[0].Text));
-    QCOMPARE(form->Label36->text(), QStringLiteral("382"));
-    QCOMPARE(form->StringGrid1->item(1, 1)->text(), QStringLiteral("21,3"));
-    QCOMPARE(form->StringGrid1->item(1, 2)->text(), QStringLiteral("0,0169"));
-    QCOMPARE(form->StringGrid1->item(100, 1)->text(), QStringLiteral("97,1"));
+    QCOMPARE(Child<QLabel>(*form, "Label36")->text(), QStringLiteral("382"));
+    QCOMPARE(Child<QTableWidget>(*form, "StringGrid1")->item(1, 1)->text(), QStringLiteral("21,3"));
+    QCOMPARE(Child<QTableWidget>(*form, "StringGrid1")->item(1, 2)->text(),
+             QStringLiteral("0,0169"));
+    QCOMPARE(Child<QTableWidget>(*form, "StringGrid1")->item(100, 1)->text(),
+             QStringLiteral("97,1"));
     QCOMPARE(ParseNumber("0,25").Value(), 0.25L);
   }
 };

@@ -2,7 +2,6 @@
 // with its caption, font and default text, the sheets that take no input
 // yet, the framed surfaces, the menu, the error box and the regional settings.
 
-#include "error_box_watcher.h"
 #include "numbers/numbers.h"
 #include "shell/error_box.h"
 #include "shell/form1.h"
@@ -10,7 +9,9 @@
 #include "shell/image_control.h"
 #include "shell/regional_settings.h"
 #include "shell/window_font.h"
-#include "window_support.h"
+#include "support/error_boxes.h"
+#include "support/surfaces.h"
+#include "support/window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -74,7 +75,7 @@ void WindowTest::WindowFrame() {
   const auto form = ShownWindow();
   QCOMPARE(form->windowTitle(), QStringLiteral("Esintar"));
   QCOMPARE(form->centralWidget()->size(), QSize(738, 491));
-  QCOMPARE(form->PageControl1->geometry(), QRect(0, 0, 738, 491));
+  QCOMPARE(Child<QTabWidget>(*form, "PageControl1")->geometry(), QRect(0, 0, 738, 491));
   // The user cannot resize the window; its height is the client area and the menu bar.
   QCOMPARE(form->minimumSize(), form->maximumSize());
   QCOMPARE(form->height(), 491 + form->menuBar()->height());
@@ -88,7 +89,7 @@ void WindowTest::WindowFrame() {
 
 void WindowTest::TabSheets() {
   const auto form = ShownWindow();
-  QTabWidget *pages = form->PageControl1;
+  QTabWidget *pages = Child<QTabWidget>(*form, "PageControl1");
   QCOMPARE(pages->count(), 5);
   const struct {
     QWidget *sheet;
@@ -97,11 +98,11 @@ void WindowTest::TabSheets() {
     bool tabVisible;
     bool enabled;
   } sheets[] = {
-      {form->TabSheet1, "TabSheet1", "Kanat Özellikleri", true, true},
-      {form->TabSheet2, "TabSheet2", "Devir-Güç eğrileri", true, false},
-      {form->TabSheet3, "TabSheet3", "Reynolds/Stall", false, true},
-      {form->TabSheet4, "TabSheet4", "TabSheet4", false, true},
-      {form->TabSheet5, "TabSheet5", "sayılar", true, false},
+      {Child<QWidget>(*form, "TabSheet1"), "TabSheet1", "Kanat Özellikleri", true, true},
+      {Child<QWidget>(*form, "TabSheet2"), "TabSheet2", "Devir-Güç eğrileri", true, false},
+      {Child<QWidget>(*form, "TabSheet3"), "TabSheet3", "Reynolds/Stall", false, true},
+      {Child<QWidget>(*form, "TabSheet4"), "TabSheet4", "TabSheet4", false, true},
+      {Child<QWidget>(*form, "TabSheet5"), "TabSheet5", "sayılar", true, false},
   };
   for (int i = 0; i < 5; ++i) {
     const auto &expected = sheets[i];
@@ -228,10 +229,10 @@ void WindowTest::ButtonsChecksAndChoices() {
     QRect place;
     const char *caption;
   } buttons[] = {
-      {form->Button1, {8, 256, 113, 25}, "Hesapla ve Göster"},
-      {form->Button2, {16, 224, 145, 25}, "Hesapla!"},
-      {form->Button4, {104, 8, 113, 17}, "tablodan kullan"},
-      {form->Button3, {16, 224, 145, 25}, "Hesapla"},
+      {Child<QPushButton>(*form, "Button1"), {8, 256, 113, 25}, "Hesapla ve Göster"},
+      {Child<QPushButton>(*form, "Button2"), {16, 224, 145, 25}, "Hesapla!"},
+      {Child<QPushButton>(*form, "Button4"), {104, 8, 113, 17}, "tablodan kullan"},
+      {Child<QPushButton>(*form, "Button3"), {16, 224, 145, 25}, "Hesapla"},
   };
   for (const auto &b : buttons) {
     QCOMPARE(b.button->geometry(), b.place);
@@ -244,12 +245,15 @@ void WindowTest::ButtonsChecksAndChoices() {
     const char *caption;
     bool ticked;
   } boxes[] = {
-      {form->CheckBox5, {144, 248, 97, 17}, "açıları hesapla", true},
-      {form->CheckBox6, {144, 264, 113, 17}, "genişlikleri hesapla", true},
-      {form->CheckBox1, {16, 192, 97, 17}, "takip et", false},
-      {form->CheckBox3, {80, 192, 97, 17}, "sil ve tekrar ciz", false},
-      {form->CheckBox2, {200, 232, 161, 17}, "Grafiği maksimum değeri =", false},
-      {form->CheckBox4, {16, 192, 97, 17}, "takip et", false},
+      {Child<QCheckBox>(*form, "CheckBox5"), {144, 248, 97, 17}, "açıları hesapla", true},
+      {Child<QCheckBox>(*form, "CheckBox6"), {144, 264, 113, 17}, "genişlikleri hesapla", true},
+      {Child<QCheckBox>(*form, "CheckBox1"), {16, 192, 97, 17}, "takip et", false},
+      {Child<QCheckBox>(*form, "CheckBox3"), {80, 192, 97, 17}, "sil ve tekrar ciz", false},
+      {Child<QCheckBox>(*form, "CheckBox2"),
+       {200, 232, 161, 17},
+       "Grafiği maksimum değeri =",
+       false},
+      {Child<QCheckBox>(*form, "CheckBox4"), {16, 192, 97, 17}, "takip et", false},
   };
   for (const auto &b : boxes) {
     QCOMPARE(b.box->geometry(), b.place);
@@ -257,7 +261,7 @@ void WindowTest::ButtonsChecksAndChoices() {
     QCOMPARE(b.box->isChecked(), b.ticked);
   }
 
-  QComboBox *models = form->ComboBox1;
+  QComboBox *models = Child<QComboBox>(*form, "ComboBox1");
   QCOMPARE(models->geometry(), QRect(72, 216, 129, 21));
   QCOMPARE(models->currentIndex(), -1);
   QCOMPARE(models->placeholderText(), QStringLiteral("Kanat modeli seçin"));
@@ -269,9 +273,9 @@ void WindowTest::ButtonsChecksAndChoices() {
   for (int i = 0; i < entries.size(); ++i)
     QCOMPARE(models->itemText(i), entries[i]);
 
-  QCOMPARE(form->RadioGroup1->geometry(), QRect(8, 344, 185, 65));
-  QCOMPARE(form->RadioGroup1->title(), QStringLiteral("Göster"));
-  const auto items = form->RadioGroup1->findChildren<QRadioButton *>();
+  QCOMPARE(Child<QGroupBox>(*form, "RadioGroup1")->geometry(), QRect(8, 344, 185, 65));
+  QCOMPARE(Child<QGroupBox>(*form, "RadioGroup1")->title(), QStringLiteral("Göster"));
+  const auto items = Child<QGroupBox>(*form, "RadioGroup1")->findChildren<QRadioButton *>();
   QCOMPARE(items.size(), 2);
   QCOMPARE(items[0]->text(), QStringLiteral("Saldırı açısı (AOA)"));
   QCOMPARE(items[1]->text(), QStringLiteral("Reynolds sayısı (Re #)"));
@@ -286,9 +290,9 @@ void WindowTest::ScrollBars() {
     QRect place;
     int minimum, maximum, position;
   } bars[] = {
-      {form->ScrollBar1, {32, 72, 129, 17}, 0, 50, 8},
-      {form->ScrollBar2, {32, 160, 129, 17}, -45, 45, 0},
-      {form->ScrollBar3, {8, 440, 161, 16}, 0, 100, 0},
+      {Child<QScrollBar>(*form, "ScrollBar1"), {32, 72, 129, 17}, 0, 50, 8},
+      {Child<QScrollBar>(*form, "ScrollBar2"), {32, 160, 129, 17}, -45, 45, 0},
+      {Child<QScrollBar>(*form, "ScrollBar3"), {8, 440, 161, 16}, 0, 100, 0},
   };
   for (const auto &b : bars) {
     QCOMPARE(b.bar->orientation(), Qt::Horizontal);
@@ -301,7 +305,7 @@ void WindowTest::ScrollBars() {
 
 void WindowTest::ResultsGridAtStart() {
   const auto form = ShownWindow();
-  QTableWidget *grid = form->StringGrid1;
+  QTableWidget *grid = Child<QTableWidget>(*form, "StringGrid1");
   QCOMPARE(grid->geometry(), QRect(8, 32, 217, 425));
   QCOMPARE(grid->columnCount(), 3);
   QCOMPARE(grid->rowCount(), 101);
@@ -327,8 +331,8 @@ void WindowTest::ResultsGridAtStart() {
 
 void WindowTest::HeadingRowStaysInViewWhileScrolling() {
   const auto form = ShownWindow();
-  form->PageControl1->setCurrentWidget(form->TabSheet5);
-  QTableWidget *grid = form->StringGrid1;
+  Child<QTabWidget>(*form, "PageControl1")->setCurrentWidget(Child<QWidget>(*form, "TabSheet5"));
+  QTableWidget *grid = Child<QTableWidget>(*form, "StringGrid1");
   grid->item(0, 1)->setText(QStringLiteral("burulma"));
   grid->item(100, 1)->setText(QStringLiteral("97,1"));
   grid->scrollToBottom();
@@ -362,13 +366,13 @@ void WindowTest::SurfacesFramedAndShownPixelForPixel() {
     const char *sheet;
     QRect place;
   } images[] = {
-      {form->Image1, "TabSheet1", {8, 288, 249, 169}},
-      {form->Image2, "TabSheet1", {216, 16, 505, 201}},
-      {form->Image3, "TabSheet1", {264, 232, 457, 225}},
-      {form->Image4, "TabSheet2", {200, 0, 505, 225}},
-      {form->Image5, "TabSheet2", {200, 256, 505, 201}},
-      {form->Image6, "TabSheet3", {200, 0, 505, 201}},
-      {form->Image7, "TabSheet3", {200, 256, 505, 201}},
+      {Child<ImageControl>(*form, "Image1"), "TabSheet1", {8, 288, 249, 169}},
+      {Child<ImageControl>(*form, "Image2"), "TabSheet1", {216, 16, 505, 201}},
+      {Child<ImageControl>(*form, "Image3"), "TabSheet1", {264, 232, 457, 225}},
+      {Child<ImageControl>(*form, "Image4"), "TabSheet2", {200, 0, 505, 225}},
+      {Child<ImageControl>(*form, "Image5"), "TabSheet2", {200, 256, 505, 201}},
+      {Child<ImageControl>(*form, "Image6"), "TabSheet3", {200, 0, 505, 201}},
+      {Child<ImageControl>(*form, "Image7"), "TabSheet3", {200, 256, 505, 201}},
   };
   for (const auto &expected : images) {
     ImageControl *image = expected.image;
@@ -419,7 +423,8 @@ void WindowTest::CaptionsDoNotRunIntoTheirNeighbours() {
   // A caption that runs into the control beside it is partly hidden or
   // hides part of that control.
   const auto form = ShownWindow();
-  for (QWidget *sheet : {form->TabSheet1, form->TabSheet2, form->TabSheet5}) {
+  for (QWidget *sheet : {Child<QWidget>(*form, "TabSheet1"), Child<QWidget>(*form, "TabSheet2"),
+                         Child<QWidget>(*form, "TabSheet5")}) {
     const auto children = sheet->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *captioned : children) {
       const QRect ink = CaptionInk(captioned);
@@ -443,40 +448,40 @@ void WindowTest::CaptionsDoNotRunIntoTheirNeighbours() {
 void WindowTest::DisabledSheetsShowButTakeNoInput() {
   const auto form = ShownWindow();
   test::ErrorBoxWatcher boxes;
-  QTabBar *tabs = form->PageControl1->tabBar();
+  QTabBar *tabs = Child<QTabWidget>(*form, "PageControl1")->tabBar();
   QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
-  QCOMPARE(form->PageControl1->currentIndex(), 1);
-  QVERIFY(form->TabSheet2->isVisible());
-  QVERIFY(form->Image4->isVisible());
+  QCOMPARE(Child<QTabWidget>(*form, "PageControl1")->currentIndex(), 1);
+  QVERIFY(Child<QWidget>(*form, "TabSheet2")->isVisible());
+  QVERIFY(Child<ImageControl>(*form, "Image4")->isVisible());
 
-  QTest::keyClicks(form->Edit6, QStringLiteral("5"));
-  QCOMPARE(form->Edit6->text(), QStringLiteral("8"));
-  QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
-  QVERIFY(!form->CheckBox1->isChecked());
+  QTest::keyClicks(Child<QLineEdit>(*form, "Edit6"), QStringLiteral("5"));
+  QCOMPARE(Child<QLineEdit>(*form, "Edit6")->text(), QStringLiteral("8"));
+  QTest::mouseClick(Child<QCheckBox>(*form, "CheckBox1"), Qt::LeftButton);
+  QVERIFY(!Child<QCheckBox>(*form, "CheckBox1")->isChecked());
   // With the design still all zero, a sweep would end in an error box.
-  const QImage before = Pixels(form->Image4->Picture());
-  QTest::mouseClick(form->Image4, Qt::LeftButton, {}, QPoint(250, 100));
-  QTest::mouseClick(form->Image4, Qt::RightButton, {}, QPoint(250, 100));
-  QTest::mouseClick(form->Button2, Qt::LeftButton);
-  QCOMPARE(Pixels(form->Image4->Picture()), before);
+  const QImage before = Pixels(Child<ImageControl>(*form, "Image4")->Picture());
+  QTest::mouseClick(Child<ImageControl>(*form, "Image4"), Qt::LeftButton, {}, QPoint(250, 100));
+  QTest::mouseClick(Child<ImageControl>(*form, "Image4"), Qt::RightButton, {}, QPoint(250, 100));
+  QTest::mouseClick(Child<QPushButton>(*form, "Button2"), Qt::LeftButton);
+  QCOMPARE(Pixels(Child<ImageControl>(*form, "Image4")->Picture()), before);
   QVERIFY(boxes.Boxes().empty());
 
   QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(4).center());
-  QCOMPARE(form->PageControl1->currentIndex(), 4);
-  QVERIFY(form->StringGrid1->isVisible());
-  QVERIFY(!form->StringGrid1->isEnabled());
-  QVERIFY(!form->Button4->isEnabled());
+  QCOMPARE(Child<QTabWidget>(*form, "PageControl1")->currentIndex(), 4);
+  QVERIFY(Child<QTableWidget>(*form, "StringGrid1")->isVisible());
+  QVERIFY(!Child<QTableWidget>(*form, "StringGrid1")->isEnabled());
+  QVERIFY(!Child<QPushButton>(*form, "Button4")->isEnabled());
 }
 
 void WindowTest::UnhandledControlsChangeNothing() {
   const auto form = ShownWindow();
-  form->ScrollBar3->setValue(40);
-  form->ComboBox1->setCurrentIndex(2);
-  form->Edit6->setText(QStringLiteral("12"));
-  QCOMPARE(form->Edit6->text(), QStringLiteral("12"));
-  QCOMPARE(form->Edit7->text(), QStringLiteral("0"));
-  QCOMPARE(form->Label36->text(), QStringLiteral("1"));
-  QVERIFY(!form->TabSheet2->isEnabled());
+  Child<QScrollBar>(*form, "ScrollBar3")->setValue(40);
+  Child<QComboBox>(*form, "ComboBox1")->setCurrentIndex(2);
+  Child<QLineEdit>(*form, "Edit6")->setText(QStringLiteral("12"));
+  QCOMPARE(Child<QLineEdit>(*form, "Edit6")->text(), QStringLiteral("12"));
+  QCOMPARE(Child<QLineEdit>(*form, "Edit7")->text(), QStringLiteral("0"));
+  QCOMPARE(Child<QLabel>(*form, "Label36")->text(), QStringLiteral("1"));
+  QVERIFY(!Child<QWidget>(*form, "TabSheet2")->isEnabled());
 }
 
 void WindowTest::MenuItems() {
@@ -485,21 +490,22 @@ void WindowTest::MenuItems() {
   const auto top = form->menuBar()->actions();
   QCOMPARE(top.size(), 3);
   QCOMPARE(top[0]->text(), QStringLiteral("Dosya"));
-  QCOMPARE(top[0]->menu(), form->Dosya1);
-  QCOMPARE(top[1], form->Yardm1);
+  QCOMPARE(top[0]->menu(), Child<QMenu>(*form, "Dosya1"));
+  QCOMPARE(top[1], Child<QAction>(*form, "Yardm1"));
   QCOMPARE(top[1]->text(), QStringLiteral("Esintar Hakkında"));
-  QCOMPARE(top[2], form->EsintarHakknda1);
+  QCOMPARE(top[2], Child<QAction>(*form, "EsintarHakknda1"));
   QVERIFY(top[2]->text().isEmpty());
-  const auto items = form->Dosya1->actions();
+  const auto items = Child<QMenu>(*form, "Dosya1")->actions();
   QCOMPARE(items.size(), 3);
-  QCOMPARE(items[0], form->asarmoku1);
+  QCOMPARE(items[0], Child<QAction>(*form, "asarmoku1"));
   QCOMPARE(items[0]->text(), QStringLiteral("Tasarım oku"));
-  QCOMPARE(items[1], form->asarmkaydet1);
+  QCOMPARE(items[1], Child<QAction>(*form, "asarmkaydet1"));
   QCOMPARE(items[1]->text(), QStringLiteral("Tasarım kaydet"));
-  QCOMPARE(items[2], form->k1);
+  QCOMPARE(items[2], Child<QAction>(*form, "k1"));
   QCOMPARE(items[2]->text(), QStringLiteral("Çıkış"));
 
-  for (QAction *inert : {form->asarmoku1, form->asarmkaydet1, form->EsintarHakknda1}) {
+  for (QAction *inert : {Child<QAction>(*form, "asarmoku1"), Child<QAction>(*form, "asarmkaydet1"),
+                         Child<QAction>(*form, "EsintarHakknda1")}) {
     inert->trigger();
     QApplication::processEvents();
     QVERIFY(form->isVisible());
@@ -527,7 +533,7 @@ int RunUntilTheProgramEnds() {
 
 void WindowTest::ExitClosesTheMainWindow() {
   const auto form = ShownWindow();
-  QTimer::singleShot(0, form->k1, &QAction::trigger);
+  QTimer::singleShot(0, Child<QAction>(*form, "k1"), &QAction::trigger);
   QCOMPARE(RunUntilTheProgramEnds(), 0);
   QVERIFY(!form->isVisible());
 }
@@ -650,9 +656,9 @@ void WindowTest::DefaultTextsUseTheSeparator() {
   const RegionalSettingsScope settings(separator);
   const auto form = ShownWindow();
   QCOMPARE(DecimalSeparator(), separator);
-  QCOMPARE(form->Edit13->text(), gamma);
+  QCOMPARE(Child<QLineEdit>(*form, "Edit13")->text(), gamma);
   // The default parses with the separator in force.
-  QCOMPARE(ParseNumber(form->Edit13->text().toStdString()).Value(), 0.25L);
+  QCOMPARE(ParseNumber(Child<QLineEdit>(*form, "Edit13")->text().toStdString()).Value(), 0.25L);
 }
 
 void WindowTest::RegionalSettingsChangeWhileRunning() {
@@ -666,7 +672,7 @@ void WindowTest::RegionalSettingsChangeWhileRunning() {
   QCoreApplication::sendEvent(qApp, &change);
   QCOMPARE(DecimalSeparator(), '.');
   // The texts already in the fields stay as they are.
-  QCOMPARE(form->Edit13->text(), QStringLiteral("0,25"));
+  QCOMPARE(Child<QLineEdit>(*form, "Edit13")->text(), QStringLiteral("0,25"));
 
   settings.Use(',');
   QCoreApplication::sendEvent(qApp, &change);

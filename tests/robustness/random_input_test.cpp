@@ -11,7 +11,6 @@
 // replay or lengthen a run.
 
 #include "canvas/surface.h"
-#include "error_box_watcher.h"
 #include "numbers/numbers.h"
 #include "shell/error_box.h"
 #include "shell/form1.h"
@@ -20,7 +19,9 @@
 #include "shell/media_player.h"
 #include "shell/regional_settings.h"
 #include "shell/wave_file.h"
-#include "window_support.h"
+#include "support/error_boxes.h"
+#include "support/surfaces.h"
+#include "support/window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -150,7 +151,7 @@ public:
     std::set<QString> texts;
     for (QLineEdit *edit : m_form->findChildren<QLineEdit *>())
       texts.insert(edit->text());
-    QTableWidget *grid = m_form->StringGrid1;
+    QTableWidget *grid = Child<QTableWidget>(*m_form, "StringGrid1");
     for (int row = 0; row < grid->rowCount(); ++row)
       for (int column = 0; column < grid->columnCount(); ++column)
         texts.insert(grid->item(row, column)->text());
@@ -196,8 +197,8 @@ public:
   }
 
   void OpenSheet(QWidget *sheet) {
-    QTabBar *tabs = m_form->PageControl1->tabBar();
-    const int index = m_form->PageControl1->indexOf(sheet);
+    QTabBar *tabs = Child<QTabWidget>(*m_form, "PageControl1")->tabBar();
+    const int index = Child<QTabWidget>(*m_form, "PageControl1")->indexOf(sheet);
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
   }
 
@@ -259,9 +260,11 @@ private:
 
   void TypeIntoField() {
     // Every field a user can reach; those of the hidden sheet cannot be.
-    QLineEdit *fields[] = {m_form->Edit1, m_form->Edit2, m_form->Edit3, m_form->Edit4,
-                           m_form->Edit5, m_form->Edit6, m_form->Edit7, m_form->Edit8,
-                           m_form->Edit9, m_form->Edit13};
+    QLineEdit *fields[] = {Child<QLineEdit>(*m_form, "Edit1"), Child<QLineEdit>(*m_form, "Edit2"),
+                           Child<QLineEdit>(*m_form, "Edit3"), Child<QLineEdit>(*m_form, "Edit4"),
+                           Child<QLineEdit>(*m_form, "Edit5"), Child<QLineEdit>(*m_form, "Edit6"),
+                           Child<QLineEdit>(*m_form, "Edit7"), Child<QLineEdit>(*m_form, "Edit8"),
+                           Child<QLineEdit>(*m_form, "Edit9"), Child<QLineEdit>(*m_form, "Edit13")};
     QLineEdit *edit = OneOf(fields);
     const QString text = RandomText();
     m_detail = ": " + edit->objectName().toStdString() + " '" + text.toStdString() + "'";
@@ -271,8 +274,8 @@ private:
   }
 
   void TypeIntoCell() {
-    OpenSheet(m_form->TabSheet5);
-    QTableWidget *grid = m_form->StringGrid1;
+    OpenSheet(Child<QWidget>(*m_form, "TabSheet5"));
+    QTableWidget *grid = Child<QTableWidget>(*m_form, "StringGrid1");
     // Mostly the editable cells; now and then a heading or a radius.
     const int row = Uniform(0, 20) == 0 ? 0 : Uniform(1, 100);
     const int column = Uniform(0, 20) == 0 ? 0 : Uniform(1, 2);
@@ -301,13 +304,15 @@ private:
     QTest::mouseClick(button, Qt::LeftButton);
   }
 
-  void PressDesign() { Press(m_form->Button1); }
-  void PressSweep() { Press(m_form->Button2); }
-  void PressTable() { Press(m_form->Button4); }
+  void PressDesign() { Press(Child<QPushButton>(*m_form, "Button1")); }
+  void PressSweep() { Press(Child<QPushButton>(*m_form, "Button2")); }
+  void PressTable() { Press(Child<QPushButton>(*m_form, "Button4")); }
 
   void TickCheckBox() {
-    QCheckBox *boxes[] = {m_form->CheckBox1, m_form->CheckBox2, m_form->CheckBox3,
-                          m_form->CheckBox5, m_form->CheckBox6};
+    QCheckBox *boxes[] = {
+        Child<QCheckBox>(*m_form, "CheckBox1"), Child<QCheckBox>(*m_form, "CheckBox2"),
+        Child<QCheckBox>(*m_form, "CheckBox3"), Child<QCheckBox>(*m_form, "CheckBox5"),
+        Child<QCheckBox>(*m_form, "CheckBox6")};
     QCheckBox *box = OneOf(boxes);
     m_detail = ": " + box->objectName().toStdString();
     if (!box->isVisible())
@@ -316,7 +321,9 @@ private:
   }
 
   void MoveScrollBar() {
-    QScrollBar *bars[] = {m_form->ScrollBar1, m_form->ScrollBar2, m_form->ScrollBar3};
+    QScrollBar *bars[] = {Child<QScrollBar>(*m_form, "ScrollBar1"),
+                          Child<QScrollBar>(*m_form, "ScrollBar2"),
+                          Child<QScrollBar>(*m_form, "ScrollBar3")};
     QScrollBar *bar = OneOf(bars);
     if (!bar->isVisible())
       OpenSheet(bar->parentWidget());
@@ -348,12 +355,12 @@ private:
   }
 
   void ChooseModel() {
-    if (!m_form->ComboBox1->isVisible())
-      OpenSheet(m_form->TabSheet1);
-    QComboBox *list = m_form->ComboBox1;
-    QTest::mouseClick(m_form->Edit5, Qt::LeftButton);
+    if (!Child<QComboBox>(*m_form, "ComboBox1")->isVisible())
+      OpenSheet(Child<QWidget>(*m_form, "TabSheet1"));
+    QComboBox *list = Child<QComboBox>(*m_form, "ComboBox1");
+    QTest::mouseClick(Child<QLineEdit>(*m_form, "Edit5"), Qt::LeftButton);
     // The list takes the focus from the field before it, as with the tab key.
-    QTest::keyClick(m_form->Edit5, Qt::Key_Tab);
+    QTest::keyClick(Child<QLineEdit>(*m_form, "Edit5"), Qt::Key_Tab);
     const Qt::Key key = OneOf({Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End});
     for (int i = Uniform(1, 3); i > 0; --i)
       QTest::keyClick(list, key);
@@ -361,8 +368,11 @@ private:
   }
 
   void ClickChart() {
-    ImageControl *images[] = {m_form->Image4, m_form->Image4, m_form->Image4, m_form->Image5,
-                              m_form->Image1, m_form->Image2, m_form->Image3};
+    ImageControl *images[] = {
+        Child<ImageControl>(*m_form, "Image4"), Child<ImageControl>(*m_form, "Image4"),
+        Child<ImageControl>(*m_form, "Image4"), Child<ImageControl>(*m_form, "Image5"),
+        Child<ImageControl>(*m_form, "Image1"), Child<ImageControl>(*m_form, "Image2"),
+        Child<ImageControl>(*m_form, "Image3")};
     ImageControl *image = OneOf(images);
     if (!image->isVisible())
       OpenSheet(image->parentWidget());
@@ -382,14 +392,15 @@ private:
   }
 
   void ChooseRadio() {
-    if (!m_form->RadioGroup1->isVisible())
-      OpenSheet(m_form->TabSheet2);
-    auto items = m_form->RadioGroup1->findChildren<QRadioButton *>();
+    if (!Child<QGroupBox>(*m_form, "RadioGroup1")->isVisible())
+      OpenSheet(Child<QWidget>(*m_form, "TabSheet2"));
+    auto items = Child<QGroupBox>(*m_form, "RadioGroup1")->findChildren<QRadioButton *>();
     QTest::mouseClick(items[Uniform(0, int(items.size()) - 1)], Qt::LeftButton);
   }
 
   void OpenTab() {
-    QWidget *sheets[] = {m_form->TabSheet1, m_form->TabSheet2, m_form->TabSheet5};
+    QWidget *sheets[] = {Child<QWidget>(*m_form, "TabSheet1"), Child<QWidget>(*m_form, "TabSheet2"),
+                         Child<QWidget>(*m_form, "TabSheet5")};
     OpenSheet(OneOf(sheets));
   }
 
@@ -405,7 +416,8 @@ private:
   void UseAbout() {
     if (!m_form2->isVisible() || Uniform(0, 2) == 0) {
       QMenuBar *menu = m_form->menuBar();
-      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(m_form->Yardm1).center());
+      QTest::mouseClick(menu, Qt::LeftButton, {},
+                        menu->actionGeometry(Child<QAction>(*m_form, "Yardm1")).center());
       m_detail = ": Esintar Hakkında";
     } else if (Uniform(0, 1)) {
       QTest::mouseClick(m_form2->Button1, Qt::LeftButton);
@@ -431,8 +443,9 @@ private:
   }
 
   void ChooseFileMenuItem() {
-    QAction *items[] = {m_form->asarmoku1, m_form->asarmkaydet1, m_form->k1,
-                        m_form->EsintarHakknda1};
+    QAction *items[] = {Child<QAction>(*m_form, "asarmoku1"),
+                        Child<QAction>(*m_form, "asarmkaydet1"), Child<QAction>(*m_form, "k1"),
+                        Child<QAction>(*m_form, "EsintarHakknda1")};
     QAction *item = OneOf(items);
     m_detail = ": " + item->objectName().toStdString();
     item->trigger();
@@ -562,50 +575,55 @@ void RandomInputTest::ThousandsOfRandomActions() {
   QCoreApplication::sendEvent(qApp, &change);
   // E387 first: its design opens the analysis sheets, whose fields take no
   // typing before (the design may stop at a field left bad there).
-  user.OpenSheet(form.TabSheet1);
-  form.ComboBox1->setFocus();
-  QTest::keyClick(form.ComboBox1, Qt::Key_Home);
-  QTest::keyClick(form.ComboBox1, Qt::Key_Down);
-  QCOMPARE(form.ComboBox1->currentText(), QStringLiteral("E387"));
-  for (QCheckBox *box : {form.CheckBox5, form.CheckBox6})
+  user.OpenSheet(Child<QWidget>(form, "TabSheet1"));
+  Child<QComboBox>(form, "ComboBox1")->setFocus();
+  QTest::keyClick(Child<QComboBox>(form, "ComboBox1"), Qt::Key_Home);
+  QTest::keyClick(Child<QComboBox>(form, "ComboBox1"), Qt::Key_Down);
+  QCOMPARE(Child<QComboBox>(form, "ComboBox1")->currentText(), QStringLiteral("E387"));
+  for (QCheckBox *box : {Child<QCheckBox>(form, "CheckBox5"), Child<QCheckBox>(form, "CheckBox6")})
     if (!box->isChecked())
       QTest::mouseClick(box, Qt::LeftButton);
-  QTest::mouseClick(form.Button1, Qt::LeftButton);
-  QVERIFY(form.TabSheet2->isEnabled() && form.TabSheet5->isEnabled());
+  QTest::mouseClick(Child<QPushButton>(form, "Button1"), Qt::LeftButton);
+  QVERIFY(Child<QWidget>(form, "TabSheet2")->isEnabled() &&
+          Child<QWidget>(form, "TabSheet5")->isEnabled());
   // Then the default texts in every field, and the design once more.
   const struct {
     QLineEdit *edit;
     const char *text;
-  } defaults[] = {{form.Edit1, "5"}, {form.Edit2, "1"},    {form.Edit3, "8"},
-                  {form.Edit4, "6"}, {form.Edit5, "10"},   {form.Edit6, "8"},
-                  {form.Edit7, "0"}, {form.Edit8, "1500"}, {form.Edit13, "0,25"}};
+  } defaults[] = {
+      {Child<QLineEdit>(form, "Edit1"), "5"},    {Child<QLineEdit>(form, "Edit2"), "1"},
+      {Child<QLineEdit>(form, "Edit3"), "8"},    {Child<QLineEdit>(form, "Edit4"), "6"},
+      {Child<QLineEdit>(form, "Edit5"), "10"},   {Child<QLineEdit>(form, "Edit6"), "8"},
+      {Child<QLineEdit>(form, "Edit7"), "0"},    {Child<QLineEdit>(form, "Edit8"), "1500"},
+      {Child<QLineEdit>(form, "Edit13"), "0,25"}};
   for (const auto &field : defaults) {
     if (!field.edit->isVisible())
       user.OpenSheet(field.edit->parentWidget());
     user.Type(field.edit, QString::fromLatin1(field.text));
     QCOMPARE(field.edit->text(), QString::fromLatin1(field.text));
   }
-  user.OpenSheet(form.TabSheet1);
+  user.OpenSheet(Child<QWidget>(form, "TabSheet1"));
   user.Boxes().Clear();
-  QTest::mouseClick(form.Button1, Qt::LeftButton);
+  QTest::mouseClick(Child<QPushButton>(form, "Button1"), Qt::LeftButton);
   QVERIFY(user.Boxes().Boxes().empty());
-  QCOMPARE(form.Label36->text(), QStringLiteral("382"));
-  QCOMPARE(form.StringGrid1->item(1, 0)->text(), QStringLiteral("0,01"));
-  QCOMPARE(form.StringGrid1->item(1, 1)->text(), QStringLiteral("21,3"));
-  QCOMPARE(form.StringGrid1->item(1, 2)->text(), QStringLiteral("0,0169"));
+  QCOMPARE(Child<QLabel>(form, "Label36")->text(), QStringLiteral("382"));
+  QCOMPARE(Child<QTableWidget>(form, "StringGrid1")->item(1, 0)->text(), QStringLiteral("0,01"));
+  QCOMPARE(Child<QTableWidget>(form, "StringGrid1")->item(1, 1)->text(), QStringLiteral("21,3"));
+  QCOMPARE(Child<QTableWidget>(form, "StringGrid1")->item(1, 2)->text(), QStringLiteral("0,0169"));
 
-  user.OpenSheet(form.TabSheet2);
-  for (QCheckBox *box : {form.CheckBox1, form.CheckBox2, form.CheckBox3})
+  user.OpenSheet(Child<QWidget>(form, "TabSheet2"));
+  for (QCheckBox *box : {Child<QCheckBox>(form, "CheckBox1"), Child<QCheckBox>(form, "CheckBox2"),
+                         Child<QCheckBox>(form, "CheckBox3")})
     if (box->isChecked())
       QTest::mouseClick(box, Qt::LeftButton);
-  QTest::mouseClick(form.Button2, Qt::LeftButton);
+  QTest::mouseClick(Child<QPushButton>(form, "Button2"), Qt::LeftButton);
   QVERIFY(user.Boxes().Boxes().empty());
   // The latest sweep's label for the available power, on its red box.
   Surface expected(505, 225);
   expected.SetBrushColor(colors::Red);
   expected.TextOut(360, 30, "%100 (av. pow.)=985 W");
   const int width = expected.TextWidth("%100 (av. pow.)=985 W");
-  const QImage shown4 = Pixels(form.Image4->Picture());
+  const QImage shown4 = Pixels(Child<ImageControl>(form, "Image4")->Picture());
   const QImage wanted = Pixels(expected);
   // The box reaches to row 44; row 45 is a grid line.
   for (int y = 30; y < std::min(30 + expected.TextHeight(), 45); ++y)
@@ -631,7 +649,8 @@ void RandomInputTest::AboutAgainWhileItsSoundPlays() {
     std::mt19937 random(7);
     QMenuBar *menu = form1->menuBar();
     for (int round = 0; round < 600; ++round) {
-      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(form1->Yardm1).center());
+      QTest::mouseClick(menu, Qt::LeftButton, {},
+                        menu->actionGeometry(Child<QAction>(*form1, "Yardm1")).center());
       // The program goes on handling events while the sound plays.
       QElapsedTimer playing;
       playing.start();

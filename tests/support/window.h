@@ -1,14 +1,14 @@
 #pragma once
-// Helpers of the window tests: the regional settings a test runs under, and
-// the pixels of drawing surfaces and of the controls that show them.
+// The main window as the window tests use it: shown on the test's platform,
+// its controls found by their object names, under chosen regional settings.
 
-#include "canvas/surface.h"
 #include "shell/form1.h"
 #include "shell/image_control.h"
 #include "shell/regional_settings.h"
 
 #include <QImage>
 #include <QLocale>
+#include <QObject>
 #include <QTest>
 
 #include <memory>
@@ -26,6 +26,8 @@ class RegionalSettingsScope {
 public:
   explicit RegionalSettingsScope(char separator) { Use(separator); }
   ~RegionalSettingsScope() { SetRegionalSettingsSource({}); }
+  RegionalSettingsScope(const RegionalSettingsScope &) = delete;
+  RegionalSettingsScope &operator=(const RegionalSettingsScope &) = delete;
   void Use(char separator) {
     const QLocale settings = SettingsWithSeparator(separator);
     SetRegionalSettingsSource([settings] { return settings; });
@@ -41,20 +43,19 @@ inline std::unique_ptr<TForm1> ShownWindow() {
   return form;
 }
 
-inline QImage Pixels(const Surface &surface) {
-  return surface.Image().convertToFormat(QImage::Format_ARGB32);
+/// The control of type T named `name` anywhere below `root`. A missing
+/// control ends the test program with its name, as no test can go on without it.
+template <class T> T *Child(const QObject &root, const char *name) {
+  T *child = root.findChild<T *>(QString::fromLatin1(name));
+  if (!child)
+    qFatal("%s has no %s named %s", qPrintable(root.objectName()), T::staticMetaObject.className(),
+           name);
+  return child;
 }
 
 /// What an image control shows on screen.
 inline QImage ShownPixels(ImageControl *image) {
   return image->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-}
-
-/// A surface as FormCreate leaves it: white with a one-pixel black frame.
-inline Surface FramedSurface(int width, int height) {
-  Surface surface(width, height);
-  surface.Rectangle(0, 0, width, height);
-  return surface;
 }
 
 } // namespace esintar::test
