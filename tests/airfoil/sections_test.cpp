@@ -1,4 +1,5 @@
 #include "airfoil/airfoil.h"
+#include "support/separator_scope.h"
 
 #include <gtest/gtest.h>
 
@@ -180,24 +181,10 @@ TEST(SectionRow, SplitsAfterTheFirstBlankWithCommas) {
   }
 }
 
-/// Sets the decimal separator for one test and restores it after.
-class SeparatorScope {
-public:
-  explicit SeparatorScope(char separator) : m_saved(DecimalSeparator()) {
-    SetDecimalSeparator(separator);
-  }
-  ~SeparatorScope() { SetDecimalSeparator(m_saved); }
-  SeparatorScope(const SeparatorScope &) = delete;
-  SeparatorScope &operator=(const SeparatorScope &) = delete;
-
-private:
-  char m_saved;
-};
-
 /// Runs a test once with each decimal separator and restores the setting.
 class SectionRowOnSeparator : public ::testing::TestWithParam<char> {
 private:
-  SeparatorScope m_separator{GetParam()};
+  test::SeparatorScope m_separator{GetParam()};
 };
 
 // Every row of the three sets reads to the numbers written in it: the long
@@ -244,7 +231,7 @@ TEST_P(SectionRowOnSeparator, SampleRowsReadAsWritten) {
 // Where the user's separator is ",", the rows read exactly as the user's own
 // number reading reads them.
 TEST(SectionRow, ReadsAsTheUsersReadingWhereThatIsComma) {
-  const SeparatorScope comma(',');
+  const test::SeparatorScope comma(',');
   for (const AirfoilModel model : {1, 2, 3}) {
     const SectionLines lines = SectionLinesOf(model);
     for (int line = lines.First; line < lines.First + lines.Count; ++line) {
@@ -258,7 +245,7 @@ TEST(SectionRow, ReadsAsTheUsersReadingWhereThatIsComma) {
 // Where it is ".", the user's reading rejects the first row of every set, so
 // the built-in rows are read with their own separator instead.
 TEST(SectionRow, ReadsWhereTheUsersReadingRejectsTheRows) {
-  const SeparatorScope point('.');
+  const test::SeparatorScope point('.');
   struct Case {
     AirfoilModel Model;
     const char *Error;

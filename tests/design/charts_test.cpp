@@ -2,6 +2,7 @@
 
 #include "design/charts.h"
 #include "design_test_support.h"
+#include "support/surfaces.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +12,12 @@
 namespace esintar {
 namespace {
 
+using test::FramedSurface;
+using test::PixelSet;
+using test::PixelsOf;
+using test::SamePixels;
 using testing_support::CommaSeparator;
-using testing_support::Framed;
 using testing_support::FrameSurfaces;
-using testing_support::PixelSet;
-using testing_support::PixelsOf;
-using testing_support::SamePixels;
 
 /// Expects the box of a text at (x, y) to hold exactly what TextOut paints
 /// there with the given brush: the background and the glyphs at that place.
@@ -153,7 +154,7 @@ class PolarChartTest : public CommaSeparator {
 protected:
   /// The polar chart of E387 at an angle, on a cleared surface.
   static Surface Chart(double alpha, AirfoilModel model = 1) {
-    Surface s = Framed(457, 225);
+    Surface s = FramedSurface(457, 225);
     DrawPolarChart(s, model, alpha);
     return s;
   }
@@ -284,9 +285,9 @@ TEST_F(PolarChartTest, FlatPlateChart) {
 
 TEST_F(PolarChartTest, ModelsWithoutTablesLeaveTheChartAlone) {
   for (AirfoilModel model : {-1, 4}) {
-    Surface s = Framed(457, 225);
+    Surface s = FramedSurface(457, 225);
     DrawPolarChart(s, model, 10.0);
-    EXPECT_TRUE(SamePixels(s, Framed(457, 225))) << model;
+    EXPECT_TRUE(SamePixels(s, FramedSurface(457, 225))) << model;
     EXPECT_EQ(s.PenColor(), colors::Black);
     EXPECT_EQ(s.BrushColor(), colors::White);
   }
@@ -419,7 +420,7 @@ TEST_F(PlanformChartTest, CaptionsCoverWhatLiesBeneath) {
 }
 
 TEST_F(PlanformChartTest, TheCommandDrawsTheChartOnTheClearedImage) {
-  Surface expected = Framed(505, 201);
+  Surface expected = FramedSurface(505, 201);
   DrawPlanform(expected, m_design);
   EXPECT_TRUE(SamePixels(m_chart, expected));
   EXPECT_EQ(m_chart.PenColor(), colors::Black);

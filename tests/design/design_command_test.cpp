@@ -1,5 +1,7 @@
 #include "design/charts.h"
 #include "design_test_support.h"
+#include "support/error_text.h"
+#include "support/surfaces.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +12,12 @@
 namespace esintar {
 namespace {
 
+using test::ErrorText;
+using test::FramedSurface;
+using test::PixelsOf;
+using test::SamePixels;
 using testing_support::CommaSeparator;
-using testing_support::Framed;
 using testing_support::FrameSurfaces;
-using testing_support::PixelsOf;
-using testing_support::SamePixels;
 
 DesignFields E387Defaults() {
   DesignFields fields;
@@ -264,21 +267,17 @@ TEST_F(DesignCommandTest, ModelsWithoutDataDrawOnlyTheSectionAxes) {
     DesignView view;
     FrameSurfaces(view);
     // No lift table: the lift is 0, so the chord formula divides by zero.
-    try {
-      Button1Click(fields, design, view);
-      ADD_FAILURE() << "no error";
-    } catch (const Error &e) {
-      EXPECT_STREQ(e.what(), "Floating point division by zero");
-    }
-    Surface axes = Framed(249, 169);
+    EXPECT_EQ(ErrorText([&] { Button1Click(fields, design, view); }),
+              "Floating point division by zero");
+    Surface axes = FramedSurface(249, 169);
     DrawSectionAxes(axes);
     EXPECT_TRUE(SamePixels(view.Image1, axes));
-    EXPECT_TRUE(SamePixels(view.Image3, Framed(457, 225)));
+    EXPECT_TRUE(SamePixels(view.Image3, FramedSurface(457, 225)));
 
     fields.ComputeChords = false;
     Button1Click(fields, design, view);
     EXPECT_TRUE(SamePixels(view.Image1, axes));
-    EXPECT_TRUE(SamePixels(view.Image3, Framed(457, 225)));
+    EXPECT_TRUE(SamePixels(view.Image3, FramedSurface(457, 225)));
     EXPECT_EQ(view.Image3.BrushColor(), colors::White);
   }
 }
@@ -292,12 +291,7 @@ TEST_F(DesignCommandTest, AStopInsideTheStationLoopLeavesTheHeadingsEmpty) {
   fields.BladeCount = "1";
   BladeDesign design;
   DesignView view;
-  try {
-    Button1Click(fields, design, view);
-    ADD_FAILURE() << "no error";
-  } catch (const Error &e) {
-    EXPECT_STREQ(e.what(), "Floating point overflow");
-  }
+  EXPECT_EQ(ErrorText([&] { Button1Click(fields, design, view); }), "Floating point overflow");
   for (int k = 1; k <= 17; ++k)
     EXPECT_NE(view.Table.Cell(2, k), "") << k;
   EXPECT_EQ(view.Table.Cell(1, 17), " 10");
@@ -309,7 +303,7 @@ TEST_F(DesignCommandTest, AStopInsideTheStationLoopLeavesTheHeadingsEmpty) {
   EXPECT_EQ(design.StationRadius[18], 1.8E307);
   EXPECT_EQ(design.Chord[18], 0.0);
   EXPECT_EQ(view.DesignSpeedCaption, "  0");
-  EXPECT_TRUE(SamePixels(view.Image2, Framed(505, 201)));
+  EXPECT_TRUE(SamePixels(view.Image2, FramedSurface(505, 201)));
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include "design/charts.h"
 #include "design_test_support.h"
+#include "support/error_text.h"
+#include "support/surfaces.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +15,12 @@
 namespace esintar {
 namespace {
 
+using test::ErrorText;
+using test::FramedSurface;
+using test::PixelsOf;
+using test::SamePixels;
 using testing_support::CommaSeparator;
-using testing_support::Framed;
 using testing_support::FrameSurfaces;
-using testing_support::PixelsOf;
-using testing_support::SamePixels;
 
 /// The step at which the command stops, in the order the command runs.
 enum class Stop {
@@ -194,12 +197,7 @@ TEST_P(DesignFailureTest, StopsWhereTheInputFailsAndKeepsWhatWasDone) {
   BladeDesign &design = before.design;
   DesignView &view = before.view;
 
-  try {
-    Button1Click(fields, design, view);
-    FAIL() << "no error";
-  } catch (const Error &e) {
-    EXPECT_EQ(e.what(), c.message);
-  }
+  EXPECT_EQ(ErrorText([&] { Button1Click(fields, design, view); }), c.message);
 
   const auto reached = [&](Stop step) { return c.stop > step; };
   EXPECT_EQ(view.AnalysisSheetsEnabled, fields.Model > 0);
@@ -230,7 +228,7 @@ TEST_P(DesignFailureTest, StopsWhereTheInputFailsAndKeepsWhatWasDone) {
       EXPECT_EQ(view.Table.Cell(column, row), "önce") << row << "," << column;
 
   // The section image: always the axes, the outline once the alpha is read.
-  Surface section = Framed(249, 169);
+  Surface section = FramedSurface(249, 169);
   DrawSectionAxes(section);
   if (reached(Stop::DesignAlpha))
     DrawSection(section, fields.Model);
@@ -238,7 +236,7 @@ TEST_P(DesignFailureTest, StopsWhereTheInputFailsAndKeepsWhatWasDone) {
 
   // The polar chart: blank before the alpha, the lift curve alone when the
   // marker fails, complete after it.
-  const Surface blankPolar = Framed(457, 225);
+  const Surface blankPolar = FramedSurface(457, 225);
   if (!reached(Stop::DesignAlpha)) {
     EXPECT_TRUE(SamePixels(view.Image3, blankPolar));
     EXPECT_EQ(view.Image3.PenColor(), colors::Black);
@@ -253,7 +251,7 @@ TEST_P(DesignFailureTest, StopsWhereTheInputFailsAndKeepsWhatWasDone) {
   }
 
   // The planform: cleared in the first pen colour, never drawn.
-  EXPECT_TRUE(SamePixels(view.Image2, Framed(505, 201, colors::Green)));
+  EXPECT_TRUE(SamePixels(view.Image2, FramedSurface(505, 201, colors::Green)));
   EXPECT_EQ(view.Image2.PenColor(), reached(Stop::DesignLift) ? colors::Black : colors::Green);
 }
 
@@ -283,7 +281,7 @@ TEST_F(DesignFailureFrameTest, ARunStoppedInRedFramesThePolarChartInRed) {
   EXPECT_THROW(Button1Click(fields, design, view), Error);
   fields.DesignAlpha = "nan";
   EXPECT_THROW(Button1Click(fields, design, view), Error);
-  EXPECT_TRUE(SamePixels(view.Image3, Framed(457, 225, colors::Red)));
+  EXPECT_TRUE(SamePixels(view.Image3, FramedSurface(457, 225, colors::Red)));
   fields.DesignAlpha = "10";
   Button1Click(fields, design, view);
   EXPECT_EQ(view.Image3.Pixel(0, 0), colors::Red);

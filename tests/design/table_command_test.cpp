@@ -2,6 +2,8 @@
 
 #include "design/charts.h"
 #include "design_test_support.h"
+#include "support/error_text.h"
+#include "support/surfaces.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +13,9 @@
 namespace esintar {
 namespace {
 
+using test::ErrorText;
+using test::PixelsOf;
 using testing_support::CommaSeparator;
-using testing_support::PixelsOf;
 
 class TableCommandTest : public CommaSeparator {
 protected:
@@ -89,12 +92,7 @@ TEST_F(TableCommandTest, StopsAtTheFirstBadCell) {
     ResultsTable table = m_view.Table;
     table.SetCell(c.column, 40, c.text);
     table.SetCell(0, 1, "okunmaz"); // the radius column is never read
-    try {
-      Button4Click(table, design);
-      ADD_FAILURE() << "no error";
-    } catch (const Error &e) {
-      EXPECT_STREQ(e.what(), c.message);
-    }
+    EXPECT_EQ(ErrorText([&] { Button4Click(table, design); }), c.message);
     for (int k = 1; k < 40; ++k) {
       EXPECT_EQ(design.Chord[k], rounded.Chord[k]) << k;
       EXPECT_EQ(design.Twist[k], rounded.Twist[k]) << k;
@@ -110,12 +108,8 @@ TEST_F(TableCommandTest, StopsAtTheFirstBadCell) {
 
 TEST_F(TableCommandTest, EmptyTableStopsAtTheFirstRowWithNothingTaken) {
   const DesignView fresh;
-  try {
-    Button4Click(fresh.Table, m_design);
-    ADD_FAILURE() << "no error";
-  } catch (const Error &e) {
-    EXPECT_STREQ(e.what(), "'' is not a valid floating point value");
-  }
+  EXPECT_EQ(ErrorText([&] { Button4Click(fresh.Table, m_design); }),
+            "'' is not a valid floating point value");
   EXPECT_EQ(m_design.Chord, m_computed.Chord);
   EXPECT_EQ(m_design.Twist, m_computed.Twist);
 }

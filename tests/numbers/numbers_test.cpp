@@ -2,6 +2,7 @@
 // format with its fixed/scientific switch, integers and halves to even.
 
 #include "numbers/numbers.h"
+#include "support/separator_scope.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +26,10 @@ std::string NotANumber(std::string_view text) {
   return "'" + std::string(text) + "' is not a valid floating point value";
 }
 
+/// Each test sets its separator; the one before it comes back afterwards.
 class NumberTexts : public ::testing::Test {
-protected:
-  void TearDown() override { SetDecimalSeparator('.'); }
+private:
+  test::SeparatorScope m_separator{DecimalSeparator()};
 };
 
 struct ParseCase {

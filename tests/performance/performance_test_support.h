@@ -1,27 +1,17 @@
 #pragma once
-// Shared pieces of the performance tests: a design like the worked example's,
-// an error catcher and the charts as the window frames them at start.
+// Shared pieces of the performance tests: a design like the worked example's
+// and the charts as the window frames them at start.
 
 #include "design/charts.h"
 #include "performance/charts.h"
+#include "support/surfaces.h"
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace esintar::testing {
-
-/// The text of the error that f throws, or "no error".
-inline std::string ErrorOf(const std::function<void()> &f) {
-  try {
-    f();
-  } catch (const Error &e) {
-    return e.what();
-  }
-  return "no error";
-}
 
 /// The design that the design command makes from its default inputs with
 /// E387: radius 1 m, tip speed ratio 5, 6 blades, 10 degrees, Gamma 0.25.
@@ -58,13 +48,12 @@ inline BladeDesign UniformDesign(double chord, double twist) {
 }
 
 /// Image4 and Image5 as the window leaves them at start: white, black frame.
-inline Surface FramedSurface(int width, int height) {
-  Surface surface(width, height);
-  surface.Rectangle(0, 0, width, height);
-  return surface;
+inline Surface FramedImage4() {
+  return test::FramedSurface(kPowerChartSize.Width, kPowerChartSize.Height);
 }
-inline Surface FramedImage4() { return FramedSurface(505, 225); }
-inline Surface FramedImage5() { return FramedSurface(505, 201); }
+inline Surface FramedImage5() {
+  return test::FramedSurface(kStationChartSize.Width, kStationChartSize.Height);
+}
 
 inline std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 

@@ -2,6 +2,7 @@
 // label, and the angle of attack or Reynolds number along the blade.
 
 #include "performance_test_support.h"
+#include "support/error_text.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,6 @@ namespace esintar {
 namespace {
 
 using testing::Bits;
-using testing::ErrorOf;
 using testing::FramedImage4;
 using testing::FramedImage5;
 using testing::UniformDesign;
@@ -297,7 +297,7 @@ TEST_F(StationTest, ASweepErrorDrawsNothing) {
   fields.WindSpeed = "0";
   image5.SetPenColor(colors::Blue);
   const Surface before4 = image4, before5 = image5;
-  EXPECT_EQ(ErrorOf([&] { Image4MouseDown(fields, design, image4, image5, 250, 100); }),
+  EXPECT_EQ(test::ErrorText([&] { Image4MouseDown(fields, design, image4, image5, 250, 100); }),
             kDivisionByZeroText);
   EXPECT_TRUE(image4.Image() == before4.Image());
   EXPECT_TRUE(image5.Image() == before5.Image());
@@ -307,12 +307,14 @@ TEST_F(StationTest, ASweepErrorDrawsNothing) {
 TEST_F(StationTest, AllZeroDesignWithAManualScale) {
   // The sweep stops unless the manual scale is ticked; then every angle of
   // attack is the yaw and every Reynolds number 0.
-  EXPECT_EQ(ErrorOf([&] { Image4MouseDown(fields, BladeDesign{}, image4, image5, 250, 100); }),
-            kInvalidOperationText);
+  EXPECT_EQ(
+      test::ErrorText([&] { Image4MouseDown(fields, BladeDesign{}, image4, image5, 250, 100); }),
+      kInvalidOperationText);
   fields.ManualScale = true;
   fields.Yaw = "10";
-  EXPECT_EQ(ErrorOf([&] { Image4MouseDown(fields, BladeDesign{}, image4, image5, 250, 100); }),
-            "no error");
+  EXPECT_EQ(
+      test::ErrorText([&] { Image4MouseDown(fields, BladeDesign{}, image4, image5, 250, 100); }),
+      "no error");
   const StationAnalysis values = StationValues(fields, BladeDesign{}, 250);
   const double psi = static_cast<double>(10 * kPiL / 180);
   for (std::size_t k = 1; k <= kStations; ++k) {

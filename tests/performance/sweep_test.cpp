@@ -3,6 +3,7 @@
 // the command before anything is drawn.
 
 #include "performance_test_support.h"
+#include "support/error_text.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,6 @@ namespace esintar {
 namespace {
 
 using testing::Bits;
-using testing::ErrorOf;
 using testing::FramedImage4;
 using testing::UniformDesign;
 using testing::WorkedExampleDesign;
@@ -259,7 +259,7 @@ TEST_F(SweepTest, ErrorsStopTheCommandBeforeAnythingIsDrawn) {
       Surface expected = image4;
       if (clear)
         ClearPowerChart(expected);
-      EXPECT_EQ(ErrorOf([&] { Button2Click(fields, used, image4); }), c.error);
+      EXPECT_EQ(test::ErrorText([&] { Button2Click(fields, used, image4); }), c.error);
       EXPECT_TRUE(image4.Image() == expected.Image()) << "clear " << clear;
       EXPECT_EQ(image4.PenColor(), colors::Blue);
     }
@@ -294,7 +294,7 @@ TEST_F(SweepTest, AZeroPowerScaleStopsAtTheFirstPowerPoint) {
     fields.ManualScaleText = c.manualText;
     Surface image4 = FramedImage4();
     const Surface before = image4;
-    EXPECT_EQ(ErrorOf([&] { Button2Click(fields, used, image4); }), c.error);
+    EXPECT_EQ(test::ErrorText([&] { Button2Click(fields, used, image4); }), c.error);
     // Nothing drawn; the first drawing step's red pen of width 2 stays.
     EXPECT_TRUE(image4.Image() == before.Image());
     EXPECT_EQ(image4.PenColor(), colors::Red);
@@ -305,7 +305,7 @@ TEST_F(SweepTest, AZeroPowerScaleStopsAtTheFirstPowerPoint) {
 TEST_F(SweepTest, AllZeroDesignDrawsWithAManualScale) {
   fields.ManualScale = true;
   Surface image4 = FramedImage4();
-  EXPECT_EQ(ErrorOf([&] { Button2Click(fields, BladeDesign{}, image4); }), "no error");
+  EXPECT_EQ(test::ErrorText([&] { Button2Click(fields, BladeDesign{}, image4); }), "no error");
   EXPECT_EQ(image4.PenColor(), colors::Green);
 }
 
