@@ -4,7 +4,10 @@
 
 #include "design/charts.h"
 #include "performance/charts.h"
+#include "support/separator_scope.h"
 #include "support/surfaces.h"
+
+#include <gtest/gtest.h>
 
 #include <bit>
 #include <cmath>
@@ -54,6 +57,20 @@ inline Surface FramedImage4() {
 inline Surface FramedImage5() {
   return test::FramedSurface(kStationChartSize.Width, kStationChartSize.Height);
 }
+
+/// A sweep test: the comma as separator, E387 chosen and the worked example's
+/// design.
+class WorkedExampleSweep : public ::testing::Test {
+protected:
+  WorkedExampleSweep() { fields.Model = 1; }
+
+private:
+  test::SeparatorScope m_separator{','};
+
+protected:
+  SweepFields fields;
+  BladeDesign design = WorkedExampleDesign();
+};
 
 inline std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 

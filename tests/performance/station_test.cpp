@@ -22,14 +22,8 @@ using testing::WorkedExampleDesign;
 
 constexpr long double kPiL = 3.1415926535897932385L;
 
-class StationTest : public ::testing::Test {
+class StationTest : public testing::WorkedExampleSweep {
 protected:
-  void SetUp() override {
-    SetDecimalSeparator(',');
-    fields.Model = 1;
-  }
-  SweepFields fields;
-  BladeDesign design = WorkedExampleDesign();
   Surface image4 = FramedImage4();
   Surface image5 = FramedImage5();
 };

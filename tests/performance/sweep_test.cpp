@@ -64,15 +64,7 @@ SpeedSum ReferenceSpeed(const ParsedInputs &in, const BladeDesign &d, int i) {
   return {omega, s};
 }
 
-class SweepTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    SetDecimalSeparator(',');
-    fields.Model = 1;
-  }
-  SweepFields fields;
-  BladeDesign design = WorkedExampleDesign();
-};
+using SweepTest = testing::WorkedExampleSweep;
 
 TEST_F(SweepTest, PowerAndTorqueMatchAStepByStepRecomputation) {
   struct Case {
