@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the release build, the same tests
-# under AddressSanitizer and UndefinedBehaviorSanitizer, and a short fuzzing
-# run of the number parser.
+# Checks the format of the C++ files, builds everything and runs every test:
+# the release build, the same tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and a short fuzzing run of the number parser.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+
+# Every tracked C++ file must be in the committed format (.clang-format).
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+echo "every C++ file is formatted"
 
 jobs=$(nproc)
 for preset in ci asan; do
