@@ -8,6 +8,7 @@
 #include "shell/image_control.h"
 #include "shell/power_sheet.h"
 #include "shell/regional_settings.h"
+#include "shell/sheet_tabs.h"
 #include "shell/table_sheet.h"
 #include "shell/window_font.h"
 
@@ -54,7 +55,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
   client->setFixedSize(738, 491);
   setCentralWidget(client);
 
-  PageControl1 = new QTabWidget(client);
+  PageControl1 = new SheetTabs(client);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
   PageControl1->setGeometry(0, 0, 738, 491);
   // Each sheet is made inside the tabs so that its captions take the window's

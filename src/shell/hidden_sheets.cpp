@@ -10,8 +10,10 @@
 
 namespace esintar {
 
+void HiddenSheet::setVisible(bool) { QWidget::setVisible(false); }
+
 ReynoldsSheet::ReynoldsSheet(const Surface &image6, const Surface &image7, QWidget *parent)
-    : QWidget(parent) {
+    : HiddenSheet(parent) {
   setObjectName(QStringLiteral("TabSheet3"));
   AddLabels(this, {
                       {"Label14", 32, 32, "Rüzgar hızı  (m/s)"},
@@ -33,7 +35,7 @@ ReynoldsSheet::ReynoldsSheet(const Surface &image6, const Surface &image7, QWidg
   Image7 = AddImage(this, "Image7", image7, 200, 256);
 }
 
-AirfoilDataSheet::AirfoilDataSheet(QWidget *parent) : QWidget(parent) {
+AirfoilDataSheet::AirfoilDataSheet(QWidget *parent) : HiddenSheet(parent) {
   setObjectName(QStringLiteral("TabSheet4"));
   AddLabels(this, {
                       {"Label28", 16, 16, "Profil"},

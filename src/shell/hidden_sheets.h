@@ -15,7 +15,17 @@ namespace esintar {
 class ImageControl;
 class Surface;
 
-class ReynoldsSheet : public QWidget {
+/// A sheet whose tab is hidden: it stays hidden whatever makes it current,
+/// so that its contents never show in place of a sheet with a tab.
+class HiddenSheet : public QWidget {
+  Q_OBJECT
+
+public:
+  using QWidget::QWidget;
+  void setVisible(bool visible) override;
+};
+
+class ReynoldsSheet : public HiddenSheet {
   Q_OBJECT
 
 public:
@@ -30,7 +40,7 @@ public:
   ImageControl *Image6, *Image7;
 };
 
-class AirfoilDataSheet : public QWidget {
+class AirfoilDataSheet : public HiddenSheet {
   Q_OBJECT
 
 public:
