@@ -3,6 +3,9 @@
 #include "numbers/error.h"
 #include "shell/error_box.h"
 
+#include <QAbstractSlider>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include <exception>
@@ -10,6 +13,27 @@
 #include <string>
 
 namespace esintar {
+
+namespace {
+
+/// Lets go of the window's sliders: a scroll bar held on an arrow or beside
+/// its thumb repeats its step while the button is down, and a dragged thumb
+/// follows the mouse, but the error box takes the button's release, so each
+/// closed box would be followed by the next step and the next box. Each
+/// slider is sent the release it may have missed; Qt's scroll bars and
+/// sliders take no notice of a release when they are not held.
+void ReleaseSliders(QWidget *window) {
+  if (!window)
+    return;
+  for (QAbstractSlider *slider : window->window()->findChildren<QAbstractSlider *>()) {
+    const QPointF centre = QRectF(slider->rect()).center();
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, slider->mapToGlobal(centre),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(slider, &release);
+  }
+}
+
+} // namespace
 
 bool RunCommand(QWidget *window, const CommandRun &run) {
   std::optional<std::string> error;
@@ -27,6 +51,7 @@ bool RunCommand(QWidget *window, const CommandRun &run) {
     surface->update();
   if (!error)
     return true;
+  ReleaseSliders(window);
   ShowErrorBox(window, *error);
   return false;
 }

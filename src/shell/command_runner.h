@@ -24,9 +24,10 @@ struct CommandRun {
 };
 
 /// Runs `run` and returns true when its command finished. When it failed,
-/// shows the error box over `window` with the text of the Error, or the
-/// what() text of any other std::exception, and returns false once the box
-/// is closed.
+/// lets go of any slider of `window` held down (so that a held scroll bar
+/// does not repeat the failing step: one press, one box), shows the error box
+/// over `window` with the text of the Error, or the what() text of any other
+/// std::exception, and returns false once the box is closed.
 bool RunCommand(QWidget *window, const CommandRun &run);
 
 } // namespace esintar

@@ -1,10 +1,32 @@
 #include "shell/results_grid.h"
 
+#include "shell/sheet_controls.h"
+
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 namespace esintar {
+
+namespace {
+
+/// The grid's cell editor holds a text of any length, as the fields do.
+class WholeTextDelegate : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                        const QModelIndex &index) const override {
+    QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto *line = qobject_cast<QLineEdit *>(editor))
+      HoldWholeText(line);
+    return editor;
+  }
+};
+
+} // namespace
 
 ResultsGrid::ResultsGrid(int rows, int columns, int columnWidth, int rowHeight, QWidget *parent)
     : QTableWidget(rows, columns, parent), m_fixedRow(new QTableView(this)) {
@@ -18,6 +40,7 @@ ResultsGrid::ResultsGrid(int rows, int columns, int columnWidth, int rowHeight, 
   // Scrolling by whole rows keeps the row under the fixed one the row that
   // has scrolled away.
   setVerticalScrollMode(ScrollPerItem);
+  setItemDelegate(new WholeTextDelegate(this));
 
   // The fixed row is a second view of the same cells showing row 0 alone,
   // laid over the top of the viewport; it takes no focus and no selection.

@@ -10,7 +10,11 @@
 #include <QScrollBar>
 #include <QSpinBox>
 
+#include <limits>
+
 namespace esintar {
+
+void HoldWholeText(QLineEdit *edit) { edit->setMaxLength(std::numeric_limits<int>::max()); }
 
 void AddLabels(QWidget *sheet, std::initializer_list<LabelPlace> labels) {
   for (const LabelPlace &place : labels) {
@@ -25,6 +29,7 @@ QLineEdit *AddEdit(QWidget *sheet, const char *name, QRect place, const QString 
                    bool largeFont) {
   auto *edit = new QLineEdit(text, sheet);
   edit->setObjectName(QString::fromLatin1(name));
+  HoldWholeText(edit);
   if (largeFont)
     edit->setFont(WindowFont(19));
   edit->setGeometry(place);

@@ -26,9 +26,15 @@ struct LabelPlace {
   const char *caption;
 };
 
+/// Lets a line edit hold a text of any length as typed or pasted: Qt cuts
+/// it at 32,767 characters otherwise, and the command would read a
+/// different number from the one the user put there.
+void HoldWholeText(QLineEdit *edit);
+
 /// Labels as large as their captions.
 void AddLabels(QWidget *sheet, std::initializer_list<LabelPlace> labels);
-/// A field with its default text, in the large font (19 pixels) or the sheet's own.
+/// A field with its default text, in the large font (19 pixels) or the
+/// sheet's own, that holds any length of text.
 QLineEdit *AddEdit(QWidget *sheet, const char *name, QRect place, const QString &text,
                    bool largeFont);
 QCheckBox *AddCheckBox(QWidget *sheet, const char *name, QRect place, const char *caption,

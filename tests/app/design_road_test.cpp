@@ -40,11 +40,7 @@ void TypeIntoCell(TForm1 &form, int row, int column, const QString &text) {
   QTableWidget *grid = Child<QTableWidget>(form, "StringGrid1");
   grid->setFocus();
   grid->setCurrentCell(row, column);
-  QTest::keyClick(grid, Qt::Key_F2);
-  QLineEdit *editor = nullptr;
-  for (QLineEdit *candidate : grid->viewport()->findChildren<QLineEdit *>())
-    if (candidate->isVisible())
-      editor = candidate;
+  QLineEdit *editor = EditCurrentCell(grid);
   QVERIFY2(editor, "no cell editor opened");
   editor->selectAll();
   QTest::keyClick(editor, Qt::Key_Backspace);

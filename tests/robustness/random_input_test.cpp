@@ -285,11 +285,7 @@ private:
     QTableWidgetItem *cell = grid->item(row, column);
     grid->scrollToItem(cell);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(cell).center());
-    QTest::keyClick(grid, Qt::Key_F2);
-    QLineEdit *editor = nullptr;
-    for (QLineEdit *candidate : grid->viewport()->findChildren<QLineEdit *>())
-      if (candidate->isVisible())
-        editor = candidate;
+    QLineEdit *editor = EditCurrentCell(grid);
     if (!editor)
       return; // a disabled sheet or a fixed cell takes no typing
     editor->selectAll();

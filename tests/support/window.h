@@ -7,8 +7,10 @@
 #include "shell/regional_settings.h"
 
 #include <QImage>
+#include <QLineEdit>
 #include <QLocale>
 #include <QObject>
+#include <QTableWidget>
 #include <QTest>
 
 #include <memory>
@@ -51,6 +53,17 @@ template <class T> T *Child(const QObject &root, const char *name) {
     qFatal("%s has no %s named %s", qPrintable(root.objectName()), T::staticMetaObject.className(),
            name);
   return child;
+}
+
+/// Presses F2 on the grid's current cell, as a user does to edit it, and
+/// returns the cell editor that opened; nullptr when none did (a fixed cell
+/// or a disabled grid).
+inline QLineEdit *EditCurrentCell(QTableWidget *grid) {
+  QTest::keyClick(grid, Qt::Key_F2);
+  for (QLineEdit *candidate : grid->viewport()->findChildren<QLineEdit *>())
+    if (candidate->isVisible())
+      return candidate;
+  return nullptr;
 }
 
 /// What an image control shows on screen.
