@@ -42,6 +42,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <memory>
@@ -64,6 +65,19 @@ constexpr int kDefaultEvents = 6000;
 #else
 constexpr int kDefaultEvents = 10000;
 #endif
+
+/// The length of the run: ESINTAR_ROBUSTNESS_EVENTS, else the default.
+int PlannedEvents() {
+  return qEnvironmentVariableIsSet("ESINTAR_ROBUSTNESS_EVENTS")
+             ? qEnvironmentVariableIntValue("ESINTAR_ROBUSTNESS_EVENTS")
+             : kDefaultEvents;
+}
+
+/// How long Qt Test lets one test function run, in milliseconds, for a run
+/// of `events` actions: 50 ms an action (about ten times what one takes in
+/// the release build, room for the sanitizers), and never less than Qt
+/// Test's own 300 s, so that a long run asked for finishes.
+qint64 FunctionTimeout(int events) { return std::max<qint64>(300'000, qint64{50} * events); }
 
 /// Texts that stress the number reader and the arithmetic behind it.
 const char *const kSpecialTexts[] = {
@@ -484,18 +498,36 @@ void QuietAboutDisabledControls(QtMsgType type, const QMessageLogContext &contex
 class RandomInputTest : public QObject {
   Q_OBJECT
 
+public:
+  RandomInputTest() {
+    // Qt Test reads its function timeout when the first test function
+    // starts; a timeout the user set stands.
+    m_timeoutSetHere = !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT");
+    if (m_timeoutSetHere)
+      qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(FunctionTimeout(PlannedEvents())));
+  }
+
 private slots:
+  void TimeoutFollowsTheLength();
   void ThousandsOfRandomActions();
   void AboutAgainWhileItsSoundPlays();
+
+private:
+  bool m_timeoutSetHere = false;
 };
+
+void RandomInputTest::TimeoutFollowsTheLength() {
+  if (!m_timeoutSetHere)
+    QSKIP("QTEST_FUNCTION_TIMEOUT was set by the caller");
+  QCOMPARE(qEnvironmentVariable("QTEST_FUNCTION_TIMEOUT").toLongLong(),
+           FunctionTimeout(PlannedEvents()));
+}
 
 void RandomInputTest::ThousandsOfRandomActions() {
   const std::uint64_t seed = qEnvironmentVariableIsSet("ESINTAR_ROBUSTNESS_SEED")
                                  ? qEnvironmentVariable("ESINTAR_ROBUSTNESS_SEED").toULongLong()
                                  : std::random_device{}();
-  const int events = qEnvironmentVariableIsSet("ESINTAR_ROBUSTNESS_EVENTS")
-                         ? qEnvironmentVariableIntValue("ESINTAR_ROBUSTNESS_EVENTS")
-                         : kDefaultEvents;
+  const int events = PlannedEvents();
   qInfo("seed %llu, %d events (ESINTAR_ROBUSTNESS_SEED=%llu replays this run)",
         static_cast<unsigned long long>(seed), events, static_cast<unsigned long long>(seed));
 
