@@ -26,23 +26,6 @@ using namespace esintar::test;
 
 namespace {
 
-/// Counts the paint events of a widget.
-class PaintCounter : public QObject {
-public:
-  explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
-  int Count() const { return m_count; }
-
-protected:
-  bool eventFilter(QObject *, QEvent *event) override {
-    if (event->type() == QEvent::Paint)
-      ++m_count;
-    return false;
-  }
-
-private:
-  int m_count = 0;
-};
-
 /// The default E387 design, made by the design command itself.
 struct Reference {
   BladeDesign Design;
@@ -63,15 +46,6 @@ SweepFields DefaultSweep() {
   fields.Model = 1;
   fields.Gamma = "0,25";
   return fields;
-}
-
-/// A window after the E387 design, showing its power and torque sheet.
-std::unique_ptr<TForm1> DesignedWindow() {
-  auto form = ShownWindow();
-  Child<QComboBox>(*form, "ComboBox1")->setCurrentIndex(1);
-  QTest::mouseClick(Child<QPushButton>(*form, "Button1"), Qt::LeftButton);
-  Child<QTabWidget>(*form, "PageControl1")->setCurrentWidget(Child<QWidget>(*form, "TabSheet2"));
-  return form;
 }
 
 /// Clicks a scroll bar's arrow at its right end: one step up.
@@ -114,7 +88,7 @@ private:
 void AnalysisTest::SweepAfterTheDesign() {
   const auto form = DesignedWindow();
   ErrorBoxWatcher boxes;
-  PaintCounter paints(Child<ImageControl>(*form, "Image4"));
+  EventCounter paints(Child<ImageControl>(*form, "Image4"), QEvent::Paint);
   QApplication::processEvents();
   const int paintsBefore = paints.Count();
   QTest::mouseClick(Child<QPushButton>(*form, "Button2"), Qt::LeftButton);

@@ -24,27 +24,6 @@ using namespace esintar;
 using namespace esintar::test;
 using namespace std::string_literals;
 
-namespace {
-
-/// Counts the paint events of a widget.
-class PaintCounter : public QObject {
-public:
-  explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
-  int Count() const { return m_count; }
-
-protected:
-  bool eventFilter(QObject *, QEvent *event) override {
-    if (event->type() == QEvent::Paint)
-      ++m_count;
-    return false;
-  }
-
-private:
-  int m_count = 0;
-};
-
-} // namespace
-
 class CommandRunnerTest : public QObject {
   Q_OBJECT
 
@@ -106,7 +85,7 @@ void CommandRunnerTest::StateShownAndSurfacesRepaintedBeforeTheBox() {
     surface.resize(20, 20);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    PaintCounter paints(&surface);
+    EventCounter paints(&surface, QEvent::Paint);
     ErrorBoxWatcher boxes;
     int shows = 0, shownBeforeBox = -1, paintsBeforeBox = -1;
     boxes.WhileShown = [&] {

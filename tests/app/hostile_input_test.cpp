@@ -29,15 +29,6 @@ using namespace esintar::test;
 
 namespace {
 
-/// A window after the E387 design, showing its power and torque sheet.
-std::unique_ptr<TForm1> DesignedWindow() {
-  auto form = ShownWindow();
-  Child<QComboBox>(*form, "ComboBox1")->setCurrentIndex(1);
-  QTest::mouseClick(Child<QPushButton>(*form, "Button1"), Qt::LeftButton);
-  Child<QTabWidget>(*form, "PageControl1")->setCurrentWidget(Child<QWidget>(*form, "TabSheet2"));
-  return form;
-}
-
 /// Where a part of a scroll bar is, in its own pixels.
 QPoint PartOf(QScrollBar *bar, QStyle::SubControl part) {
   QStyleOptionSlider option;

@@ -22,23 +22,6 @@ using namespace esintar::test;
 
 namespace {
 
-/// Counts the times a widget is shown.
-class ShowCounter : public QObject {
-public:
-  explicit ShowCounter(QWidget *widget) { widget->installEventFilter(this); }
-  int Count() const { return m_count; }
-
-protected:
-  bool eventFilter(QObject *, QEvent *event) override {
-    if (event->type() == QEvent::Show)
-      ++m_count;
-    return false;
-  }
-
-private:
-  int m_count = 0;
-};
-
 /// One notch of a mouse wheel over a tab of the tab bar: up (away from the
 /// user) for a positive `notches`, down for a negative one.
 void TurnWheel(QTabBar *tabs, int overTab, int notches) {
@@ -142,8 +125,8 @@ void TabNavigationTest::StepsOverTheHiddenSheets() {
   QTabBar *tabs = pages->tabBar();
   pages->setCurrentIndex(from);
   QCOMPARE(pages->currentIndex(), from);
-  const ShowCounter reynolds(Child<QWidget>(*form, "TabSheet3"));
-  const ShowCounter data(Child<QWidget>(*form, "TabSheet4"));
+  const EventCounter reynolds(Child<QWidget>(*form, "TabSheet3"), QEvent::Show);
+  const EventCounter data(Child<QWidget>(*form, "TabSheet4"), QEvent::Show);
 
   act(*form, tabs);
   QApplication::processEvents();

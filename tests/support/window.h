@@ -6,10 +6,14 @@
 #include "shell/image_control.h"
 #include "shell/regional_settings.h"
 
+#include <QComboBox>
+#include <QEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QLocale>
 #include <QObject>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -54,6 +58,36 @@ template <class T> T *Child(const QObject &root, const char *name) {
            name);
   return child;
 }
+
+/// A window after the E387 design ("Hesapla ve Göster" clicked), showing
+/// its power and torque sheet.
+inline std::unique_ptr<TForm1> DesignedWindow() {
+  auto form = ShownWindow();
+  Child<QComboBox>(*form, "ComboBox1")->setCurrentIndex(1);
+  QTest::mouseClick(Child<QPushButton>(*form, "Button1"), Qt::LeftButton);
+  Child<QTabWidget>(*form, "PageControl1")->setCurrentWidget(Child<QWidget>(*form, "TabSheet2"));
+  return form;
+}
+
+/// Counts the events of one type that a widget receives while it lives.
+class EventCounter : public QObject {
+public:
+  EventCounter(QWidget *widget, QEvent::Type type) : m_type(type) {
+    widget->installEventFilter(this);
+  }
+  int Count() const { return m_count; }
+
+protected:
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() == m_type)
+      ++m_count;
+    return false;
+  }
+
+private:
+  QEvent::Type m_type;
+  int m_count = 0;
+};
 
 /// Presses F2 on the grid's current cell, as a user does to edit it, and
 /// returns the cell editor that opened; nullptr when none did (a fixed cell
