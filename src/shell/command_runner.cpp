@@ -6,6 +6,8 @@
 #include <QAbstractSlider>
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QSlider>
 #include <QWidget>
 
 #include <exception>
@@ -20,12 +22,17 @@ namespace {
 /// its thumb repeats its step while the button is down, and a dragged thumb
 /// follows the mouse, but the error box takes the button's release, so each
 /// closed box would be followed by the next step and the next box. Each
-/// slider is sent the release it may have missed; Qt's scroll bars and
-/// sliders take no notice of a release when they are not held.
+/// scroll bar and slider is sent the release it may have missed (they take
+/// no notice of one when they are not held); other sliders only when their
+/// thumb is down.
 void ReleaseSliders(QWidget *window) {
   if (!window)
     return;
   for (QAbstractSlider *slider : window->window()->findChildren<QAbstractSlider *>()) {
+    const bool ignoresIdleRelease =
+        qobject_cast<QScrollBar *>(slider) || qobject_cast<QSlider *>(slider);
+    if (!ignoresIdleRelease && !slider->isSliderDown())
+      continue;
     const QPointF centre = QRectF(slider->rect()).center();
     QMouseEvent release(QEvent::MouseButtonRelease, centre, slider->mapToGlobal(centre),
                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier);

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -34,6 +35,7 @@ private slots:
   void FailuresBecomeErrorBoxes_data();
   void FailuresBecomeErrorBoxes();
   void StateShownAndSurfacesRepaintedBeforeTheBox();
+  void ScrollBarsNotHeldAreLeftAlone();
   void DesignChangedAfterEachFinishedDesignOrTableCommand();
 
 private:
@@ -109,6 +111,26 @@ void CommandRunnerTest::StateShownAndSurfacesRepaintedBeforeTheBox() {
       QTRY_VERIFY(paints.Count() >= 1);
     }
   }
+}
+
+void CommandRunnerTest::ScrollBarsNotHeldAreLeftAlone() {
+  QWidget window;
+  auto *bar = new QScrollBar(Qt::Horizontal, &window);
+  bar->setGeometry(0, 0, 120, 16);
+  bar->setRange(0, 50);
+  bar->setValue(5);
+  window.show();
+  ErrorBoxWatcher boxes;
+  QSignalSpy moved(bar, &QScrollBar::valueChanged);
+  QSignalSpy released(bar, &QScrollBar::sliderReleased);
+  QCOMPARE(RunCommand(&window, {.Command = [] { throw Error("x"); }}), false);
+  QCOMPARE(boxes.Boxes().size(), std::size_t{1});
+  QCOMPARE(bar->value(), 5);
+  QCOMPARE(moved.count(), 0);
+  QCOMPARE(released.count(), 0);
+  // It still takes a click as before.
+  QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 4, bar->height() / 2));
+  QCOMPARE(bar->value(), 6);
 }
 
 void CommandRunnerTest::DesignChangedAfterEachFinishedDesignOrTableCommand() {
