@@ -2,14 +2,10 @@
 // width, height) with its caption, font and default text, the sheets and
 // their tabs, the results grid and the framed surfaces pixel by pixel.
 
-#include "numbers/numbers.h"
-#include "shell/error_box.h"
 #include "shell/form1.h"
 #include "shell/form2.h"
 #include "shell/image_control.h"
 #include "shell/regional_settings.h"
-#include "shell/window_font.h"
-#include "support/error_boxes.h"
 #include "support/surfaces.h"
 #include "support/window.h"
 
@@ -18,20 +14,15 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTabBar>
 #include <QTabWidget>
-#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 
 using namespace esintar;
 using namespace esintar::test;

@@ -7,24 +7,18 @@
 #include "shell/form2.h"
 #include "shell/image_control.h"
 #include "shell/regional_settings.h"
-#include "shell/window_font.h"
 #include "support/error_boxes.h"
 #include "support/surfaces.h"
 #include "support/window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollBar>
-#include <QSignalSpy>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
