@@ -46,7 +46,7 @@ in_root apt-get update -qq
 # The README's command, on the package alone, then the X server to show it.
 in_root sh -c "cd /tmp && DEBIAN_FRONTEND=noninteractive apt install -y -q --no-install-recommends ./$name" \
   >"$root/tmp/apt.log" 2>&1 || fail "apt install failed: $(tail -30 "$root/tmp/apt.log")"
-grep -E '^(Unpacking|Setting up) ' "$root/tmp/apt.log" | wc -l | sed 's/^/packages unpacked or set up: /'
+echo "packages set up with esintar: $(grep -c '^Setting up ' "$root/tmp/apt.log")"
 in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
   xvfb x11-utils x11-apps >/dev/null 2>&1 || fail "could not install Xvfb in the root"
 
