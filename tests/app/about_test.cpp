@@ -470,7 +470,7 @@ void AboutTest::EscapeActsAsTamamdir() {
       QVERIFY(QFile::copy(kGeneratedSound, here.File("pencereden.wav")));
     Program program;
     ErrorBoxWatcher boxes;
-    program.Form1->Yardm1->trigger();
+    Child<QAction>(*program.Form1, "Yardm1")->trigger();
     QVERIFY(program.Form2.isVisible());
     QCOMPARE(program.Form2.MediaPlayer1.IsOpen(), withSound);
     QCOMPARE(boxes.Boxes().size(), std::size_t(withSound ? 0 : 1));
@@ -497,7 +497,7 @@ void AboutTest::EscapeActsAsTamamdir() {
       QCOMPARE(boxes.Boxes().front().Text, QStringLiteral("No MCI device open."));
     }
     // Shown again, the dialog plays its sound again.
-    program.Form1->Yardm1->trigger();
+    Child<QAction>(*program.Form1, "Yardm1")->trigger();
     QVERIFY(program.Form2.isVisible());
     QCOMPARE(program.Form2.MediaPlayer1.IsOpen(), withSound);
   }
