@@ -2,8 +2,10 @@
 // kind typed into every field and table cell, every button, check box, scroll
 // bar (with and without follow mode), model choice, radio button, tab and
 // menu item, clicks anywhere on the charts with any button, changes of the
-// regional settings, the About dialog with and without its sound file, and
-// restarts of the window, in a random order from a seed that is printed.
+// regional settings, the About dialog with and without its sound file or
+// with a FIFO, a link to /dev/zero, a huge sparse file or a sound of too low
+// a rate in its place, and restarts of the window, in a random order from a
+// seed that is printed.
 //
 // Every failure must be the program's error box with one of the program's
 // texts, the window must stay usable, and afterwards the worked example must
