@@ -7,12 +7,12 @@
 // A read that blocked or ran away with memory would hang the test or the
 // machine: a watchdog ends the test with a failure instead.
 
-#include "error_box_watcher.h"
 #include "shell/form1.h"
 #include "shell/form2.h"
 #include "shell/media_player.h"
 #include "shell/wave_file.h"
-#include "window_support.h"
+#include "support/error_boxes.h"
+#include "support/window.h"
 
 #include <QDir>
 #include <QFile>
@@ -300,7 +300,7 @@ void SoundFileTest::OddFilesThroughTheAboutDialog() {
   ErrorBoxWatcher boxes;
   {
     const Watchdog watchdog("opening pencereden.wav for \"Esintar Hakkında\"");
-    form1->Yardm1->trigger();
+    Child<QAction>(*form1, "Yardm1")->trigger();
   }
   QVERIFY(form2.isVisible());
 

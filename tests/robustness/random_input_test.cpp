@@ -486,7 +486,8 @@ private:
     if (!made)
       m_detail += " (not made)";
     QMenuBar *menu = m_form->menuBar();
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(m_form->Yardm1).center());
+    QTest::mouseClick(menu, Qt::LeftButton, {},
+                      menu->actionGeometry(Child<QAction>(*m_form, "Yardm1")).center());
   }
 
   void ChooseFileMenuItem() {
