@@ -4,6 +4,8 @@
 #   share/esintar/pencereden.wav                 the About sound
 #   share/applications/esintar.desktop           the desktop entry
 #   share/icons/hicolor/{scalable,128x128}/apps  the icon as SVG and PNG
+#   share/man/man1/esintar.1.gz                  the manual page
+#   share/doc/esintar/{copyright,changelog.gz}   what Debian's packages carry
 
 install(TARGETS esintar RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
@@ -16,3 +18,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/esintar.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/esintar.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/128x128/apps)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/esintar.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/esintar)

@@ -31,6 +31,10 @@ public:
 
   /// "tamamdır!": hides the dialog, stops and closes the sound.
   void Button1Click();
+
+protected:
+  /// Escape does what "tamamdır!" does, as in every dialog.
+  void keyPressEvent(QKeyEvent *event) override;
 };
 
 } // namespace esintar

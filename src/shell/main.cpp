@@ -1,11 +1,19 @@
 // Esintar: a windmill rotor design program for teaching.
 
+#include "shell/command_line.h"
 #include "shell/form1.h"
 #include "shell/form2.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv) {
+  // Help, version, wrong arguments and a missing display are answered before
+  // Qt starts, which would abort without a display.
+  const esintar::CommandLine commandLine = esintar::ReadCommandLine(
+      esintar::ArgumentsOf(argc, argv), esintar::CurrentDisplayEnvironment());
+  if (const std::optional<int> status = esintar::AnswerBeforeStart(commandLine))
+    return *status;
+
   QApplication application(argc, argv);
   esintar::TForm1 form1;
   esintar::TForm2 form2;

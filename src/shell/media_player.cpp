@@ -19,6 +19,15 @@ std::string OpenErrorText(WaveFault fault, const QString &path) {
     return "The file is not a valid wave file: " + file;
   case WaveFault::UnsupportedFormat:
     return "The sound format of the file is not supported (8- or 16-bit PCM only): " + file;
+  case WaveFault::UnsupportedRate:
+    return "The sound format of the file is not supported (sample rates of " +
+           std::to_string(kLowestSampleRate) + " to " + std::to_string(kHighestSampleRate) +
+           " Hz only): " + file;
+  case WaveFault::NotRegularFile:
+    return "The file is not a regular file: " + file;
+  case WaveFault::TooLarge:
+    return "The file is too large to play (over " +
+           std::to_string(kLargestWaveFileBytes / 1'000'000) + " MB): " + file;
   case WaveFault::None:
     break;
   }
@@ -37,6 +46,9 @@ void MediaPlayer::Open() {
   std::optional<WaveSound> sound = ReadWaveFile(m_fileName, &fault);
   if (!sound)
     throw Error(OpenErrorText(fault, m_fileName));
+  // Refused here, before the audio output sees it.
+  if (sound->SampleRate < kLowestSampleRate)
+    throw Error(OpenErrorText(WaveFault::UnsupportedRate, m_fileName));
 
   QAudioFormat format;
   format.setSampleRate(sound->SampleRate);

@@ -19,6 +19,12 @@ namespace esintar {
 inline constexpr const char *kNoDeviceOpenText = "No MCI device open";
 inline constexpr const char *kUnknownErrorText = "Unknown error code";
 
+/// The lowest sample rate the audio output plays, frames per second. Qt 6.4's
+/// PulseAudio output feeds its stream in periods of 20 ms and divides by a
+/// period's size, which is no whole frame below 50 frames a second: such a
+/// sound would end the program with a division by zero.
+inline constexpr int kLowestSampleRate = 50;
+
 /// The description of a failed open of `path`; "Unknown error code" for a
 /// failure that has none.
 std::string OpenErrorText(WaveFault fault, const QString &path);
@@ -43,7 +49,8 @@ public:
   const WaveSound *Sound() const { return m_sound ? &*m_sound : nullptr; }
 
   /// Closes an open sound, then opens FileName() at its start. Throws Error
-  /// with the failure's description; the sound then stays closed.
+  /// with the failure's description, also for a sound whose format the audio
+  /// output cannot play; the sound then stays closed.
   void Open();
   /// Starts playing from the current position and returns at once. Throws
   /// Error("No MCI device open") when no sound is open; a failure of the

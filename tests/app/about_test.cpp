@@ -129,6 +129,7 @@ private slots:
   void AboutWithoutItsSound();
   void AboutWithABadSound();
   void CloseBoxOnlyHides();
+  void EscapeActsAsTamamdir();
 
 private:
   struct Program {
@@ -457,6 +458,49 @@ void AboutTest::CloseBoxOnlyHides() {
   QVERIFY(program.Form2.isVisible());
   QVERIFY(program.Form2.MediaPlayer1.IsOpen());
   QVERIFY(boxes.Boxes().empty());
+}
+
+void AboutTest::EscapeActsAsTamamdir() {
+  // With and without its sound, Escape pressed on the dialog's focused control
+  // does exactly what "tamamdır!" does: hide, stop and close the sound, and
+  // report the player's error when there was nothing to close.
+  for (const bool withSound : {true, false}) {
+    const WorkingDirectory here;
+    if (withSound)
+      QVERIFY(QFile::copy(kGeneratedSound, here.File("pencereden.wav")));
+    Program program;
+    ErrorBoxWatcher boxes;
+    Child<QAction>(*program.Form1, "Yardm1")->trigger();
+    QVERIFY(program.Form2.isVisible());
+    QCOMPARE(program.Form2.MediaPlayer1.IsOpen(), withSound);
+    QCOMPARE(boxes.Boxes().size(), std::size_t(withSound ? 0 : 1));
+    boxes.Clear();
+    program.Form2.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&program.Form2));
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    QCOMPARE(focused->window(), &program.Form2);
+
+    // Another key, or Escape with a modifier, leaves the dialog shown.
+    QTest::keyClick(focused, Qt::Key_Escape, Qt::ShiftModifier);
+    QTest::keyClick(focused, Qt::Key_A);
+    QVERIFY(program.Form2.isVisible());
+    QVERIFY(boxes.Boxes().empty());
+
+    QTest::keyClick(focused, Qt::Key_Escape);
+    QVERIFY(!program.Form2.isVisible());
+    QVERIFY(!program.Form2.MediaPlayer1.IsOpen());
+    if (withSound) {
+      QVERIFY(boxes.Boxes().empty());
+    } else {
+      QCOMPARE(boxes.Boxes().size(), std::size_t{1});
+      QCOMPARE(boxes.Boxes().front().Text, QStringLiteral("No MCI device open."));
+    }
+    // Shown again, the dialog plays its sound again.
+    Child<QAction>(*program.Form1, "Yardm1")->trigger();
+    QVERIFY(program.Form2.isVisible());
+    QCOMPARE(program.Form2.MediaPlayer1.IsOpen(), withSound);
+  }
 }
 
 QTEST_MAIN(AboutTest)

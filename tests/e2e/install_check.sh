@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the built program into a fresh prefix and checks what a Linux
 # desktop needs finds its place: the program, its sound under share/esintar, the
-# desktop entry and the icon. Then starts the installed program from another
+# desktop entry, the icon and the manual page. Then starts the installed program from another
 # working directory and opens its About dialog, which must find and play the
 # sound there and show no error box.
 # Usage: install_check.sh <build-folder> <typical_road_test>
@@ -18,9 +18,12 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 expected="bin/esintar
 share/applications/esintar.desktop
+share/doc/esintar/changelog.gz
+share/doc/esintar/copyright
 share/esintar/pencereden.wav
 share/icons/hicolor/128x128/apps/esintar.png
-share/icons/hicolor/scalable/apps/esintar.svg"
+share/icons/hicolor/scalable/apps/esintar.svg
+share/man/man1/esintar.1.gz"
 installed=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort)
 [ "$installed" = "$expected" ] || fail "installed files differ:
 $(diff <(echo "$expected") <(echo "$installed") || true)"
@@ -42,6 +45,8 @@ svg="$prefix/share/icons/hicolor/scalable/apps/esintar.svg"
 grep -q '<svg' "$svg" || fail "esintar.svg is no SVG image"
 png="$prefix/share/icons/hicolor/128x128/apps/esintar.png"
 [ "$(identify -format '%m %wx%h' "$png")" = "PNG 128x128" ] || fail "esintar.png is not a 128 x 128 PNG"
+man_warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$prefix/share/man/man1/esintar.1.gz" 2>&1 >/dev/null)
+[ -z "$man_warnings" ] || fail "the manual page has faults: $man_warnings"
 echo "installed as expected under $prefix"
 
 # The installed program, started where there is no sound file.

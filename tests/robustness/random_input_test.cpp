@@ -2,8 +2,10 @@
 // kind typed into every field and table cell, every button, check box, scroll
 // bar (with and without follow mode), model choice, radio button, tab and
 // menu item, clicks anywhere on the charts with any button, changes of the
-// regional settings, the About dialog with and without its sound file, and
-// restarts of the window, in a random order from a seed that is printed.
+// regional settings, the About dialog with and without its sound file or
+// with a FIFO, a link to /dev/zero, a huge sparse file or a sound of too low
+// a rate in its place, and restarts of the window, in a random order from a
+// seed that is printed.
 //
 // Every failure must be the program's error box with one of the program's
 // texts, the window must stay usable, and afterwards the worked example must
@@ -50,6 +52,9 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace esintar;
 using namespace esintar::test;
@@ -141,6 +146,7 @@ public:
         {"change the regional settings", 2, &RandomUser::ChangeSeparator},
         {"use the About dialog", 2, &RandomUser::UseAbout},
         {"remove or restore the sound file", 1, &RandomUser::ToggleSoundFile},
+        {"choose Esintar Hakkında with an odd sound file", 1, &RandomUser::AboutWithAnOddSound},
         {"choose a Dosya item", 1, &RandomUser::ChooseFileMenuItem},
     };
     int total = 0;
@@ -177,7 +183,8 @@ public:
     std::set<QString> texts{WithFullStop(QString::fromLatin1(kNoDeviceOpenText)),
                             WithFullStop(QString::fromLatin1(kUnknownErrorText))};
     for (WaveFault fault : {WaveFault::NotFound, WaveFault::Unreadable, WaveFault::NotWave,
-                            WaveFault::UnsupportedFormat})
+                            WaveFault::UnsupportedFormat, WaveFault::NotRegularFile,
+                            WaveFault::TooLarge, WaveFault::UnsupportedRate})
       texts.insert(WithFullStop(QString::fromStdString(OpenErrorText(fault, SoundFilePath()))));
     return texts;
   }
@@ -450,6 +457,47 @@ private:
     const bool present = QFile::exists(QString::fromLatin1(kSoundFileName));
     PutSoundFile(!present);
     m_detail = present ? ": removed" : ": restored";
+  }
+
+  /// A FIFO, a link to /dev/zero, a sound of 10 Hz or a sparse file of
+  /// 6 GiB as "pencereden.wav", then "Esintar Hakkında".
+  void AboutWithAnOddSound() {
+    const QString here = QDir(m_here.path()).filePath(QString::fromLatin1(kSoundFileName));
+    const QByteArray name = QFile::encodeName(here);
+    QFile::remove(here);
+    // 16-bit mono PCM at 10 Hz with four frames.
+    const QByteArray tenHertz =
+        QByteArray("RIFF\x2c\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x0a\0\0\0\x14\0\0\0\x02\0\x10\0"
+                   "data\x08\0\0\0",
+                   44) +
+        QByteArray(8, '\0');
+    QFile file(here);
+    bool made = false;
+    switch (Uniform(0, 3)) {
+    case 0:
+      m_detail = ": FIFO";
+      made = ::mkfifo(name.constData(), 0600) == 0;
+      break;
+    case 1:
+      m_detail = ": link to /dev/zero";
+      made = ::symlink("/dev/zero", name.constData()) == 0;
+      break;
+    case 2:
+      m_detail = ": 10 Hz";
+      made = file.open(QIODevice::WriteOnly) && file.write(tenHertz) == tenHertz.size();
+      break;
+    default:
+      m_detail = ": sparse, 6 GiB";
+      made = file.open(QIODevice::WriteOnly) && file.write(tenHertz) == tenHertz.size() &&
+             file.resize(qint64{6} << 30);
+      break;
+    }
+    file.close();
+    if (!made)
+      m_detail += " (not made)";
+    QMenuBar *menu = m_form->menuBar();
+    QTest::mouseClick(menu, Qt::LeftButton, {},
+                      menu->actionGeometry(Child<QAction>(*m_form, "Yardm1")).center());
   }
 
   void ChooseFileMenuItem() {
