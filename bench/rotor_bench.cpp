@@ -1,0 +1,56 @@
+// The rotor analysis of the worked example (E387, the default design texts,
+// hub at a tenth of the radius, every correction on): one Cp–λ curve of 100
+// tip speed ratios over the 100 stations, as the window recomputes it, and
+// the yearly energy at a constant λ and at a fixed rotor speed.
+
+#include "rotor/rotor.h"
+
+#include <benchmark/benchmark.h>
+
+namespace esintar {
+namespace {
+
+/// The record that the design command makes from the default texts with
+/// E387, from the design formulas themselves.
+BladeDesign WorkedExampleDesign() {
+  BladeDesign design;
+  design.Radius = 1;
+  design.TipSpeedRatio = 5;
+  design.BladeCount = 6;
+  design.DesignAlpha = 10;
+  design.DesignLift = LiftCoefficient(kE387, 10);
+  for (int k = 1; k <= kStations; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    design.StationRadius[i] = Store(Extended(k) * design.Radius / 100);
+    design.Chord[i] = DesignChord(design, k);
+    design.Twist[i] = DesignTwist(design, k, Extended(0.25L));
+  }
+  return design;
+}
+
+void BM_CoefficientCurve(benchmark::State &state) {
+  const RotorBlade blade = BladeOf(WorkedExampleDesign(), 0.1);
+  const Polar polar = BuiltInPolar(kE387);
+  const std::vector<double> lambdas = EvenlySpaced(0.5, 10.0, 100);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(CoefficientCurve(blade, polar, OperatingPoint{}, lambdas));
+}
+BENCHMARK(BM_CoefficientCurve)->Unit(benchmark::kMillisecond);
+
+void BM_YearlyEnergy(benchmark::State &state) {
+  const RotorBlade blade = BladeOf(WorkedExampleDesign(), 0.1);
+  const Polar polar = BuiltInPolar(kE387);
+  EnergyInputs inputs;
+  inputs.Distribution = RayleighOf(5.0);
+  inputs.ConstantTipSpeedRatio = state.range(0) == 0;
+  inputs.TipSpeedRatio = 6.3;
+  inputs.RotorSpeed = 480;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(YearlyEnergy(blade, polar, OperatingPoint{}, inputs));
+}
+BENCHMARK(BM_YearlyEnergy)->Arg(0)->Arg(1)->ArgName("fixed_speed")->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace esintar
+
+BENCHMARK_MAIN();

@@ -1,0 +1,234 @@
+#pragma once
+// The rotor layer: blade-element momentum (BEM) theory over a blade and a
+// polar. It rates a rotor as the field does (induction, Prandtl's tip and hub
+// losses, wake rotation, Buhl's high-induction correction), beside the
+// design layer's simple model, which keeps a fixed axial factor. It takes
+// numbers, not field texts, and never lets an infinity or a NaN out: inputs
+// it cannot take raise Error, and every station reports its own status.
+//
+// Angles: BEM measures blade and inflow angles from the rotor plane, the
+// design record measures its blade angles from the wind direction. The one
+// conversion is BladeAngleFromRotorPlane; BladeOf applies it.
+//
+// Quadrature: the loads per unit length are integrated over the radius by
+// the trapezoidal rule through the stations that lie in the span (from the
+// hub radius to the tip radius). The rule needs no even spacing, is exact for
+// loads that vary linearly between stations, and its error falls with the
+// square of the spacing; with the loss factors on, the loads vanish at the
+// hub and at the tip, where the design's stations end, so the end points cost
+// nothing. The area-weighted means use the same weights.
+
+#include "airfoil/airfoil.h"
+#include "design/design.h"
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+namespace esintar {
+
+/// Lift and drag coefficients at one angle of attack.
+struct PolarPoint {
+  double Lift = 0.0; ///< CL
+  double Drag = 0.0; ///< CD
+};
+
+/// A polar: the coefficients at an angle of attack given in degrees. It must
+/// accept every finite angle and give finite coefficients.
+using Polar = std::function<PolarPoint(double attackDegrees)>;
+
+/// The polar of a built-in model (0..3), continuous in the angle: linear
+/// interpolation between the tables' tenth-degree rows, and beyond ±90° the
+/// flat-plate formulas from which the tables are built outside their
+/// airfoil's band. Throws Error for a model without tables.
+Polar BuiltInPolar(AirfoilModel model);
+
+/// The blade as BEM sees it. Stations are indexed from 0 here; BladeOf and
+/// StationNumber convert to and from the design record's station numbers.
+struct RotorBlade {
+  std::vector<double> Radius; ///< distance of each station from the axis, metres, increasing
+  std::vector<double> Chord;  ///< chord of each station, metres
+  std::vector<double> Twist;  ///< blade angle of each station from the rotor plane, radians
+  double BladeCount = 0.0;    ///< number of blades B
+  double TipRadius = 0.0;     ///< tip radius R, metres
+  double HubRadius = 0.0;     ///< hub radius, metres; stations inside it carry no load
+};
+
+/// The blade angle from the rotor plane (radians) of a blade angle measured
+/// from the wind direction in degrees, as the design record keeps it: the
+/// chord parallel to the wind is 90° from the rotor plane.
+double BladeAngleFromRotorPlane(double twistFromWindDegrees);
+
+/// The design record's blade: stations 1..100 become indexes 0..99, blade
+/// angles are converted by BladeAngleFromRotorPlane, the tip radius is the
+/// record's Radius and the blade count its BladeCount.
+RotorBlade BladeOf(const BladeDesign &design, double hubRadius);
+/// The design record's station number (1..100) of a station index.
+inline int StationNumber(std::size_t index) { return static_cast<int>(index) + 1; }
+
+/// Which corrections the analysis makes; all on by default.
+struct RotorOptions {
+  bool TipLoss = true;                 ///< Prandtl's tip-loss factor
+  bool HubLoss = true;                 ///< Prandtl's hub-loss factor
+  bool WakeRotation = true;            ///< tangential induction a′
+  bool HighInductionCorrection = true; ///< Buhl's thrust curve above a = 0.4
+};
+
+/// The conditions of one rotor state.
+struct OperatingPoint {
+  double WindSpeed = 8.0;              ///< free-stream wind speed V, m/s
+  double RotorSpeed = 0.0;             ///< angular speed Ω, rad/s
+  double Pitch = 0.0;                  ///< added to every blade angle (towards feather), radians
+  double AirDensity = 1.225;           ///< ρ, kg/m³
+  double KinematicViscosity = 1.46e-5; ///< ν of air at 15 °C, m²/s, for the Reynolds number
+};
+
+/// How a station came out.
+enum class StationStatus {
+  Solved,      ///< the BEM equations hold at the station
+  OutsideSpan, ///< inside the hub, beyond the tip or on the axis: no load
+  NoLoad,      ///< at the hub or tip with its loss factor on, where that factor is 0: no load
+  NoSolution,  ///< no inflow angle satisfies the equations: no load counted
+};
+
+/// The values at one station. For a station that is not Solved the loads and
+/// inductions are 0 and the angles are those of the undisturbed flow.
+struct StationResult {
+  StationStatus Status = StationStatus::OutsideSpan;
+  double AxialInduction = 0.0;      ///< a
+  double TangentialInduction = 0.0; ///< a′
+  double InflowAngle = 0.0;         ///< φ from the rotor plane, radians
+  double AttackAngle = 0.0;         ///< α, radians
+  double Lift = 0.0;                ///< CL at α
+  double Drag = 0.0;                ///< CD at α
+  double LossFactor = 1.0;          ///< F, the product of the tip and hub factors in use
+  double RelativeSpeed = 0.0;       ///< W, m/s
+  double ReynoldsNumber = 0.0;      ///< W × chord / ν
+  double ThrustPerLength = 0.0;     ///< axial force of all blades per metre of span, N/m
+  double TorquePerLength = 0.0;     ///< torque of all blades per metre of span, N·m/m
+};
+
+/// One rotor state: the stations and the rotor's totals.
+struct RotorResult {
+  std::vector<StationResult> Stations;
+  double Power = 0.0;             ///< W
+  double Thrust = 0.0;            ///< N
+  double Torque = 0.0;            ///< N·m
+  double PowerCoefficient = 0.0;  ///< Cp = P / (½ρπR²V³)
+  double ThrustCoefficient = 0.0; ///< Ct = T / (½ρπR²V²)
+  double TorqueCoefficient = 0.0; ///< Cq = Q / (½ρπR³V²)
+};
+
+/// Checks a blade, a state and their combination; throws Error with the text
+/// of the first input it cannot take.
+void CheckRotorInputs(const RotorBlade &blade, const OperatingPoint &point);
+
+/// Solves every station and integrates the loads. Each station's inflow angle
+/// is the root of Ning's one-variable residual (Wind Energy 17, 2014),
+/// bracketed in (0, π/2], then in the propeller-brake region [−π/4, 0), then
+/// in (π/2, π), and found by Brent's method to within a few units in the last
+/// place. Where the residual has one sign at both ends of (0, π/2] (momentum
+/// theory without Buhl's correction, or a polar without drag, can hold two
+/// roots there), that region is first scanned downwards from π/2 for the root
+/// of least induction. A station without any root reports NoSolution. Throws
+/// Error for inputs it cannot take.
+RotorResult AnalyseRotor(const RotorBlade &blade, const Polar &polar, const OperatingPoint &point,
+                         const RotorOptions &options = {});
+
+/// Ning's residual of station `index` at inflow angle `inflowAngle` (radians
+/// from the rotor plane): zero where the blade element and momentum agree.
+double InflowResidual(const RotorBlade &blade, const Polar &polar, const OperatingPoint &point,
+                      const RotorOptions &options, std::size_t index, double inflowAngle);
+
+/// The axial induction that momentum theory (or, above k = 2/3, Buhl's
+/// correction when it is on) gives for the loading k = σ′cn / (4F sin²φ) and
+/// the loss factor F, in the windmill region φ > 0.
+double AxialInductionOf(double loading, double lossFactor, bool highInductionCorrection);
+
+/// The angle of attack (radians) at station `index` for given inductions: the
+/// inflow angle of V(1 − a) against Ωr(1 + a′), less the blade angle and the
+/// pitch, exactly as the solver forms it.
+double AttackAngleAt(const RotorBlade &blade, const OperatingPoint &point, std::size_t index,
+                     double axialInduction, double tangentialInduction);
+
+/// The swept-area-weighted mean of 1 − a over the solved stations of a
+/// result (the trapezoidal weights times the radius); 1 when none is solved.
+double MeanAxialFactor(const RotorBlade &blade, const RotorResult &result);
+
+/// Betz's limit of the power coefficient, 16/27.
+inline constexpr double kBetzLimit = 16.0 / 27.0;
+
+/// The power coefficient of Glauert's ideal rotor with wake rotation (no
+/// drag, no losses, every annulus at its optimum) at tip speed ratio λ.
+double GlauertPowerCoefficient(double tipSpeedRatio);
+
+/// The rotor's coefficients at one tip speed ratio.
+struct CoefficientPoint {
+  double TipSpeedRatio = 0.0;     ///< λ = ΩR / V
+  double PowerCoefficient = 0.0;  ///< Cp
+  double ThrustCoefficient = 0.0; ///< Ct
+  double TorqueCoefficient = 0.0; ///< Cq
+};
+
+/// `count` (at least 2) tip speed ratios evenly from `first` to `last`.
+std::vector<double> EvenlySpaced(double first, double last, int count);
+
+/// Cp, Ct and Cq at each tip speed ratio, the wind speed of `point` held and
+/// the rotor speed set to λV/R.
+std::vector<CoefficientPoint> CoefficientCurve(const RotorBlade &blade, const Polar &polar,
+                                               const OperatingPoint &point,
+                                               const std::vector<double> &tipSpeedRatios,
+                                               const RotorOptions &options = {});
+
+/// Power and torque at one rotor speed.
+struct SpeedPoint {
+  double RotorSpeed = 0.0; ///< revolutions per minute
+  double Power = 0.0;      ///< W
+  double Torque = 0.0;     ///< N·m
+};
+
+/// Power and torque at each rotor speed (revolutions per minute), the wind
+/// speed of `point` held.
+std::vector<SpeedPoint> SpeedCurve(const RotorBlade &blade, const Polar &polar,
+                                   const OperatingPoint &point,
+                                   const std::vector<double> &rotorSpeeds,
+                                   const RotorOptions &options = {});
+
+/// A Weibull distribution of the wind speed.
+struct WindDistribution {
+  double Shape = 2.0; ///< k
+  double Scale = 0.0; ///< c, m/s
+};
+/// The Rayleigh distribution (Weibull with k = 2) of a mean wind speed (m/s).
+WindDistribution RayleighOf(double meanSpeed);
+/// The probability density of a wind speed (m/s), per m/s.
+double WindProbabilityDensity(const WindDistribution &distribution, double windSpeed);
+
+/// What the yearly energy is computed for.
+struct EnergyInputs {
+  WindDistribution Distribution;     ///< the site's wind
+  double CutInSpeed = 3.0;           ///< below it the rotor stands, m/s
+  double CutOutSpeed = 25.0;         ///< above it the rotor is stopped, m/s
+  bool ConstantTipSpeedRatio = true; ///< variable speed at TipSpeedRatio, else fixed RotorSpeed
+  double TipSpeedRatio = 5.0;        ///< λ held at every wind speed
+  double RotorSpeed = 0.0;           ///< the fixed rotor speed, revolutions per minute
+  int Speeds = 101;                  ///< wind speeds of the power curve, odd, at least 3
+};
+
+/// The power curve and the energy of one year.
+struct EnergyResult {
+  std::vector<double> WindSpeeds; ///< m/s, evenly from cut-in to cut-out
+  std::vector<double> Power;      ///< W at each wind speed, as the rotor gives it
+  double EnergyPerYear = 0.0;     ///< kWh in a year of 8760 hours
+  double PeakPower = 0.0;         ///< the largest power between cut-in and cut-out, W
+  double CapacityFactor = 0.0;    ///< mean power over PeakPower, 0..1
+  double OperatingShare = 0.0;    ///< share of the year between cut-in and cut-out
+};
+
+/// P(V) between cut-in and cut-out and the yearly energy: Simpson's rule over
+/// P(V) × the wind's density, counting a negative power (a rotor driven by
+/// its generator) as nothing. `point`'s wind and rotor speeds are not used.
+EnergyResult YearlyEnergy(const RotorBlade &blade, const Polar &polar, const OperatingPoint &point,
+                          const EnergyInputs &inputs, const RotorOptions &options = {});
+
+} // namespace esintar
