@@ -10,6 +10,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <utility>
 
 namespace esintar {
 
@@ -21,6 +22,13 @@ constexpr double kRadiansPerDegree = kPiDouble / 180;
 /// The inflow angles nearest 0 and π that the brackets reach: the residual
 /// is not defined at 0 (the loading k has sin²φ below it), radians.
 constexpr double kAngleMargin = 1e-6;
+
+/// Brent's absolute tolerance on the inflow angle, radians (SciPy's brentq
+/// takes the same): a picoradian, far below anything the loads can show.
+constexpr double kRootTolerance = 1e-12;
+/// Half the width of the bracket around a neighbouring station's root, as a
+/// share of that root.
+constexpr double kGuessWidth = 0.05;
 
 [[noreturn]] void Fail(const std::string &text) { throw Error(text); }
 
@@ -37,13 +45,13 @@ struct InterpolatedTables {
 
 /// Everything about one station that does not change with the inflow angle.
 struct StationSetup {
-  double Radius = 0.0;     ///< m
-  double Chord = 0.0;      ///< m
-  double BladeAngle = 0.0; ///< from the rotor plane, pitch included, radians
-  double Solidity = 0.0;   ///< local solidity σ′ = Bc / (2πr)
-  double SpeedRatio = 0.0; ///< local speed ratio Ωr / V
-  double TipFactor = 0.0;  ///< B(R − r) / (2r): Prandtl's exponent times sin φ
-  double HubFactor = 0.0;  ///< B(r − Rhub) / (2 Rhub)
+  double Radius = 0.0;            ///< m
+  double Chord = 0.0;             ///< m
+  double BladeAngle = 0.0;        ///< from the rotor plane, pitch included, radians
+  double Solidity = 0.0;          ///< local solidity σ′ = Bc / (2πr)
+  double InverseSpeedRatio = 0.0; ///< V / (Ωr), the inverse of the local speed ratio
+  double TipFactor = 0.0;         ///< B(R − r) / (2r): Prandtl's exponent times sin φ
+  double HubFactor = 0.0;         ///< B(r − Rhub) / (2 Rhub)
   bool UseTipLoss = false;
   bool UseHubLoss = false;
 };
@@ -60,7 +68,13 @@ struct StationState {
 
 /// Prandtl's factor for an exponent factor and |sin φ|.
 double PrandtlFactor(double factor, double sinInflow) {
-  return 2.0 / kPiDouble * std::acos(std::exp(-factor / sinInflow));
+  const double exponent = factor / sinInflow;
+  // Beyond 40, e^−x < 4.3e−18 and acos gives π/2 to the last bit, as at
+  // e^−x = 0: the factor is the far-field value without calling exp into
+  // its slow underflow path.
+  if (exponent > 40.0)
+    return 2.0 / kPiDouble * std::acos(0.0);
+  return 2.0 / kPiDouble * std::acos(std::exp(-exponent));
 }
 
 /// The polar's coefficients, checked: a polar that gives a non-finite value
@@ -94,11 +108,12 @@ StationState Evaluate(const StationSetup &s, const Polar &polar, const RotorOpti
   // The caller keeps loss > 0: it is smallest at |sin φ| = 1 and checked there.
   state.LossFactor = loss;
 
-  const double loading = s.Solidity * normal / (4.0 * loss * sinPhi * sinPhi);
+  // σ′ / (4F sin φ), shared by both loadings: one division instead of two.
+  const double solidityShare = s.Solidity / (4.0 * loss * sinPhi);
+  const double loading = solidityShare * normal / sinPhi;
   // k′ cos φ: the tangential loading without the division by cos φ, so that
   // the residual stays finite at φ = π/2.
-  const double tangentialLoadingCos =
-      options.WakeRotation ? s.Solidity * tangential / (4.0 * loss * sinPhi) : 0.0;
+  const double tangentialLoadingCos = options.WakeRotation ? solidityShare * tangential : 0.0;
 
   if (inflow > 0) {
     state.AxialInduction = AxialInductionOf(loading, loss, options.HighInductionCorrection);
@@ -107,11 +122,12 @@ StationState Evaluate(const StationSetup &s, const Polar &polar, const RotorOpti
     const double axialTerm = (loading <= 2.0 / 3.0 || !options.HighInductionCorrection)
                                  ? sinPhi * (1.0 + loading)
                                  : sinPhi / (1.0 - state.AxialInduction);
-    state.Residual = axialTerm - (cosPhi - tangentialLoadingCos) / s.SpeedRatio;
+    state.Residual = axialTerm - (cosPhi - tangentialLoadingCos) * s.InverseSpeedRatio;
   } else {
     // Propeller brake: the flow through the disc is reversed.
     state.AxialInduction = loading > 1.0 ? loading / (loading - 1.0) : 0.0;
-    state.Residual = sinPhi * (1.0 - loading) - (cosPhi - tangentialLoadingCos) / s.SpeedRatio;
+    state.Residual =
+        sinPhi * (1.0 - loading) - (cosPhi - tangentialLoadingCos) * s.InverseSpeedRatio;
   }
   const double denominator = cosPhi - tangentialLoadingCos;
   state.TangentialInduction =
@@ -142,7 +158,8 @@ template <typename F> double BrentRoot(F &&f, double a, double b, double fa, dou
       fb = fc;
       fc = fa;
     }
-    const double tolerance = 4.0 * std::numeric_limits<double>::epsilon() * std::fabs(b) + 1e-15;
+    const double tolerance =
+        4.0 * std::numeric_limits<double>::epsilon() * std::fabs(b) + kRootTolerance;
     const double half = 0.5 * (c - b);
     if (std::fabs(half) <= tolerance || fb == 0.0)
       return b;
@@ -188,7 +205,7 @@ StationSetup SetupOf(const RotorBlade &blade, const OperatingPoint &point,
   s.Chord = blade.Chord[index];
   s.BladeAngle = blade.Twist[index] + point.Pitch;
   s.Solidity = blade.BladeCount * s.Chord / (2.0 * kPiDouble * s.Radius);
-  s.SpeedRatio = point.RotorSpeed * s.Radius / point.WindSpeed;
+  s.InverseSpeedRatio = point.WindSpeed / (point.RotorSpeed * s.Radius);
   s.UseTipLoss = options.TipLoss;
   s.TipFactor = blade.BladeCount / 2.0 * (blade.TipRadius - s.Radius) / s.Radius;
   // A rotor without a hub has no hub loss.
@@ -220,7 +237,7 @@ StationResult Unloaded(const StationSetup &s, const Polar &polar, const Operatin
 }
 
 StationResult SolveStation(const RotorBlade &blade, const Polar &polar, const OperatingPoint &point,
-                           const RotorOptions &options, std::size_t index) {
+                           const RotorOptions &options, std::size_t index, double guess) {
   if (!InSpan(blade, index)) {
     StationSetup s = SetupOf(blade, point, options, index);
     if (s.Radius <= 0.0) {
@@ -241,9 +258,22 @@ StationResult SolveStation(const RotorBlade &blade, const Polar &polar, const Op
   if (!(leastLoss > 0.0))
     return Unloaded(s, polar, point, StationStatus::NoLoad);
 
-  const auto residual = [&](double phi) { return Evaluate(s, polar, options, phi).Residual; };
-  const auto solved = [&](double phi) {
+  // The last few states, so that the root's state is not computed again.
+  std::array<std::pair<double, StationState>, 4> recent{};
+  std::size_t next = 0;
+  const auto residual = [&](double phi) {
     const StationState state = Evaluate(s, polar, options, phi);
+    recent[next++ % recent.size()] = {phi, state};
+    return state.Residual;
+  };
+  const auto stateAt = [&](double phi) {
+    for (const auto &[angle, state] : recent)
+      if (angle == phi && next > 0)
+        return state;
+    return Evaluate(s, polar, options, phi);
+  };
+  const auto solved = [&](double phi) {
+    const StationState state = stateAt(phi);
     StationResult out;
     out.Status = StationStatus::Solved;
     out.AxialInduction = state.AxialInduction;
@@ -270,7 +300,18 @@ StationResult SolveStation(const RotorBlade &blade, const Polar &polar, const Op
   };
   const auto differ = [](double a, double b) { return a == 0.0 || b == 0.0 || (a > 0) != (b > 0); };
 
-  // Ning's windmill bracket (0, π/2] first.
+  // The windmill region (0, π/2] first. Next to the neighbouring station's
+  // root a narrow bracket usually holds this station's root: it saves most
+  // of Brent's steps and keeps the solution on one branch along the blade.
+  if (guess > kAngleMargin && guess < kHalfPi) {
+    const double low = std::max(kAngleMargin, guess * (1.0 - kGuessWidth));
+    const double high = std::min(kHalfPi, guess * (1.0 + kGuessWidth));
+    const double fLow = residual(low);
+    const double fHigh = residual(high);
+    if (differ(fLow, fHigh))
+      return solved(BrentRoot(residual, low, high, fLow, fHigh));
+  }
+  // Ning's bracket over the whole region.
   const double fLow = residual(kAngleMargin);
   const double fHigh = residual(kHalfPi);
   if (differ(fLow, fHigh))
@@ -350,16 +391,21 @@ Polar BuiltInPolar(AirfoilModel model) {
       // lands here and is refused by the caller's check.
       return {FlatPlateLift(attackDegrees) / 1000.0, FlatPlateDrag(attackDegrees) / 1000.0};
     }
-    double position = (attackDegrees + 90.0) * 10.0;
+    const double position = (attackDegrees + 90.0) * 10.0;
+    std::size_t row = static_cast<std::size_t>(position);
+    double t = position - static_cast<double>(row);
     // A tenth-degree angle as a double lies a little off its row; it reads
     // the row itself, as the lookups do.
-    const double nearest = std::round(position);
-    if (std::fabs(position - nearest) < 1e-9)
-      position = nearest;
-    std::size_t row = static_cast<std::size_t>(position);
-    if (row >= kPolarRows - 1)
+    if (t > 1.0 - 1e-9) {
+      ++row;
+      t = 0.0;
+    } else if (t < 1e-9) {
+      t = 0.0;
+    }
+    if (row >= kPolarRows - 1) {
       row = kPolarRows - 2;
-    const double t = position - static_cast<double>(row);
+      t = 1.0;
+    }
     const double lift = tables->Lift[row] + t * (tables->Lift[row + 1] - tables->Lift[row]);
     const double drag = tables->Drag[row] + t * (tables->Drag[row + 1] - tables->Drag[row]);
     return {lift, drag};
@@ -459,8 +505,12 @@ RotorResult AnalyseRotor(const RotorBlade &blade, const Polar &polar, const Oper
   CheckRotorInputs(blade, point);
   RotorResult result;
   result.Stations.reserve(blade.Radius.size());
-  for (std::size_t i = 0; i < blade.Radius.size(); ++i)
-    result.Stations.push_back(SolveStation(blade, polar, point, options, i));
+  double guess = 0.0; // the last solved station's inflow angle, radians
+  for (std::size_t i = 0; i < blade.Radius.size(); ++i) {
+    result.Stations.push_back(SolveStation(blade, polar, point, options, i, guess));
+    const StationResult &s = result.Stations.back();
+    guess = s.Status == StationStatus::Solved ? s.InflowAngle : 0.0;
+  }
   const std::vector<double> weights = TrapezoidWeights(blade);
   for (std::size_t i = 0; i < weights.size(); ++i) {
     result.Thrust += weights[i] * result.Stations[i].ThrustPerLength;

@@ -268,7 +268,8 @@ TEST(MomentumTest, LightlyLoadedBladeAgreesWithMomentumStationByStation) {
   EXPECT_EQ(checked, 89); // stations 11..99: the hub (10) and the tip (100) carry no load
 }
 
-// At every solved station the residual vanishes at the solution, and it
+// At every solved station the residual (of order 1 over the bracket) is 0
+// to 1e-10 at the solution, found to a picoradian, and it
 // changes sign within a nanoradian around it.
 TEST(ResidualTest, ZeroAtEverySolvedStation) {
   const BladeDesign design = WorkedExample();
@@ -285,7 +286,7 @@ TEST(ResidualTest, ZeroAtEverySolvedStation) {
         if (s.Status != StationStatus::Solved)
           continue;
         const double phi = s.InflowAngle;
-        EXPECT_NEAR(InflowResidual(blade, polar, point, options, i, phi), 0.0, 1e-12)
+        EXPECT_NEAR(InflowResidual(blade, polar, point, options, i, phi), 0.0, 1e-10)
             << "station " << i << " lambda " << lambda;
         const double step = 1e-9 * (1 + std::fabs(phi));
         const double low = InflowResidual(blade, polar, point, options, i, phi - step);
