@@ -66,8 +66,8 @@ struct ChartParts {
 /// A locale whose decimal point is the program's separator, for the charts'
 /// axis labels.
 QLocale ChartLocale() {
-  QLocale locale = DecimalSeparator() == ',' ? QLocale(QLocale::Turkish, QLocale::Turkey)
-                                             : QLocale::c();
+  QLocale locale =
+      DecimalSeparator() == ',' ? QLocale(QLocale::Turkish, QLocale::Turkey) : QLocale::c();
   locale.setNumberOptions(QLocale::OmitGroupSeparator);
   return locale;
 }
@@ -111,15 +111,21 @@ QLineEdit *AddField(QGridLayout *grid, int row, int column, const QString &capti
   return field;
 }
 
-/// A range that holds the values, a little widened, within [floor, ceiling].
+/// A range that holds [least, most] and the values; where the values go
+/// beyond it, a little more, but never beyond [floor, ceiling].
 std::pair<double, double> RangeOf(const QList<QPointF> &points, double least, double most,
                                   double floor, double ceiling) {
+  double low = least, high = most;
   for (const QPointF &p : points) {
-    least = std::min(least, p.y());
-    most = std::max(most, p.y());
+    low = std::min(low, p.y());
+    high = std::max(high, p.y());
   }
-  const double pad = 0.05 * (most - least);
-  return {std::max(floor, least - pad), std::min(ceiling, most + pad)};
+  const double pad = 0.05 * (high - low);
+  if (low < least)
+    low -= pad;
+  if (high > most)
+    high += pad;
+  return {std::max(floor, low), std::min(ceiling, high)};
 }
 
 /// A round step for about five ticks over a span.
@@ -154,8 +160,7 @@ void SetNiceRange(QValueAxis *axis, double low, double high) { SetAxis(axis, low
 
 void ClickableChartView::mousePressEvent(QMouseEvent *event) {
   if (event->button() == Qt::LeftButton && chart() && !chart()->series().isEmpty()) {
-    const QPointF value =
-        chart()->mapToValue(event->position(), chart()->series().constFirst());
+    const QPointF value = chart()->mapToValue(event->position(), chart()->series().constFirst());
     emit Clicked(value);
   }
   QChartView::mousePressEvent(event);
@@ -218,8 +223,8 @@ void RotorWindow::BuildControls() {
   m_hubLoss = addSwitch(QStringLiteral("göbek kaybı (hub loss)"), QStringLiteral("HubLossCheck"));
   m_wakeRotation =
       addSwitch(QStringLiteral("iz dönmesi (wake rotation)"), QStringLiteral("WakeRotationCheck"));
-  m_buhl = addSwitch(QStringLiteral("Buhl düzeltmesi (high induction)"),
-                     QStringLiteral("BuhlCheck"));
+  m_buhl =
+      addSwitch(QStringLiteral("Buhl düzeltmesi (high induction)"), QStringLiteral("BuhlCheck"));
   switches->addStretch();
   m_recalculate = new QPushButton(QStringLiteral("Hesapla"));
   m_recalculate->setObjectName(QStringLiteral("RecalculateButton"));
@@ -266,17 +271,16 @@ void RotorWindow::BuildControls() {
   {
     ChartParts c = MakeChart(QStringLiteral("Güç katsayısı Cp – uç hız oranı λ"),
                              QStringLiteral("λ"), QStringLiteral("Cp"));
-    m_cpSeries = AddSeries(c.Chart, c.X, c.Y, QStringLiteral("BEM Cp"), QColor(0, 0, 255), Qt::SolidLine, 3);
-      m_betzSeries = AddSeries(c.Chart, c.X, c.Y, QStringLiteral("Betz sınırı 16/27"),
+    m_cpSeries =
+        AddSeries(c.Chart, c.X, c.Y, QStringLiteral("BEM Cp"), QColor(0, 0, 255), Qt::SolidLine, 3);
+    m_betzSeries = AddSeries(c.Chart, c.X, c.Y, QStringLiteral("Betz sınırı 16/27"),
                              QColor(255, 0, 0), Qt::DashLine);
-    m_glauertSeries =
-        AddSeries(c.Chart, c.X, c.Y, QStringLiteral("Glauert ideal rotor"),
-                  QColor(0, 128, 0), Qt::DashLine);
-    m_simpleSeries = AddSeries(c.Chart, c.X, c.Y,
-                               QStringLiteral("basit model"),
+    m_glauertSeries = AddSeries(c.Chart, c.X, c.Y, QStringLiteral("Glauert ideal rotor"),
+                                QColor(0, 128, 0), Qt::DashLine);
+    m_simpleSeries = AddSeries(c.Chart, c.X, c.Y, QStringLiteral("basit model"),
                                QColor(128, 128, 128), Qt::DotLine);
-    m_designMark = AddSeries(c.Chart, c.X, c.Y, QStringLiteral("tasarım λ"), Qt::black,
-                             Qt::DashDotLine, 1);
+    m_designMark =
+        AddSeries(c.Chart, c.X, c.Y, QStringLiteral("tasarım λ"), Qt::black, Qt::DashDotLine, 1);
     m_pickedMark = AddSeries(c.Chart, c.X, c.Y, QStringLiteral("seçilen λ"), QColor(255, 128, 0),
                              Qt::SolidLine, 1);
     m_cpView = new ClickableChartView(c.Chart);
@@ -290,7 +294,8 @@ void RotorWindow::BuildControls() {
   {
     ChartParts c = MakeChart(QStringLiteral("İtme katsayısı Ct – uç hız oranı λ"),
                              QStringLiteral("λ"), QStringLiteral("Ct"));
-    m_ctSeries = AddSeries(c.Chart, c.X, c.Y, QStringLiteral("BEM Ct"), QColor(0, 0, 255), Qt::SolidLine, 3);
+    m_ctSeries =
+        AddSeries(c.Chart, c.X, c.Y, QStringLiteral("BEM Ct"), QColor(0, 0, 255), Qt::SolidLine, 3);
     m_ctPickedMark = AddSeries(c.Chart, c.X, c.Y, QStringLiteral("seçilen λ"), QColor(255, 128, 0),
                                Qt::SolidLine, 1);
     m_ctView = new ClickableChartView(c.Chart);
@@ -334,8 +339,8 @@ void RotorWindow::BuildControls() {
     m_liftDragSeries = AddSeries(liftDrag.Chart, liftDrag.X, liftDrag.Y, QStringLiteral("CL/CD"),
                                  QColor(128, 0, 128));
     ChartParts reynolds = bladeChart(QStringLiteral("Reynolds sayısı"), QStringLiteral("Re"));
-    m_reynoldsSeries = AddSeries(reynolds.Chart, reynolds.X, reynolds.Y, QStringLiteral("Re"),
-                                 QColor(0, 0, 0));
+    m_reynoldsSeries =
+        AddSeries(reynolds.Chart, reynolds.X, reynolds.Y, QStringLiteral("Re"), QColor(0, 0, 0));
     const auto view = [&](ChartParts parts, const QString &name) {
       auto *v = new QChartView(parts.Chart);
       v->setObjectName(name);
@@ -381,10 +386,9 @@ void RotorWindow::BuildControls() {
 
   // Hovering a curve shows the values of its nearest point.
   const auto hover = [this](QLineSeries *series, const QString &xName, const QString &yName) {
-    connect(series, &QLineSeries::hovered, this,
-            [this, series, xName, yName](QPointF p, bool on) {
-              ShowHover(series, xName, yName, p, on);
-            });
+    connect(series, &QLineSeries::hovered, this, [this, series, xName, yName](QPointF p, bool on) {
+      ShowHover(series, xName, yName, p, on);
+    });
   };
   const QString lambda = QStringLiteral("λ");
   hover(m_cpSeries, lambda, QStringLiteral("Cp"));
@@ -454,6 +458,8 @@ QWidget *RotorWindow::BuildEnergyPage() {
   inputs->addStretch();
   layout->addLayout(inputs);
   connect(m_energyButton, &QPushButton::clicked, this, [this] { RunEnergy(true); });
+  for (QRadioButton *choice : {m_weibull, m_fixedSpeed})
+    connect(choice, &QRadioButton::toggled, this, [this] { RunEnergy(true); });
   for (QLineEdit *field :
        {m_meanSpeed, m_weibullK, m_weibullC, m_cutIn, m_cutOut, m_energyLambda, m_energyRpm})
     connect(field, &QLineEdit::returnPressed, this, [this] { RunEnergy(true); });
@@ -496,8 +502,8 @@ void RotorWindow::SetDesign(const BladeDesign &design, int designedModel, int ch
       return a.PowerCoefficient < b.PowerCoefficient;
     });
     m_energyLambda->setText(Text(best->TipSpeedRatio));
-    m_energyRpm->setText(Text(best->TipSpeedRatio * m_settings->WindSpeed / m_design.Radius * 60 /
-                              (2 * kPiValue)));
+    m_energyRpm->setText(
+        Text(best->TipSpeedRatio * m_settings->WindSpeed / m_design.Radius * 60 / (2 * kPiValue)));
     RunEnergy(false);
   }
 }
@@ -543,10 +549,10 @@ void RotorWindow::ClearResults() {
   m_picked.reset();
   m_meanAxial.reset();
   m_energy.reset();
-  for (QLineSeries *s : {m_cpSeries, m_betzSeries, m_glauertSeries, m_simpleSeries, m_designMark,
-                         m_pickedMark, m_ctSeries, m_ctPickedMark, m_powerSeries, m_torqueSeries,
-                         m_axialSeries, m_tangentialSeries, m_attackSeries, m_liftDragSeries,
-                         m_reynoldsSeries, m_energySeries})
+  for (QLineSeries *s :
+       {m_cpSeries, m_betzSeries, m_glauertSeries, m_simpleSeries, m_designMark, m_pickedMark,
+        m_ctSeries, m_ctPickedMark, m_powerSeries, m_torqueSeries, m_axialSeries,
+        m_tangentialSeries, m_attackSeries, m_liftDragSeries, m_reynoldsSeries, m_energySeries})
     s->clear();
   m_triangle->SetValues({});
   m_meanAxialLabel->setText(QString());
@@ -587,8 +593,8 @@ void RotorWindow::Recompute(bool byUser) {
     point.Pitch = settings.Pitch / kDegreesPerRadian;
     point.AirDensity = settings.AirDensity;
     std::vector<CoefficientPoint> curve = CoefficientCurve(
-        blade, polar, point,
-        EvenlySpaced(settings.LambdaFrom, settings.LambdaTo, kCurvePoints), settings.Options);
+        blade, polar, point, EvenlySpaced(settings.LambdaFrom, settings.LambdaTo, kCurvePoints),
+        settings.Options);
     const double rpmPerLambda = settings.WindSpeed / blade.TipRadius * 60 / (2 * kPiValue);
     std::vector<SpeedPoint> speeds =
         SpeedCurve(blade, polar, point,
@@ -750,9 +756,9 @@ void RotorWindow::ShowPicked() {
     return;
   const Settings &s = *m_settings;
   const RotorResult &r = *m_picked;
-  m_lambdaLabel->setText(QStringLiteral("λ = %1   Cp = %2   Ct = %3")
-                             .arg(Text(m_pickedLambda), Text(r.PowerCoefficient),
-                                  Text(r.ThrustCoefficient)));
+  m_lambdaLabel->setText(
+      QStringLiteral("λ = %1   Cp = %2   Ct = %3")
+          .arg(Text(m_pickedLambda), Text(r.PowerCoefficient), Text(r.ThrustCoefficient)));
   auto *cpY = qobject_cast<QValueAxis *>(m_cpView->chart()->axes(Qt::Vertical).constFirst());
   m_pickedMark->replace({{m_pickedLambda, cpY->min()}, {m_pickedLambda, cpY->max()}});
   auto *ctY = qobject_cast<QValueAxis *>(m_ctView->chart()->axes(Qt::Vertical).constFirst());
@@ -888,8 +894,8 @@ void RotorWindow::ShowEnergy() {
       QStringLiteral("Yıllık enerji (energy per year): %1 kWh\n"
                      "Kapasite faktörü (capacity factor): %%2, en büyük güç %3 W'a göre\n"
                      "Çalışma payı (share of the year running): %%4")
-          .arg(Text(e.EnergyPerYear, 4), Text(100 * e.CapacityFactor),
-               Text(e.PeakPower, 4), Text(100 * e.OperatingShare)));
+          .arg(Text(e.EnergyPerYear, 4), Text(100 * e.CapacityFactor), Text(e.PeakPower, 4),
+               Text(100 * e.OperatingShare)));
 }
 
 void RotorWindow::WriteGamma() {
@@ -897,8 +903,8 @@ void RotorWindow::WriteGamma() {
     emit GammaRequested(Text(*m_meanAxial));
 }
 
-void RotorWindow::ShowHover(const QLineSeries *series, const QString &xName,
-                            const QString &yName, QPointF point, bool state) {
+void RotorWindow::ShowHover(const QLineSeries *series, const QString &xName, const QString &yName,
+                            QPointF point, bool state) {
   if (!state || series->count() == 0) {
     QToolTip::hideText();
     return;

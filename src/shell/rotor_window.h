@@ -74,7 +74,7 @@ signals:
 private:
   /// Fields read with the program's number rules.
   struct Settings {
-    double WindSpeed = 8;  ///< m/s
+    double WindSpeed = 8; ///< m/s
     double LambdaFrom = 0.5;
     double LambdaTo = 10;
     double HubRadius = 0.1; ///< m

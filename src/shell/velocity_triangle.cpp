@@ -109,7 +109,8 @@ void VelocityTriangle::paintEvent(QPaintEvent *) {
   p.drawText(QPointF(4, blade.y() - 4), tr("rotor düzlemi (rotor plane)"));
 
   // Tangential, axial and relative speeds.
-  const QString tangentialText = QStringLiteral("Ωr(1+a′) = %1 m/s").arg(Number(v.TangentialSpeed, 3));
+  const QString tangentialText =
+      QStringLiteral("Ωr(1+a′) = %1 m/s").arg(Number(v.TangentialSpeed, 3));
   p.setPen(QPen(QColor(0, 0, 255), 2));
   Arrow(p, start, corner);
   p.drawText(QPointF((start.x() + corner.x() - metrics.horizontalAdvance(tangentialText)) / 2,

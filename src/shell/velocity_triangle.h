@@ -10,16 +10,16 @@ namespace esintar {
 /// The speeds and angles that one station's triangle shows.
 struct TriangleValues {
   bool Valid = false;
-  int Station = 0;             ///< the design record's station number
-  double Radius = 0.0;         ///< m
-  double AxialSpeed = 0.0;     ///< V(1 − a), m/s
+  int Station = 0;              ///< the design record's station number
+  double Radius = 0.0;          ///< m
+  double AxialSpeed = 0.0;      ///< V(1 − a), m/s
   double TangentialSpeed = 0.0; ///< Ωr(1 + a′), m/s
-  double RelativeSpeed = 0.0;  ///< W, m/s
-  double InflowAngle = 0.0;    ///< φ from the rotor plane, radians
-  double BladeAngle = 0.0;     ///< θ from the rotor plane, pitch included, radians
-  double AttackAngle = 0.0;    ///< α = φ − θ, radians
-  double Lift = 0.0;           ///< CL
-  double Drag = 0.0;           ///< CD
+  double RelativeSpeed = 0.0;   ///< W, m/s
+  double InflowAngle = 0.0;     ///< φ from the rotor plane, radians
+  double BladeAngle = 0.0;      ///< θ from the rotor plane, pitch included, radians
+  double AttackAngle = 0.0;     ///< α = φ − θ, radians
+  double Lift = 0.0;            ///< CL
+  double Drag = 0.0;            ///< CD
 };
 
 class VelocityTriangle : public QWidget {

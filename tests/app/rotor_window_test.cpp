@@ -1,0 +1,402 @@
+// The rotor analysis window through its real widgets: what it says for
+// models without tables and before a design, the curves against the rotor
+// layer and the simple sweep, a λ picked by a click and by the keys, the
+// Gamma button, the yearly energy, bad fields and the hover tooltips.
+
+#include "design/charts.h"
+#include "error_box_watcher.h"
+#include "performance/performance.h"
+#include "rotor/rotor.h"
+#include "shell/rotor_window.h"
+#include "shell/velocity_triangle.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolTip>
+#include <QValueAxis>
+
+#include <cmath>
+#include <numbers>
+
+using namespace esintar;
+using namespace esintar::test;
+
+namespace {
+
+constexpr double kPiValue = std::numbers::pi;
+
+/// The default E387 design, made by the design command itself.
+BladeDesign WorkedExample() {
+  DesignFields fields;
+  fields.Model = kE387;
+  fields.Gamma = DecimalSeparator() == ',' ? "0,25" : "0.25";
+  BladeDesign design;
+  DesignView view;
+  Button1Click(fields, design, view);
+  return design;
+}
+
+QLineSeries *Series(RotorWindow &w, const QString &view, const QString &name) {
+  auto *chartView = w.findChild<QChartView *>(view);
+  for (QAbstractSeries *s : chartView->chart()->series())
+    if (s->name().startsWith(name))
+      return qobject_cast<QLineSeries *>(s);
+  return nullptr;
+}
+
+QString LabelText(RotorWindow &w, const char *name) { return w.findChild<QLabel *>(name)->text(); }
+
+/// Types a text into a field and presses Enter.
+void Type(RotorWindow &w, const char *field, const QString &text) {
+  auto *edit = w.findChild<QLineEdit *>(field);
+  edit->selectAll();
+  QTest::keyClicks(edit, text);
+  QTest::keyClick(edit, Qt::Key_Return);
+}
+
+/// The analysis the window makes with its default fields, from the layer.
+std::vector<CoefficientPoint> LayerCurve(const BladeDesign &design, AirfoilModel model,
+                                         RotorOptions options = {}) {
+  return CoefficientCurve(BladeOf(design, 0.1 * design.Radius), BuiltInPolar(model),
+                          OperatingPoint{}, EvenlySpaced(0.5, 2 * design.TipSpeedRatio, 100),
+                          options);
+}
+
+} // namespace
+
+class RotorWindowTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void init() { SetDecimalSeparator(','); }
+  void cleanup() { SetDecimalSeparator('.'); }
+
+  void WindowIsNonModalAndResizable() {
+    RotorWindow w;
+    QCOMPARE(w.windowTitle(), QStringLiteral("Rotor analizi (BEM)"));
+    QVERIFY(w.windowFlags() & Qt::Window);
+    QVERIFY(!w.isModal());
+    QVERIFY(w.minimumSize() != w.maximumSize());
+  }
+
+  void NeedsABuiltInAirfoilAndADesign_data() {
+    QTest::addColumn<int>("designed");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QString>("message");
+    const QString needed = QStringLiteral(
+        "Kanat modeli seçilmedi: rotor analizi yerleşik bir kanat profili ister (Düz Plaka, E387, "
+        "FX63-137, SD 2030).");
+    QTest::newRow("none chosen") << int(kE387) << int(kNoModel) << needed;
+    QTest::newRow("own design")
+        << int(kE387) << int(kOwnDesign)
+        << QStringLiteral("\"Kendi kanat tasarımım\" için tablo yok: rotor analizi yerleşik bir "
+                          "kanat profili ister (Düz Plaka, E387, FX63-137, SD 2030).");
+    QTest::newRow("not designed yet")
+        << int(kNoModel) << int(kE387)
+        << QStringLiteral(
+               "Önce \"Hesapla ve Göster\" ile bir kanat tasarlayın (design a blade first).");
+  }
+  void NeedsABuiltInAirfoilAndADesign() {
+    QFETCH(int, designed);
+    QFETCH(int, chosen);
+    QFETCH(QString, message);
+    RotorWindow w;
+    // A design analysed first, so that the curves are known to be cleared.
+    w.SetDesign(WorkedExample(), kE387, kE387);
+    QCOMPARE(Series(w, "CpChartView", "BEM Cp")->count(), 100);
+    w.SetDesign(designed == kNoModel ? BladeDesign{} : WorkedExample(), designed, chosen);
+    QCOMPARE(LabelText(w, "RotorMessage"), message);
+    for (const char *view :
+         {"CpChartView", "CtChartView", "PowerChartView", "InductionChartView", "EnergyChartView"})
+      for (QAbstractSeries *s : w.findChild<QChartView *>(view)->chart()->series())
+        QCOMPARE(qobject_cast<QLineSeries *>(s)->count(), 0);
+    QVERIFY(!w.findChild<QPushButton *>("GammaButton")->isEnabled());
+    QVERIFY(!w.MeanAxialFactorAtDesign());
+    QVERIFY(!w.findChild<VelocityTriangle *>()->Values().Valid);
+  }
+
+  // The curves are the rotor layer's, point for point; the simple model's
+  // power coefficient is the sweep's power over the wind's power.
+  void CurvesOfTheWorkedExample() {
+    const BladeDesign design = WorkedExample();
+    RotorWindow w;
+    w.SetGammaText(QStringLiteral("0,25"));
+    w.SetDesign(design, kE387, kE387);
+    QCOMPARE(LabelText(w, "RotorMessage"), QStringLiteral("Kanat profili (airfoil): E387"));
+    QCOMPARE(w.findChild<QLineEdit *>("LambdaToEdit")->text(), QStringLiteral("10"));
+    QCOMPARE(w.findChild<QLineEdit *>("HubRadiusEdit")->text(), QStringLiteral("0,1"));
+
+    const std::vector<CoefficientPoint> curve = LayerCurve(design, kE387);
+    const QList<QPointF> cp = Series(w, "CpChartView", "BEM Cp")->points();
+    const QList<QPointF> ct = Series(w, "CtChartView", "BEM Ct")->points();
+    QCOMPARE(cp.size(), qsizetype(100));
+    for (qsizetype i = 0; i < cp.size(); ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      QCOMPARE(cp[i].x(), curve[k].TipSpeedRatio);
+      QCOMPARE(cp[i].y(), curve[k].PowerCoefficient);
+      QCOMPARE(ct[i].y(), curve[k].ThrustCoefficient);
+      QVERIFY(cp[i].y() < kBetzLimit);
+    }
+    const QList<QPointF> betz = Series(w, "CpChartView", "Betz")->points();
+    QCOMPARE(betz, (QList<QPointF>{{0.5, 16.0 / 27}, {10, 16.0 / 27}}));
+    const QList<QPointF> glauert = Series(w, "CpChartView", "Glauert")->points();
+    QCOMPARE(glauert[37].y(), GlauertPowerCoefficient(glauert[37].x()));
+    const QList<QPointF> mark = Series(w, "CpChartView", "tasarım λ")->points();
+    QCOMPARE(mark.size(), qsizetype(2));
+    QCOMPARE(mark[0].x(), 5.0);
+
+    // The simple model: speeds 1..100 of a sweep up to λ = 10 at 8 m/s.
+    SweepFields fields;
+    fields.Model = kE387;
+    fields.MaxSpeed = NumberText(10.0 * 8 / 1 * 60 / (2 * kPiValue));
+    const SweepResult sweep = RunSweep(fields, design);
+    const QList<QPointF> simple = Series(w, "CpChartView", "basit model")->points();
+    QCOMPARE(Series(w, "CpChartView", "basit model")->name(),
+             QStringLiteral("basit model (Gamma 0,25)"));
+    QCOMPARE(simple.size(), qsizetype(96)); // λ from 0.5: speeds 5..100
+    const double windPower = 0.5 * 1.225 * kPiValue * 512;
+    for (qsizetype i = 0; i < simple.size(); ++i) {
+      const auto speed = static_cast<std::size_t>(i + 5);
+      QCOMPARE(simple[i].x(), 10.0 * static_cast<double>(speed) / 100);
+      QCOMPARE(simple[i].y(), sweep.Power[speed] / windPower);
+    }
+    // The simple chart passes Betz's limit, the analysis does not.
+    QVERIFY(std::any_of(simple.begin(), simple.end(),
+                        [](const QPointF &p) { return p.y() > kBetzLimit; }));
+
+    // The mean axial factor at the design λ, beside the typed Gamma.
+    OperatingPoint atDesign;
+    atDesign.RotorSpeed = 5 * atDesign.WindSpeed;
+    const RotorBlade blade = BladeOf(design, 0.1);
+    const double mean = MeanAxialFactor(blade, AnalyseRotor(blade, BuiltInPolar(kE387), atDesign));
+    QCOMPARE(*w.MeanAxialFactorAtDesign(), mean);
+    QCOMPARE(LabelText(w, "GammaLabel"), QStringLiteral("Gamma (ana pencere): 0,25"));
+    QCOMPARE(LabelText(w, "MeanAxialLabel"),
+             QStringLiteral("BEM, tasarım λ = 5: alanla ağırlıklı ortalama 1 − a = %1")
+                 .arg(QString::fromStdString(FormatGeneral(mean, 1, 3))));
+  }
+
+  void ChangedChoiceIsNamedAndAnalysed() {
+    const BladeDesign design = WorkedExample();
+    RotorWindow w;
+    w.SetDesign(design, kE387, kFX63137);
+    QCOMPARE(LabelText(w, "RotorMessage"),
+             QStringLiteral("Kanat profili (airfoil): FX63-137 — Dikkat: listedeki seçim "
+                            "tasarımdan sonra değişti; kanat E387 için biçimlendirildi (the "
+                            "blade was shaped for another airfoil)."));
+    const std::vector<CoefficientPoint> curve = LayerCurve(design, kFX63137);
+    const QList<QPointF> cp = Series(w, "CpChartView", "BEM Cp")->points();
+    QCOMPARE(cp[50].y(), curve[50].PowerCoefficient);
+  }
+
+  void SwitchesRecomputeAtOnce() {
+    const BladeDesign design = WorkedExample();
+    RotorWindow w;
+    w.SetDesign(design, kE387, kE387);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTest::mouseClick(w.findChild<QCheckBox *>("TipLossCheck"), Qt::LeftButton);
+    RotorOptions options;
+    options.TipLoss = false;
+    const std::vector<CoefficientPoint> curve = LayerCurve(design, kE387, options);
+    QCOMPARE(Series(w, "CpChartView", "BEM Cp")->points()[70].y(), curve[70].PowerCoefficient);
+  }
+
+  // A click in the Cp chart picks the λ under it; the slider follows and the
+  // cursor keys move it a step; the blade's values and the triangle follow.
+  void PickedByClickAndByKeys() {
+    const BladeDesign design = WorkedExample();
+    RotorWindow w;
+    w.SetDesign(design, kE387, kE387);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.PickedTipSpeedRatio(), 5.0);
+    auto *view = w.findChild<QChartView *>("CpChartView");
+    QLineSeries *cp = Series(w, "CpChartView", "BEM Cp");
+    const QPoint at = view->mapFromScene(view->chart()->mapToPosition(QPointF(7.0, 0.1), cp));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QVERIFY(std::fabs(w.PickedTipSpeedRatio() - 7.0) < 0.05);
+    auto *slider = w.findChild<QSlider *>("LambdaSlider");
+    QCOMPARE(slider->value(),
+             static_cast<int>(std::lround((w.PickedTipSpeedRatio() - 0.5) / 9.5 * 1000)));
+
+    slider->setFocus();
+    const int before = slider->value();
+    QTest::keyClick(slider, Qt::Key_Right);
+    QCOMPARE(slider->value(), before + 1);
+    const double lambda = 0.5 + 9.5 * (before + 1) / 1000;
+    QCOMPARE(w.PickedTipSpeedRatio(), lambda);
+    OperatingPoint point;
+    point.RotorSpeed = lambda * point.WindSpeed;
+    const RotorResult r = AnalyseRotor(BladeOf(design, 0.1), BuiltInPolar(kE387), point);
+    QCOMPARE(LabelText(w, "LambdaLabel"),
+             QStringLiteral("λ = %1   Cp = %2   Ct = %3")
+                 .arg(QString::fromStdString(FormatGeneral(lambda, 1, 3)),
+                      QString::fromStdString(FormatGeneral(r.PowerCoefficient, 1, 3)),
+                      QString::fromStdString(FormatGeneral(r.ThrustCoefficient, 1, 3))));
+    const QList<QPointF> axial = Series(w, "InductionChartView", "a (eksenel)")->points();
+    QCOMPARE(axial.size(), qsizetype(89)); // stations 11..99 are solved
+    QCOMPARE(axial[0], QPointF(design.StationRadius[11], r.Stations[10].AxialInduction));
+    const QList<QPointF> reynolds = Series(w, "ReynoldsChartView", "Re")->points();
+    QCOMPARE(reynolds[40].y(), r.Stations[50].ReynoldsNumber);
+
+    // The triangle of station 75, and of station 40 after the slider moves.
+    const TriangleValues &t = w.findChild<VelocityTriangle *>()->Values();
+    QVERIFY(t.Valid);
+    QCOMPARE(t.Station, 75);
+    const StationResult &s = r.Stations[74];
+    QCOMPARE(t.AxialSpeed, 8 * (1 - s.AxialInduction));
+    QCOMPARE(t.TangentialSpeed, lambda * 8 * 0.75 * (1 + s.TangentialInduction));
+    QCOMPARE(t.InflowAngle, s.InflowAngle);
+    QCOMPARE(t.AttackAngle, s.AttackAngle);
+    QCOMPARE(t.BladeAngle, BladeAngleFromRotorPlane(design.Twist[75]));
+    w.findChild<QSlider *>("StationSlider")->setValue(40);
+    QCOMPARE(w.findChild<VelocityTriangle *>()->Values().Station, 40);
+    QCOMPARE(w.findChild<VelocityTriangle *>()->Values().Lift, r.Stations[39].Lift);
+    QCOMPARE(LabelText(w, "StationLabel"), QStringLiteral("istasyon 40 (r = 0,4 m): çözüldü"));
+  }
+
+  void GammaButtonAsksForTheMeanAxialFactor_data() {
+    QTest::addColumn<char>("separator");
+    QTest::newRow("comma") << ',';
+    QTest::newRow("point") << '.';
+  }
+  void GammaButtonAsksForTheMeanAxialFactor() {
+    QFETCH(char, separator);
+    SetDecimalSeparator(separator);
+    RotorWindow w;
+    w.SetDesign(WorkedExample(), kE387, kE387);
+    QSignalSpy spy(&w, &RotorWindow::GammaRequested);
+    QTest::mouseClick(w.findChild<QPushButton *>("GammaButton"), Qt::LeftButton);
+    QCOMPARE(spy.count(), 1);
+    const QString text = spy.at(0).at(0).toString();
+    QCOMPARE(text, QString::fromStdString(FormatGeneral(*w.MeanAxialFactorAtDesign(), 1, 3)));
+    QCOMPARE(text, separator == ',' ? QStringLiteral("0,773") : QStringLiteral("0.773"));
+    QVERIFY(text.contains(QChar(separator)));
+  }
+
+  // A bad field shows the program's error box and changes nothing else.
+  void BadFieldShowsTheErrorBoxAndKeepsTheResults_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("wind not a number") << "WindSpeedEdit"
+                                       << "abc"
+                                       << "'abc' is not a valid floating point value.";
+    QTest::newRow("point under comma") << "DensityEdit"
+                                       << "1.225"
+                                       << "'1.225' is not a valid floating point value.";
+    QTest::newRow("wind zero") << "WindSpeedEdit"
+                               << "0"
+                               << "Rüzgâr hızı sıfırdan büyük olmalı (wind speed must be above 0)";
+    QTest::newRow("hub at tip")
+        << "HubRadiusEdit"
+        << "1"
+        << "Uç yarıçapı göbek yarıçapından büyük olmalı (tip radius must be above the hub radius)";
+    QTest::newRow("range reversed")
+        << "LambdaToEdit"
+        << "0,4"
+        << "λ aralığı: en az sıfırdan, en çok en azdan büyük olmalı (the λ range must be above 0 "
+           "and increasing)";
+  }
+  void BadFieldShowsTheErrorBoxAndKeepsTheResults() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    RotorWindow w;
+    w.SetDesign(WorkedExample(), kE387, kE387);
+    const QList<QPointF> before = Series(w, "CpChartView", "BEM Cp")->points();
+    const QString picked = LabelText(w, "LambdaLabel");
+    ErrorBoxWatcher watcher;
+    Type(w, field.toUtf8().constData(), text);
+    QCOMPARE(watcher.Boxes().size(), std::size_t(1));
+    QCOMPARE(watcher.Boxes()[0].Text, message);
+    QCOMPARE(watcher.Boxes()[0].Icon, QMessageBox::Critical);
+    QCOMPARE(Series(w, "CpChartView", "BEM Cp")->points(), before);
+    QCOMPARE(LabelText(w, "LambdaLabel"), picked);
+    QCOMPARE(LabelText(w, "RotorMessage"), QStringLiteral("Kanat profili (airfoil): E387"));
+  }
+
+  void YearlyEnergyAsTheLayerComputesIt() {
+    const BladeDesign design = WorkedExample();
+    RotorWindow w;
+    w.SetDesign(design, kE387, kE387);
+    // The λ field starts at the best λ of the curve.
+    const std::vector<CoefficientPoint> curve = LayerCurve(design, kE387);
+    const auto best = std::max_element(curve.begin(), curve.end(), [](auto &a, auto &b) {
+      return a.PowerCoefficient < b.PowerCoefficient;
+    });
+    QCOMPARE(w.findChild<QLineEdit *>("EnergyLambdaEdit")->text(),
+             QString::fromStdString(FormatGeneral(best->TipSpeedRatio, 1, 3)));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *tabs = w.findChild<QTabWidget *>("RotorTabs");
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(5).center());
+    QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("Yıllık enerji"));
+    for (const char *name : {"WeibullRadio", "FixedSpeedRadio"}) {
+      auto *radio = w.findChild<QRadioButton *>(name);
+      // On the button's circle: a wide button takes clicks only on its circle and text.
+      QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+      QVERIFY(radio->isChecked());
+    }
+    Type(w, "WeibullKEdit", QStringLiteral("2,4"));
+    Type(w, "WeibullCEdit", QStringLiteral("6"));
+    Type(w, "FixedSpeedEdit", QStringLiteral("450"));
+    EnergyInputs in;
+    in.Distribution = {2.4, 6};
+    in.ConstantTipSpeedRatio = false;
+    in.RotorSpeed = 450;
+    const EnergyResult e =
+        YearlyEnergy(BladeOf(design, 0.1), BuiltInPolar(kE387), OperatingPoint{}, in);
+    const auto text = [](double v, int digits) {
+      return QString::fromStdString(FormatGeneral(v, 1, digits));
+    };
+    QCOMPARE(LabelText(w, "EnergyLabel"),
+             QStringLiteral("Yıllık enerji (energy per year): %1 kWh\n"
+                            "Kapasite faktörü (capacity factor): %%2, en büyük güç %3 W'a göre\n"
+                            "Çalışma payı (share of the year running): %%4")
+                 .arg(text(e.EnergyPerYear, 4), text(100 * e.CapacityFactor, 3),
+                      text(e.PeakPower, 4), text(100 * e.OperatingShare, 3)));
+    const QList<QPointF> power = Series(w, "EnergyChartView", "P(V)")->points();
+    QCOMPARE(power.size(), qsizetype(101));
+    QCOMPARE(power[100], QPointF(25, e.Power[100]));
+
+    ErrorBoxWatcher watcher;
+    Type(w, "CutOutEdit", QStringLiteral("2"));
+    QCOMPARE(watcher.Boxes().size(), std::size_t(1));
+    QCOMPARE(watcher.Boxes()[0].Text,
+             QStringLiteral("Durdurma hızı devreye girme hızından büyük olmalı (cut-out speed "
+                            "must be above the cut-in speed)"));
+    QCOMPARE(Series(w, "EnergyChartView", "P(V)")->points(), power);
+  }
+
+  // Hovering a curve shows the name and the values of its nearest point, in
+  // the user's separator.
+  void HoverShowsTheCurvesValues() {
+    RotorWindow w;
+    w.SetDesign(WorkedExample(), kE387, kE387);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QLineSeries *cp = Series(w, "CpChartView", "BEM Cp");
+    const QPointF p = cp->at(47);
+    emit cp->hovered(QPointF(p.x() + 0.01, 0.3), true);
+    QCOMPARE(QToolTip::text(), QStringLiteral("BEM Cp\nλ = %1, Cp = %2")
+                                   .arg(QString::fromStdString(FormatGeneral(p.x(), 1, 4)),
+                                        QString::fromStdString(FormatGeneral(p.y(), 1, 4))));
+    QVERIFY(QToolTip::text().contains(u','));
+    emit cp->hovered(p, false);
+    QTRY_VERIFY(!QToolTip::isVisible());
+  }
+};
+
+QTEST_MAIN(RotorWindowTest)
+#include "rotor_window_test.moc"
