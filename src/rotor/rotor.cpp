@@ -29,6 +29,10 @@ constexpr double kRootTolerance = 1e-12;
 /// Half the width of the bracket around a neighbouring station's root, as a
 /// share of that root.
 constexpr double kGuessWidth = 0.05;
+/// A residual this small ends the search at once: the residual is of order 1
+/// (its terms are at most a few hundred), so the root lies within a few units
+/// in the last place, and the bracket need not close around it.
+constexpr double kResidualTolerance = 1e-13;
 
 [[noreturn]] void Fail(const std::string &text) { throw Error(text); }
 
@@ -42,6 +46,40 @@ struct InterpolatedTables {
   std::array<double, kPolarRows> Lift;
   std::array<double, kPolarRows> Drag;
 };
+
+/// The built-in polar: its rows interpolated, the flat plate beyond ±90°.
+/// A type of its own, so that the solver can call it without the
+/// indirection of std::function.
+struct TablePolar {
+  std::shared_ptr<const InterpolatedTables> Tables;
+  PolarPoint operator()(double attackDegrees) const;
+};
+
+PolarPoint TablePolar::operator()(double attackDegrees) const {
+  if (!(attackDegrees >= -90.0 && attackDegrees <= 90.0)) {
+    // Beyond the tables, the flat plate they are built from; NaN also
+    // lands here and is refused by the caller's check.
+    return {FlatPlateLift(attackDegrees) / 1000.0, FlatPlateDrag(attackDegrees) / 1000.0};
+  }
+  const double position = (attackDegrees + 90.0) * 10.0;
+  std::size_t row = static_cast<std::size_t>(position);
+  double t = position - static_cast<double>(row);
+  // A tenth-degree angle as a double lies a little off its row; it reads
+  // the row itself, as the lookups do.
+  if (t > 1.0 - 1e-9) {
+    ++row;
+    t = 0.0;
+  } else if (t < 1e-9) {
+    t = 0.0;
+  }
+  if (row >= kPolarRows - 1) {
+    row = kPolarRows - 2;
+    t = 1.0;
+  }
+  const double lift = Tables->Lift[row] + t * (Tables->Lift[row + 1] - Tables->Lift[row]);
+  const double drag = Tables->Drag[row] + t * (Tables->Drag[row + 1] - Tables->Drag[row]);
+  return {lift, drag};
+}
 
 /// Everything about one station that does not change with the inflow angle.
 struct StationSetup {
@@ -79,14 +117,15 @@ double PrandtlFactor(double factor, double sinInflow) {
 
 /// The polar's coefficients, checked: a polar that gives a non-finite value
 /// cannot be analysed.
-PolarPoint CoefficientsAt(const Polar &polar, double attackAngle) {
+template <typename P> PolarPoint CoefficientsAt(const P &polar, double attackAngle) {
   const PolarPoint p = polar(attackAngle / kRadiansPerDegree);
   if (!std::isfinite(p.Lift) || !std::isfinite(p.Drag))
     Fail("Kanat profili verisi sonlu değil (the polar gave a value that is not finite)");
   return p;
 }
 
-StationState Evaluate(const StationSetup &s, const Polar &polar, const RotorOptions &options,
+template <typename P>
+StationState Evaluate(const StationSetup &s, const P &polar, const RotorOptions &options,
                       double inflow) {
   StationState state;
   const double sinPhi = std::sin(inflow);
@@ -161,7 +200,7 @@ template <typename F> double BrentRoot(F &&f, double a, double b, double fa, dou
     const double tolerance =
         4.0 * std::numeric_limits<double>::epsilon() * std::fabs(b) + kRootTolerance;
     const double half = 0.5 * (c - b);
-    if (std::fabs(half) <= tolerance || fb == 0.0)
+    if (std::fabs(half) <= tolerance || std::fabs(fb) <= kResidualTolerance)
       return b;
     if (std::fabs(e) >= tolerance && std::fabs(fa) > std::fabs(fb)) {
       // Inverse quadratic interpolation, or the secant when two points agree.
@@ -221,7 +260,8 @@ bool InSpan(const RotorBlade &blade, std::size_t index) {
 }
 
 /// The undisturbed flow's angles at a station that carries no load.
-StationResult Unloaded(const StationSetup &s, const Polar &polar, const OperatingPoint &point,
+template <typename P>
+StationResult Unloaded(const StationSetup &s, const P &polar, const OperatingPoint &point,
                        StationStatus status) {
   StationResult out;
   out.Status = status;
@@ -236,7 +276,8 @@ StationResult Unloaded(const StationSetup &s, const Polar &polar, const Operatin
   return out;
 }
 
-StationResult SolveStation(const RotorBlade &blade, const Polar &polar, const OperatingPoint &point,
+template <typename P>
+StationResult SolveStation(const RotorBlade &blade, const P &polar, const OperatingPoint &point,
                            const RotorOptions &options, std::size_t index, double guess) {
   if (!InSpan(blade, index)) {
     StationSetup s = SetupOf(blade, point, options, index);
@@ -301,8 +342,8 @@ StationResult SolveStation(const RotorBlade &blade, const Polar &polar, const Op
   const auto differ = [](double a, double b) { return a == 0.0 || b == 0.0 || (a > 0) != (b > 0); };
 
   // The windmill region (0, π/2] first. Next to the neighbouring station's
-  // root a narrow bracket usually holds this station's root: it saves most
-  // of Brent's steps and keeps the solution on one branch along the blade.
+  // root a narrow bracket usually holds this station's root, which saves
+  // most of Brent's steps.
   if (guess > kAngleMargin && guess < kHalfPi) {
     const double low = std::max(kAngleMargin, guess * (1.0 - kGuessWidth));
     const double high = std::min(kHalfPi, guess * (1.0 + kGuessWidth));
@@ -385,31 +426,7 @@ Polar BuiltInPolar(AirfoilModel model) {
     tables->Lift[row] = static_cast<double>(set.Lift[m][row]) / 1000.0;
     tables->Drag[row] = static_cast<double>(set.Drag[m][row]) / 1000.0;
   }
-  return [tables](double attackDegrees) -> PolarPoint {
-    if (!(attackDegrees >= -90.0 && attackDegrees <= 90.0)) {
-      // Beyond the tables, the flat plate they are built from; NaN also
-      // lands here and is refused by the caller's check.
-      return {FlatPlateLift(attackDegrees) / 1000.0, FlatPlateDrag(attackDegrees) / 1000.0};
-    }
-    const double position = (attackDegrees + 90.0) * 10.0;
-    std::size_t row = static_cast<std::size_t>(position);
-    double t = position - static_cast<double>(row);
-    // A tenth-degree angle as a double lies a little off its row; it reads
-    // the row itself, as the lookups do.
-    if (t > 1.0 - 1e-9) {
-      ++row;
-      t = 0.0;
-    } else if (t < 1e-9) {
-      t = 0.0;
-    }
-    if (row >= kPolarRows - 1) {
-      row = kPolarRows - 2;
-      t = 1.0;
-    }
-    const double lift = tables->Lift[row] + t * (tables->Lift[row + 1] - tables->Lift[row]);
-    const double drag = tables->Drag[row] + t * (tables->Drag[row + 1] - tables->Drag[row]);
-    return {lift, drag};
-  };
+  return TablePolar{std::move(tables)};
 }
 
 double BladeAngleFromRotorPlane(double twistFromWindDegrees) {
@@ -505,9 +522,11 @@ RotorResult AnalyseRotor(const RotorBlade &blade, const Polar &polar, const Oper
   CheckRotorInputs(blade, point);
   RotorResult result;
   result.Stations.reserve(blade.Radius.size());
-  double guess = 0.0; // the last solved station's inflow angle, radians
+  const TablePolar *table = polar.target<TablePolar>();
+  double guess = 0.0; // the last solved station's inflow angle, radians; 0 for none
   for (std::size_t i = 0; i < blade.Radius.size(); ++i) {
-    result.Stations.push_back(SolveStation(blade, polar, point, options, i, guess));
+    result.Stations.push_back(table ? SolveStation(blade, *table, point, options, i, guess)
+                                    : SolveStation(blade, polar, point, options, i, guess));
     const StationResult &s = result.Stations.back();
     guess = s.Status == StationStatus::Solved ? s.InflowAngle : 0.0;
   }

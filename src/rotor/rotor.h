@@ -124,14 +124,17 @@ struct RotorResult {
 void CheckRotorInputs(const RotorBlade &blade, const OperatingPoint &point);
 
 /// Solves every station and integrates the loads. Each station's inflow angle
-/// is the root of Ning's one-variable residual (Wind Energy 17, 2014),
-/// bracketed in (0, π/2], then in the propeller-brake region [−π/4, 0), then
-/// in (π/2, π), and found by Brent's method to within a few units in the last
-/// place. Where the residual has one sign at both ends of (0, π/2] (momentum
-/// theory without Buhl's correction, or a polar without drag, can hold two
-/// roots there), that region is first scanned downwards from π/2 for the root
-/// of least induction. A station without any root reports NoSolution. Throws
-/// Error for inputs it cannot take.
+/// is a root of Ning's one-variable residual (Wind Energy 17, 2014), found by
+/// Brent's method to a picoradian in a bracket with a sign change: first a
+/// narrow bracket (±5 %) around the neighbouring station's root, then Ning's
+/// brackets in order: (0, π/2], the propeller-brake region [−π/4, 0), then
+/// (π/2, π). Where the residual has one sign at both ends of (0, π/2]
+/// (momentum theory without Buhl's correction, or a polar without drag, can
+/// hold two roots there), that region is first scanned downwards from π/2
+/// for the root of least induction. A station without any root reports
+/// NoSolution. In stall an annulus can have three roots; the neighbour's
+/// bracket keeps such a station on the branch of the station inside it, and
+/// saves most of Brent's steps. Throws Error for inputs it cannot take.
 RotorResult AnalyseRotor(const RotorBlade &blade, const Polar &polar, const OperatingPoint &point,
                          const RotorOptions &options = {});
 

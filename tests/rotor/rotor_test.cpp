@@ -313,9 +313,8 @@ TEST(WorkedExampleTest, BelowBetzAtEveryTipSpeedRatio) {
     }
   }
   // The figures quoted in docs/rotor.md.
-  for (const CoefficientPoint &p : curve)
-    std::printf("%.2f %.4f %.4f\n", p.TipSpeedRatio, p.PowerCoefficient, p.ThrustCoefficient);
-  std::printf("peak Cp %.4f at lambda %.2f\n", peak, peakLambda);
+  EXPECT_NEAR(peak, 0.1790, 5e-5);
+  EXPECT_NEAR(peakLambda, 6.3, 1e-12);
 }
 
 // The design command assumes an axial speed of Gamma × V. Taking the mean
@@ -335,9 +334,7 @@ TEST(WorkedExampleTest, GammaFromMomentumTheoryImprovesTheDesign) {
   atDesign.RotorSpeed = design.TipSpeedRatio * atDesign.WindSpeed / design.Radius;
   const RotorBlade blade = BladeOf(design, 0.1);
   const double gamma = MeanAxialFactor(blade, AnalyseRotor(blade, polar, atDesign));
-  std::printf("mean 1-a at design %.4f\n", gamma);
-  EXPECT_GT(gamma, 0.25);
-  EXPECT_LT(gamma, 1.0);
+  EXPECT_NEAR(gamma, 0.7732, 5e-5);
   SetDecimalSeparator('.');
   DesignFields fields;
   fields.Model = kE387;
@@ -345,8 +342,8 @@ TEST(WorkedExampleTest, GammaFromMomentumTheoryImprovesTheDesign) {
   BladeDesign redesigned;
   DesignView view;
   Button1Click(fields, redesigned, view);
-  std::printf("peak %.4f -> %.4f\n", peakOf(design), peakOf(redesigned));
-  EXPECT_GT(peakOf(redesigned), peakOf(design) + 0.05);
+  EXPECT_NEAR(peakOf(design), 0.1790, 5e-5);
+  EXPECT_NEAR(peakOf(redesigned), 0.4891, 5e-5);
 }
 
 TEST(StationTest, UnloadedStations) {
