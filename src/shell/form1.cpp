@@ -8,6 +8,7 @@
 #include "shell/image_control.h"
 #include "shell/power_sheet.h"
 #include "shell/regional_settings.h"
+#include "shell/rotor_window.h"
 #include "shell/sheet_tabs.h"
 #include "shell/table_sheet.h"
 #include "shell/window_font.h"
@@ -106,6 +107,10 @@ void TForm1::BuildMenu() {
   asarmkaydet1->setObjectName(QStringLiteral("asarmkaydet1"));
   k1 = Dosya1->addAction(QStringLiteral("Çıkış"));
   k1->setObjectName(QStringLiteral("k1"));
+  Analiz1 = menuBar()->addMenu(QStringLiteral("Analiz"));
+  Analiz1->setObjectName(QStringLiteral("Analiz1"));
+  RotorAnalizi1 = Analiz1->addAction(QStringLiteral("Rotor analizi (BEM)…"));
+  RotorAnalizi1->setObjectName(QStringLiteral("RotorAnalizi1"));
   Yardm1 = menuBar()->addAction(QStringLiteral("Esintar Hakkında"));
   Yardm1->setObjectName(QStringLiteral("Yardm1"));
   EsintarHakknda1 = menuBar()->addAction(QString());
@@ -115,6 +120,14 @@ void TForm1::BuildMenu() {
 void TForm1::Connect() {
   connect(k1, &QAction::triggered, this, &QWidget::close);
   connect(Yardm1, &QAction::triggered, this, &TForm1::Yardm1Click);
+  connect(RotorAnalizi1, &QAction::triggered, this, &TForm1::RotorAnalizi1Click);
+  // The rotor analysis follows the design, the list's choice and Gamma at once.
+  connect(this, &TForm1::DesignChanged, this, &TForm1::UpdateRotorWindow);
+  connect(TabSheet1->ComboBox1, &QComboBox::currentIndexChanged, this, &TForm1::UpdateRotorWindow);
+  connect(TabSheet2->Edit13, &QLineEdit::textChanged, this, [this](const QString &text) {
+    if (m_rotorWindow)
+      m_rotorWindow->SetGammaText(text);
+  });
   connect(TabSheet1->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
   connect(TabSheet2->ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
   connect(TabSheet2->ScrollBar2, &QScrollBar::valueChanged, this, &TForm1::ScrollBar2Change);
@@ -217,6 +230,26 @@ void TForm1::Button4Click() {
                                    }});
   if (finished)
     emit DesignChanged();
+}
+
+void TForm1::RotorAnalizi1Click() {
+  if (!m_rotorWindow) {
+    // A window of its own, owned by the main window, so that it closes with it.
+    m_rotorWindow = new RotorWindow(this);
+    connect(m_rotorWindow, &RotorWindow::GammaRequested, this,
+            [this](const QString &text) { TabSheet2->Edit13->setText(text); });
+  }
+  UpdateRotorWindow();
+  m_rotorWindow->show();
+  m_rotorWindow->raise();
+  m_rotorWindow->activateWindow();
+}
+
+void TForm1::UpdateRotorWindow() {
+  if (!m_rotorWindow)
+    return;
+  m_rotorWindow->SetGammaText(TabSheet2->Edit13->text());
+  m_rotorWindow->SetDesign(m_design, m_designedModel, ChosenModel());
 }
 
 void TForm1::Yardm1Click() {

@@ -19,6 +19,7 @@ class AirfoilDataSheet;
 class DesignSheet;
 class PowerSheet;
 class ReynoldsSheet;
+class RotorWindow;
 class TForm2;
 class TableSheet;
 
@@ -50,6 +51,8 @@ public:
   void Image4MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
   void Button4Click();
   void Yardm1Click();
+  /// "Rotor analizi (BEM)…": opens the one rotor analysis window, or raises it.
+  void RotorAnalizi1Click();
 
 signals:
   /// The record changed: "Hesapla ve Göster" or "tablodan kullan" finished.
@@ -66,6 +69,9 @@ private:
   SweepFields SweepFieldsOfControls() const;
   /// What the design command left in the view, onto the widgets.
   void ShowDesignView();
+  /// Gives the rotor analysis window, when it is open, the record, the
+  /// models and the Gamma text.
+  void UpdateRotorWindow();
 
   BladeDesign m_design;
   DesignView m_view;
@@ -76,6 +82,9 @@ private:
   Surface m_image7{kHiddenChartSize.Width, kHiddenChartSize.Height};
 
   QMenu *Dosya1 = nullptr;
+  QMenu *Analiz1 = nullptr;
+  QAction *RotorAnalizi1 = nullptr;
+  RotorWindow *m_rotorWindow = nullptr;
   QAction *asarmoku1 = nullptr, *asarmkaydet1 = nullptr, *k1 = nullptr, *Yardm1 = nullptr,
           *EsintarHakknda1 = nullptr;
   QTabWidget *PageControl1 = nullptr;

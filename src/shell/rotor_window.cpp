@@ -3,7 +3,7 @@
 #include "numbers/error.h"
 #include "numbers/numbers.h"
 #include "performance/performance.h"
-#include "shell/error_box.h"
+#include "shell/command_runner.h"
 #include "shell/velocity_triangle.h"
 
 #include <QCheckBox>
@@ -514,15 +514,25 @@ void RotorWindow::SetGammaText(const QString &gammaText) {
   ShowCurves();
 }
 
-void RotorWindow::Report(bool byUser, const std::string &text) {
-  if (byUser) {
-    ShowErrorBox(this, text);
-    return;
+bool RotorWindow::Attempt(bool byUser, const std::function<void()> &work,
+                          const std::function<void(const QString &)> &onFailure) {
+  // A user's action fails as every command of the program does: through the
+  // one command runner and its error box. A failure while following the
+  // main window is written in this window, so no box interrupts the design.
+  if (byUser)
+    return RunCommand(this, {work});
+  try {
+    work();
+    return true;
+  } catch (const Error &e) {
+    onFailure(QString::fromStdString(e.Text()));
+  } catch (const std::exception &e) {
+    onFailure(QString::fromUtf8(e.what()));
   }
-  m_message->setText(QString::fromStdString(text));
+  return false;
 }
 
-std::optional<RotorWindow::Settings> RotorWindow::ReadSettings() {
+RotorWindow::Settings RotorWindow::ReadSettings() {
   Settings s;
   s.WindSpeed = FieldValue(m_windSpeed);
   s.LambdaFrom = FieldValue(m_lambdaFrom);
@@ -584,8 +594,8 @@ void RotorWindow::Recompute(bool byUser) {
         "Önce \"Hesapla ve Göster\" ile bir kanat tasarlayın (design a blade first)."));
     return;
   }
-  try {
-    const Settings settings = *ReadSettings();
+  const auto analyse = [&] {
+    const Settings settings = ReadSettings();
     RotorBlade blade = BladeOf(m_design, settings.HubRadius);
     Polar polar = BuiltInPolar(m_chosenModel);
     OperatingPoint point;
@@ -614,12 +624,12 @@ void RotorWindow::Recompute(bool byUser) {
     m_curve = std::move(curve);
     m_speedCurve = std::move(speeds);
     m_meanAxial = meanAxial;
-  } catch (const Error &e) {
-    Report(byUser, e.Text());
-    if (!byUser)
-      ClearResults();
+  };
+  if (!Attempt(byUser, analyse, [this](const QString &text) {
+        ClearResults();
+        m_message->setText(text);
+      }))
     return;
-  }
 
   QString message = QStringLiteral("Kanat profili (airfoil): %1").arg(ModelName(m_chosenModel));
   if (m_chosenModel != m_designedModel)
@@ -730,12 +740,10 @@ void RotorWindow::PickTipSpeedRatio(double lambda) {
   point.Pitch = s.Pitch / kDegreesPerRadian;
   point.AirDensity = s.AirDensity;
   point.RotorSpeed = lambda * s.WindSpeed / m_blade->TipRadius;
-  try {
-    m_picked = AnalyseRotor(*m_blade, m_polar, point, s.Options);
-  } catch (const Error &e) {
-    Report(false, e.Text());
+  if (!Attempt(
+          false, [&] { m_picked = AnalyseRotor(*m_blade, m_polar, point, s.Options); },
+          [this](const QString &text) { m_message->setText(text); }))
     return;
-  }
   m_pickedLambda = lambda;
   const int position = static_cast<int>(
       std::lround((lambda - s.LambdaFrom) / (s.LambdaTo - s.LambdaFrom) * kSliderSteps));
@@ -847,7 +855,7 @@ void RotorWindow::RunEnergy(bool byUser) {
     m_energyLabel->setText(QString());
     return;
   }
-  try {
+  const auto compute = [&] {
     EnergyInputs in;
     if (m_rayleigh->isChecked())
       in.Distribution = RayleighOf(FieldValue(m_meanSpeed));
@@ -866,16 +874,13 @@ void RotorWindow::RunEnergy(bool byUser) {
     point.Pitch = m_settings->Pitch / kDegreesPerRadian;
     point.AirDensity = m_settings->AirDensity;
     m_energy = YearlyEnergy(*m_blade, m_polar, point, in, m_settings->Options);
-  } catch (const Error &e) {
-    if (byUser) {
-      ShowErrorBox(this, e.Text());
-    } else {
-      m_energy.reset();
-      m_energySeries->clear();
-      m_energyLabel->setText(QString::fromStdString(e.Text()));
-    }
+  };
+  if (!Attempt(byUser, compute, [this](const QString &text) {
+        m_energy.reset();
+        m_energySeries->clear();
+        m_energyLabel->setText(text);
+      }))
     return;
-  }
   ShowEnergy();
 }
 

@@ -12,6 +12,7 @@
 #include <QChartView>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -85,8 +86,8 @@ private:
 
   void BuildControls();
   QWidget *BuildEnergyPage();
-  /// Reads the analysis fields; shows the error box and gives nothing on a bad one.
-  std::optional<Settings> ReadSettings();
+  /// Reads the analysis fields; throws Error for a bad one.
+  Settings ReadSettings();
   /// Recomputes everything from the design and the fields. A user's action
   /// shows an error in the error box; a design change writes it in the window.
   void Recompute(bool byUser);
@@ -105,7 +106,11 @@ private:
                  QPointF point, bool state);
   /// Shows a text for a number with the user's separator.
   static QString Text(double value, int digits = 3);
-  void Report(bool byUser, const std::string &text);
+  /// Runs `work`. A user's action goes through the command runner (its
+  /// error box); otherwise a failure's text goes to `onFailure`. True when
+  /// `work` finished.
+  bool Attempt(bool byUser, const std::function<void()> &work,
+               const std::function<void(const QString &)> &onFailure);
 
   // The analysed design and its state.
   BladeDesign m_design;

@@ -4,22 +4,27 @@
 // Gamma button, the yearly energy, bad fields and the hover tooltips.
 
 #include "design/charts.h"
-#include "error_box_watcher.h"
 #include "performance/performance.h"
 #include "rotor/rotor.h"
 #include "shell/rotor_window.h"
 #include "shell/velocity_triangle.h"
+#include "support/error_boxes.h"
+#include "support/window.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolTip>
 #include <QValueAxis>
@@ -56,7 +61,7 @@ QLineSeries *Series(RotorWindow &w, const QString &view, const QString &name) {
 QString LabelText(RotorWindow &w, const char *name) { return w.findChild<QLabel *>(name)->text(); }
 
 /// Types a text into a field and presses Enter.
-void Type(RotorWindow &w, const char *field, const QString &text) {
+void Type(QWidget &w, const char *field, const QString &text) {
   auto *edit = w.findChild<QLineEdit *>(field);
   edit->selectAll();
   QTest::keyClicks(edit, text);
@@ -395,6 +400,64 @@ private slots:
     QVERIFY(QToolTip::text().contains(u','));
     emit cp->hovered(p, false);
     QTRY_VERIFY(!QToolTip::isVisible());
+  }
+
+  // From the main window: "Analiz" opens the one window, which follows every
+  // design and table command and the list's choice, and whose button writes
+  // the main window's Gamma.
+  void OpenedFromTheMenuAndFollowsTheMainWindow() {
+    const auto form = DesignedWindow();
+    QVERIFY(form->findChildren<RotorWindow *>().isEmpty());
+    QMenuBar *bar = form->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {},
+                      bar->actionGeometry(Child<QMenu>(*form, "Analiz1")->menuAction()).center());
+    QMenu *menu = Child<QMenu>(*form, "Analiz1");
+    QTRY_VERIFY(menu->isVisible());
+    QTest::mouseClick(menu, Qt::LeftButton, {},
+                      menu->actionGeometry(Child<QAction>(*form, "RotorAnalizi1")).center());
+    QTRY_COMPARE(form->findChildren<RotorWindow *>().size(), qsizetype(1));
+    RotorWindow &w = *form->findChildren<RotorWindow *>().constFirst();
+    QVERIFY(w.isVisible());
+    QVERIFY(w.isWindow());
+    QCOMPARE(LabelText(w, "RotorMessage"), QStringLiteral("Kanat profili (airfoil): E387"));
+    QCOMPARE(Series(w, "CpChartView", "BEM Cp")->points()[30].y(),
+             LayerCurve(form->Design(), kE387)[30].PowerCoefficient);
+    // Chosen again: the same window.
+    Child<QAction>(*form, "RotorAnalizi1")->trigger();
+    QCOMPARE(form->findChildren<RotorWindow *>().size(), qsizetype(1));
+
+    // A new design with λ 6 is analysed at once.
+    Type(*form, "Edit1", QStringLiteral("6"));
+    QTest::mouseClick(Child<QPushButton>(*form, "Button1"), Qt::LeftButton);
+    QCOMPARE(w.findChild<QLineEdit *>("LambdaToEdit")->text(), QStringLiteral("12"));
+    QCOMPARE(Series(w, "CpChartView", "tasarım λ")->points()[0].x(), 6.0);
+
+    // The list's choice changed since the design.
+    Child<QComboBox>(*form, "ComboBox1")->setCurrentIndex(kSD2030);
+    QVERIFY(LabelText(w, "RotorMessage")
+                .startsWith(QStringLiteral("Kanat profili (airfoil): SD 2030 — Dikkat:")));
+    Child<QComboBox>(*form, "ComboBox1")->setCurrentIndex(kOwnDesign);
+    QCOMPARE(Series(w, "CpChartView", "BEM Cp")->count(), 0);
+    Child<QComboBox>(*form, "ComboBox1")->setCurrentIndex(kE387);
+    QCOMPARE(LabelText(w, "RotorMessage"), QStringLiteral("Kanat profili (airfoil): E387"));
+
+    // Gamma from momentum theory into Edit13, shown beside it at once.
+    const QString mean = QString::fromStdString(FormatGeneral(*w.MeanAxialFactorAtDesign(), 1, 3));
+    QTest::mouseClick(w.findChild<QPushButton *>("GammaButton"), Qt::LeftButton);
+    QCOMPARE(Child<QLineEdit>(*form, "Edit13")->text(), mean);
+    QCOMPARE(LabelText(w, "GammaLabel"), QStringLiteral("Gamma (ana pencere): %1").arg(mean));
+
+    // "tablodan kullan" with every chord halved is analysed too.
+    QTableWidget *grid = Child<QTableWidget>(*form, "StringGrid1");
+    for (int row = 1; row <= kStations; ++row) {
+      const double chord = form->Design().Chord[static_cast<std::size_t>(row)];
+      grid->item(row, 2)->setText(QString::fromStdString(NumberText(chord / 2)));
+    }
+    Child<QTabWidget>(*form, "PageControl1")->setCurrentWidget(Child<QWidget>(*form, "TabSheet5"));
+    QTest::mouseClick(Child<QPushButton>(*form, "Button4"), Qt::LeftButton);
+    QCOMPARE(Series(w, "CpChartView", "BEM Cp")->points()[50].y(),
+             LayerCurve(form->Design(), kE387)[50].PowerCoefficient);
+    QCOMPARE(w.findChild<VelocityTriangle *>()->Values().Station, 75);
   }
 };
 

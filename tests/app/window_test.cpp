@@ -126,13 +126,20 @@ void WindowTest::MenuItems() {
   const auto form = ShownWindow();
   test::ErrorBoxWatcher boxes;
   const auto top = form->menuBar()->actions();
-  QCOMPARE(top.size(), 3);
+  QCOMPARE(top.size(), 4);
   QCOMPARE(top[0]->text(), QStringLiteral("Dosya"));
   QCOMPARE(top[0]->menu(), Child<QMenu>(*form, "Dosya1"));
-  QCOMPARE(top[1], Child<QAction>(*form, "Yardm1"));
-  QCOMPARE(top[1]->text(), QStringLiteral("Esintar Hakkında"));
-  QCOMPARE(top[2], Child<QAction>(*form, "EsintarHakknda1"));
-  QVERIFY(top[2]->text().isEmpty());
+  // The rotor analysis stands between "Dosya" and "Esintar Hakkında".
+  QCOMPARE(top[1]->text(), QStringLiteral("Analiz"));
+  QCOMPARE(top[1]->menu(), Child<QMenu>(*form, "Analiz1"));
+  const auto analysis = Child<QMenu>(*form, "Analiz1")->actions();
+  QCOMPARE(analysis.size(), 1);
+  QCOMPARE(analysis[0], Child<QAction>(*form, "RotorAnalizi1"));
+  QCOMPARE(analysis[0]->text(), QStringLiteral("Rotor analizi (BEM)…"));
+  QCOMPARE(top[2], Child<QAction>(*form, "Yardm1"));
+  QCOMPARE(top[2]->text(), QStringLiteral("Esintar Hakkında"));
+  QCOMPARE(top[3], Child<QAction>(*form, "EsintarHakknda1"));
+  QVERIFY(top[3]->text().isEmpty());
   const auto items = Child<QMenu>(*form, "Dosya1")->actions();
   QCOMPARE(items.size(), 3);
   QCOMPARE(items[0], Child<QAction>(*form, "asarmoku1"));

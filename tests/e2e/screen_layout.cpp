@@ -133,8 +133,8 @@ std::optional<MainWindowLayout> FindMainWindowLayout(const QImage &screen, QRect
   const QRect above(QPoint(window.left(), window.top()),
                     QPoint(window.right(), layout.Sheet.y() - 1));
   const QList<QList<QRect>> lines = TextLines(screen, above);
-  if (lines.size() != 2 || lines[0].size() != 2 || lines[1].size() != 3) {
-    why = "above the sheet there are not two menu texts over three tab texts";
+  if (lines.size() != 2 || lines[0].size() != 3 || lines[1].size() != 3) {
+    why = "above the sheet there are not three menu texts over three tab texts";
     return std::nullopt;
   }
   layout.MenuItems = lines[0];

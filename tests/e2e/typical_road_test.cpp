@@ -453,7 +453,7 @@ TEST_F(ProgramOnScreen, TypicalRoadWithE387) {
 }
 
 TEST_F(ProgramOnScreen, AboutDialogPlaysItsSoundAndCloses) {
-  m_x.Click(m_layout.MenuItems[1].center());
+  m_x.Click(m_layout.MenuItems[2].center());
   ShownWindow dialog;
   ASSERT_TRUE(WaitUntil(
       [&] {

@@ -8,6 +8,8 @@
 #include "design/charts.h"
 #include "performance/performance.h"
 #include "rotor/rotor.h"
+#include "support/error_text.h"
+#include "support/separator_scope.h"
 
 #include <gtest/gtest.h>
 
@@ -21,25 +23,15 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-std::string ErrorOf(const std::function<void()> &f) {
-  try {
-    f();
-  } catch (const Error &e) {
-    return e.Text();
-  }
-  return "no error";
-}
-
 /// The worked example: E387 designed by the design command from its default
 /// texts (comma as the separator, as the texts are written).
 BladeDesign WorkedExample() {
-  SetDecimalSeparator(',');
+  const test::SeparatorScope comma(',');
   DesignFields fields;
   fields.Model = kE387;
   BladeDesign design;
   DesignView view;
   Button1Click(fields, design, view);
-  SetDecimalSeparator('.');
   return design;
 }
 
@@ -111,7 +103,7 @@ TEST(BuiltInPolarTest, RowsExactlyAsTheLookupsMidpointsBetweenFlatPlateBeyond) {
 
 TEST(BuiltInPolarTest, ModelsWithoutTablesAreRefused) {
   for (AirfoilModel model : {kNoModel, kOwnDesign, 5, -2})
-    EXPECT_EQ(ErrorOf([&] { BuiltInPolar(model); }),
+    EXPECT_EQ(test::ErrorText([&] { BuiltInPolar(model); }),
               "Rotor analizi yerleşik bir kanat profili ister (the analysis needs a built-in "
               "airfoil)")
         << model;
@@ -335,7 +327,7 @@ TEST(WorkedExampleTest, GammaFromMomentumTheoryImprovesTheDesign) {
   const RotorBlade blade = BladeOf(design, 0.1);
   const double gamma = MeanAxialFactor(blade, AnalyseRotor(blade, polar, atDesign));
   EXPECT_NEAR(gamma, 0.7732, 5e-5);
-  SetDecimalSeparator('.');
+  const test::SeparatorScope point('.');
   DesignFields fields;
   fields.Model = kE387;
   fields.Gamma = NumberText(gamma);
@@ -424,20 +416,20 @@ TEST(InputTest, InputsTheAnalysisCannotTakeAreRefused) {
     RotorBlade blade = BladeOf(design, 0.1);
     OperatingPoint point = good;
     c.Change(blade, point);
-    EXPECT_EQ(ErrorOf([&] { AnalyseRotor(blade, polar, point); }), c.Text) << c.Name;
+    EXPECT_EQ(test::ErrorText([&] { AnalyseRotor(blade, polar, point); }), c.Text) << c.Name;
   }
   // A design record still all zero has a tip radius of 0.
-  EXPECT_EQ(ErrorOf([&] { AnalyseRotor(BladeOf(BladeDesign{}, 0.0), polar, good); }),
+  EXPECT_EQ(test::ErrorText([&] { AnalyseRotor(BladeOf(BladeDesign{}, 0.0), polar, good); }),
             "Uç yarıçapı göbek yarıçapından büyük olmalı (tip radius must be above the hub "
             "radius)");
   // A polar that gives a value that is not finite.
   const Polar broken = [](double) { return PolarPoint{std::nan(""), 0.0}; };
-  EXPECT_EQ(ErrorOf([&] { AnalyseRotor(BladeOf(design, 0.1), broken, good); }),
+  EXPECT_EQ(test::ErrorText([&] { AnalyseRotor(BladeOf(design, 0.1), broken, good); }),
             "Kanat profili verisi sonlu değil (the polar gave a value that is not finite)");
   // A rotor speed so high that the loads overflow a double.
   OperatingPoint wild = good;
   wild.RotorSpeed = 1e200;
-  EXPECT_EQ(ErrorOf([&] { AnalyseRotor(BladeOf(design, 0.1), polar, wild); }),
+  EXPECT_EQ(test::ErrorText([&] { AnalyseRotor(BladeOf(design, 0.1), polar, wild); }),
             "Floating point overflow");
 }
 
@@ -538,7 +530,7 @@ TEST(EnergyTest, InputsRefused) {
     EnergyInputs in;
     in.Distribution = RayleighOf(5.0);
     c.Change(in);
-    EXPECT_EQ(ErrorOf([&] { YearlyEnergy(blade, polar, OperatingPoint{}, in); }), c.Text);
+    EXPECT_EQ(test::ErrorText([&] { YearlyEnergy(blade, polar, OperatingPoint{}, in); }), c.Text);
   }
 }
 
