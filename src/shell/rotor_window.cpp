@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -511,7 +512,15 @@ void RotorWindow::SetDesign(const BladeDesign &design, int designedModel, int ch
 void RotorWindow::SetGammaText(const QString &gammaText) {
   m_gammaText = gammaText;
   m_gammaLabel->setText(QStringLiteral("Gamma (ana pencere): %1").arg(gammaText));
-  ShowCurves();
+  // The simple model's curve follows once the events at hand are handled:
+  // a pasted or quickly typed text runs its sweep once, not once a key.
+  if (!m_curvesPending) {
+    m_curvesPending = true;
+    QTimer::singleShot(0, this, [this] {
+      m_curvesPending = false;
+      ShowCurves();
+    });
+  }
 }
 
 bool RotorWindow::Attempt(bool byUser, const std::function<void()> &work,

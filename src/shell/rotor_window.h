@@ -117,6 +117,7 @@ private:
   int m_designedModel = kNoModel;
   int m_chosenModel = kNoModel;
   QString m_gammaText = QStringLiteral("0,25");
+  bool m_curvesPending = false; ///< the simple model's curve waits for the Gamma text
   double m_lastDesignLambda = -1;
   double m_lastDesignRadius = -1;
   std::optional<Settings> m_settings;

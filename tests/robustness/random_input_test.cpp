@@ -1,11 +1,11 @@
 // The real main window under thousands of random user actions: texts of every
 // kind typed into every field and table cell, every button, check box, scroll
 // bar (with and without follow mode), model choice, radio button, tab and
-// menu item, clicks anywhere on the charts with any button, changes of the
-// regional settings, the About dialog with and without its sound file or
-// with a FIFO, a link to /dev/zero, a huge sparse file or a sound of too low
-// a rate in its place, and restarts of the window, in a random order from a
-// seed that is printed.
+// menu item, the rotor analysis window and its controls, clicks anywhere on
+// the charts with any button, changes of the regional settings, the About
+// dialog with and without its sound file or with a FIFO, a link to /dev/zero,
+// a huge sparse file or a sound of too low a rate in its place, and restarts
+// of the window, in a random order from a seed that is printed.
 //
 // Every failure must be the program's error box with one of the program's
 // texts, the window must stay usable, and afterwards the worked example must
@@ -20,11 +20,13 @@
 #include "shell/image_control.h"
 #include "shell/media_player.h"
 #include "shell/regional_settings.h"
+#include "shell/rotor_window.h"
 #include "shell/wave_file.h"
 #include "support/error_boxes.h"
 #include "support/surfaces.h"
 #include "support/window.h"
 
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -33,11 +35,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -104,6 +108,35 @@ const char *const kSpecialTexts[] = {
     ",5",       "5,",       ".5",     "5.",
 };
 
+/// The texts of the inputs that the rotor analysis cannot take.
+bool IsRotorText(const QString &text) {
+  static const char *const texts[] = {
+      "Rüzgâr hızı sıfırdan büyük olmalı (wind speed must be above 0)",
+      "Rotor devri sıfırdan büyük olmalı (rotor speed must be above 0)",
+      "Hava yoğunluğu sıfırdan büyük olmalı (air density must be above 0)",
+      "Kanat sayısı negatif olamaz (blade count must not be negative)",
+      "Göbek yarıçapı negatif olamaz (hub radius must not be negative)",
+      "Uç yarıçapı göbek yarıçapından büyük olmalı (tip radius must be above the hub radius)",
+      "İstasyon yarıçapları artarak sıralanmalı (station radii must increase)",
+      "λ aralığı: en az sıfırdan, en çok en azdan büyük olmalı (the λ range must be above 0 and "
+      "increasing)",
+      "Weibull k ve c sıfırdan büyük olmalı (Weibull k and c must be above 0)",
+      "Ortalama rüzgâr hızı sıfırdan büyük olmalı (mean wind speed must be above 0)",
+      "Devreye girme hızı sıfırdan büyük olmalı (cut-in speed must be above 0)",
+      "Durdurma hızı devreye girme hızından büyük olmalı (cut-out speed must be above the cut-in "
+      "speed)",
+  };
+  for (const char *t : texts)
+    if (text == QString::fromUtf8(t))
+      return true;
+  static const QRegularExpression station(
+      QStringLiteral("^İstasyon (\\d+) kanat genişliği negatif \\(station \\1 has a negative "
+                     "chord\\)$"));
+  static const QRegularExpression finite(QStringLiteral(
+      "^[^()]+ \\([a-z -]+\\) sonlu bir sayı olmalı \\(must be a finite number\\)$"));
+  return station.match(text).hasMatch() || finite.match(text).hasMatch();
+}
+
 class RandomUser {
 public:
   explicit RandomUser(std::uint64_t seed) : m_random(seed) {
@@ -148,6 +181,7 @@ public:
         {"remove or restore the sound file", 1, &RandomUser::ToggleSoundFile},
         {"choose Esintar Hakkında with an odd sound file", 1, &RandomUser::AboutWithAnOddSound},
         {"choose a Dosya item", 1, &RandomUser::ChooseFileMenuItem},
+        {"use the rotor analysis", 4, &RandomUser::UseRotorWindow},
     };
     int total = 0;
     for (const Kind &kind : kinds)
@@ -512,6 +546,75 @@ private:
       Restart();
   }
 
+  /// "Analiz" → "Rotor analizi (BEM)…", then one thing in that window: a
+  /// field, a switch, the λ slider, a click in the Cp chart, the Gamma or
+  /// the energy button, or closing it.
+  void UseRotorWindow() {
+    auto *w = m_form->findChild<RotorWindow *>();
+    if (!w || !w->isVisible() || Uniform(0, 9) == 0) {
+      m_detail = ": open";
+      Child<QAction>(*m_form, "RotorAnalizi1")->trigger();
+      return;
+    }
+    auto *tabs = Child<QTabWidget>(*w, "RotorTabs");
+    switch (Uniform(0, 6)) {
+    case 0: {
+      const char *const names[] = {
+          "WindSpeedEdit", "LambdaFromEdit",   "LambdaToEdit",  "HubRadiusEdit", "PitchEdit",
+          "DensityEdit",   "MeanSpeedEdit",    "WeibullKEdit",  "WeibullCEdit",  "CutInEdit",
+          "CutOutEdit",    "EnergyLambdaEdit", "FixedSpeedEdit"};
+      QLineEdit *edit = Child<QLineEdit>(*w, OneOf(names));
+      if (!edit->isVisible())
+        tabs->setCurrentIndex(tabs->count() - 1);
+      const QString text = RandomText();
+      m_detail = ": " + edit->objectName().toStdString() + " '" + text.toStdString() + "'";
+      Type(edit, text);
+      QTest::keyClick(edit, Qt::Key_Return);
+      break;
+    }
+    case 1: {
+      const char *const names[] = {"TipLossCheck", "HubLossCheck", "WakeRotationCheck",
+                                   "BuhlCheck"};
+      m_detail = ": a switch";
+      QTest::mouseClick(Child<QCheckBox>(*w, OneOf(names)), Qt::LeftButton);
+      break;
+    }
+    case 2: {
+      m_detail = ": the λ slider";
+      QSlider *slider = Child<QSlider>(*w, "LambdaSlider");
+      slider->setFocus();
+      QTest::keyClick(slider, OneOf({Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_End}));
+      break;
+    }
+    case 3: {
+      m_detail = ": a click in the Cp chart";
+      tabs->setCurrentIndex(0);
+      auto *view = Child<QChartView>(*w, "CpChartView");
+      QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                        QPoint(Uniform(0, view->width() - 1), Uniform(0, view->height() - 1)));
+      break;
+    }
+    case 4:
+      m_detail = ": Gamma alanına yaz";
+      QTest::mouseClick(Child<QPushButton>(*w, "GammaButton"), Qt::LeftButton);
+      break;
+    case 5: {
+      m_detail = ": the yearly energy";
+      tabs->setCurrentIndex(tabs->count() - 1);
+      const char *const names[] = {"RayleighRadio", "WeibullRadio", "ConstantLambdaRadio",
+                                   "FixedSpeedRadio"};
+      QRadioButton *choice = Child<QRadioButton>(*w, OneOf(names));
+      QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(8, choice->height() / 2));
+      QTest::mouseClick(Child<QPushButton>(*w, "EnergyButton"), Qt::LeftButton);
+      break;
+    }
+    default:
+      m_detail = ": close";
+      w->close();
+      break;
+    }
+  }
+
   std::mt19937_64 m_random;
   QTemporaryDir m_here;
   QString m_previousDirectory;
@@ -536,7 +639,8 @@ QtMessageHandler g_messageHandler = nullptr;
 void QuietAboutDisabledControls(QtMsgType type, const QMessageLogContext &context,
                                 const QString &message) {
   if (message.contains(QStringLiteral("not accepted by receiving widget")) ||
-      message.contains(QStringLiteral("does not support propagateSizeHints")))
+      message.contains(QStringLiteral("does not support propagateSizeHints")) ||
+      message.contains(QStringLiteral("does not support raise()")))
     return;
   g_messageHandler(type, context, message);
 }
@@ -608,7 +712,7 @@ void RandomInputTest::ThousandsOfRandomActions() {
       const bool allowed = (number.hasMatch() && quotable.count(number.captured(1))) ||
                            std::find(std::begin(kFloatingPointTexts), std::end(kFloatingPointTexts),
                                      box.Text) != std::end(kFloatingPointTexts) ||
-                           media.count(box.Text);
+                           media.count(box.Text) || IsRotorText(box.Text);
       const bool looksRight = box.Icon == QMessageBox::Critical &&
                               box.Buttons == QMessageBox::StandardButtons(QMessageBox::Ok) &&
                               box.Title == ApplicationTitle();
