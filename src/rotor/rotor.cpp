@@ -561,38 +561,47 @@ double MeanAxialFactor(const RotorBlade &blade, const RotorResult &result) {
 double GlauertPowerCoefficient(double tipSpeedRatio) {
   if (!(tipSpeedRatio > 0.0) || !std::isfinite(tipSpeedRatio))
     return 0.0;
+  // Beyond 10¹⁰⁰ the curve is 16/27 to the last bit.
+  tipSpeedRatio = std::min(tipSpeedRatio, 1e100);
   // Each annulus at its optimum: λr² = (1 − a)(4a − 1)² / (1 − 3a), a from
   // 1/4 at the axis towards 1/3 at large λr; then
   // Cp = 24/λ² ∫ [(1 − a)(1 − 2a)(1 − 4a) / (1 − 3a)]² da over a from 1/4 to
   // the tip's a (Manwell, McGowan and Rogers, Wind Energy Explained, 3.8).
+  // With t = 1 − 3a, λr² = (2 + t)(1 − 4t)² / (27t): the tip's t is found by
+  // halving its logarithm, to full precision however close a is to 1/3.
   const double lambdaSquared = tipSpeedRatio * tipSpeedRatio;
-  const auto speedRatioSquared = [](double a) {
-    return (1.0 - a) * (4.0 * a - 1.0) * (4.0 * a - 1.0) / (1.0 - 3.0 * a);
+  const auto speedRatioSquared = [](double t) {
+    return (2.0 + t) * (1.0 - 4.0 * t) * (1.0 - 4.0 * t) / (27.0 * t);
   };
-  double low = 0.25, high = 1.0 / 3.0;
+  double logLow = std::log(1e-300), logHigh = std::log(0.25);
   for (int i = 0; i < 200; ++i) {
-    const double mid = 0.5 * (low + high);
-    if (mid == low || mid == high)
+    const double mid = 0.5 * (logLow + logHigh);
+    if (mid == logLow || mid == logHigh)
       break;
-    (speedRatioSquared(mid) < lambdaSquared ? low : high) = mid;
+    (speedRatioSquared(std::exp(mid)) > lambdaSquared ? logLow : logHigh) = mid;
   }
+  const double tipU = 1.0 / std::exp(0.5 * (logLow + logHigh));
   // The integrand grows like 1/(1 − 3a)² towards the tip of a fast rotor;
   // with u = 1/(1 − 3a) it becomes [(1 − a)(1 − 2a)(1 − 4a)]² / 3 du, bounded,
   // and with u = 4eˢ the rule's points crowd where it changes, near the axis.
-  const double tipU = 1.0 / (1.0 - 3.0 * low);
   const auto integrand = [](double s) {
     const double u = 4.0 * std::exp(s);
     const double a = (1.0 - 1.0 / u) / 3.0;
     const double v = (1.0 - a) * (1.0 - 2.0 * a) * (1.0 - 4.0 * a);
     return v * v / 3.0 * u;
   };
-  // Simpson's rule over s from 0 to ln(u_tip / 4).
-  constexpr int kIntervals = 2000;
-  const double h = std::log(tipU / 4.0) / kIntervals;
-  double sum = integrand(0.0) + integrand(kIntervals * h);
-  for (int i = 1; i < kIntervals; ++i)
+  // Simpson's rule over s from 0 to ln(u_tip / 4), in steps of at most
+  // 0.004 (its relative error is then about 1e−12, the integrand growing
+  // like eˢ), and at least 2000 of them.
+  const double range = std::log(tipU / 4.0);
+  const int intervals = std::max(2000, 2 * static_cast<int>(std::ceil(range / 0.008)));
+  const double h = range / intervals;
+  double sum = integrand(0.0) + integrand(range);
+  for (int i = 1; i < intervals; ++i)
     sum += (i % 2 ? 4.0 : 2.0) * integrand(i * h);
-  return 24.0 / lambdaSquared * sum * h / 3.0;
+  // The ideal rotor stays below Betz's limit; at the largest λ only the
+  // last bit could say otherwise.
+  return std::min(24.0 / lambdaSquared * sum * h / 3.0, std::nextafter(kBetzLimit, 0.0));
 }
 
 std::vector<double> EvenlySpaced(double first, double last, int count) {

@@ -162,7 +162,8 @@ double MeanAxialFactor(const RotorBlade &blade, const RotorResult &result);
 inline constexpr double kBetzLimit = 16.0 / 27.0;
 
 /// The power coefficient of Glauert's ideal rotor with wake rotation (no
-/// drag, no losses, every annulus at its optimum) at tip speed ratio λ.
+/// drag, no losses, every annulus at its optimum) at tip speed ratio λ; 0
+/// for λ ≤ 0.
 double GlauertPowerCoefficient(double tipSpeedRatio);
 
 /// The rotor's coefficients at one tip speed ratio.

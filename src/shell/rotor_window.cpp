@@ -582,7 +582,25 @@ void RotorWindow::ClearResults() {
   m_gammaButton->setEnabled(false);
 }
 
+void RotorWindow::FollowSeparator() {
+  const char separator = DecimalSeparator();
+  if (separator == m_separator)
+    return;
+  // The regional settings changed: every field that reads as a number with
+  // the old separator is written anew with the new one, so that the values
+  // typed stay and still read.
+  for (QLineEdit *field : findChildren<QLineEdit *>()) {
+    try {
+      const Extended value = ParseNumber(field->text().toStdString(), m_separator);
+      field->setText(QString::fromStdString(NumberText(value)));
+    } catch (const Error &) {
+    }
+  }
+  m_separator = separator;
+}
+
 void RotorWindow::Recompute(bool byUser) {
+  FollowSeparator();
   // The separator may have changed since the charts were made.
   for (QChartView *view : findChildren<QChartView *>())
     view->chart()->setLocale(ChartLocale());
@@ -669,6 +687,10 @@ void RotorWindow::ShowCurves() {
   QString simpleName = QStringLiteral("basit model (Gamma %1)").arg(m_gammaText);
   try {
     const double rpmAtTop = s.LambdaTo * s.WindSpeed / m_design.Radius * 60 / (2 * kPiValue);
+    const double windPower =
+        0.5 * 1.225 * kPiValue * m_design.Radius * m_design.Radius * std::pow(s.WindSpeed, 3);
+    if (!std::isfinite(rpmAtTop) || !(windPower > 0) || !std::isfinite(windPower))
+      throw Error(kOverflowText);
     SweepFields fields;
     fields.Model = m_chosenModel;
     fields.MaxSpeed = NumberText(rpmAtTop);
@@ -677,8 +699,6 @@ void RotorWindow::ShowCurves() {
     fields.Yaw = "0";
     fields.BladeCount = IntegerText(m_design.BladeCount);
     const SweepResult sweep = RunSweep(fields, m_design);
-    const double windPower =
-        0.5 * 1.225 * kPiValue * m_design.Radius * m_design.Radius * std::pow(s.WindSpeed, 3);
     for (int i = 1; i <= kSpeeds; ++i) {
       const double lambda = s.LambdaTo * i / kSpeeds;
       if (lambda >= s.LambdaFrom)
@@ -858,6 +878,7 @@ void RotorWindow::StationChanged(int station) {
 }
 
 void RotorWindow::RunEnergy(bool byUser) {
+  FollowSeparator();
   if (!m_blade || !m_settings) {
     m_energy.reset();
     m_energySeries->clear();

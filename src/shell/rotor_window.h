@@ -7,6 +7,7 @@
 // design and the models, and asks for the Gamma text to be written.
 
 #include "design/design.h"
+#include "numbers/numbers.h"
 #include "rotor/rotor.h"
 
 #include <QChartView>
@@ -85,6 +86,8 @@ private:
   };
 
   void BuildControls();
+  /// Rewrites the fields' numbers when the decimal separator has changed.
+  void FollowSeparator();
   QWidget *BuildEnergyPage();
   /// Reads the analysis fields; throws Error for a bad one.
   Settings ReadSettings();
@@ -117,7 +120,8 @@ private:
   int m_designedModel = kNoModel;
   int m_chosenModel = kNoModel;
   QString m_gammaText = QStringLiteral("0,25");
-  bool m_curvesPending = false; ///< the simple model's curve waits for the Gamma text
+  char m_separator = DecimalSeparator(); ///< the separator the fields are written with
+  bool m_curvesPending = false;          ///< the simple model's curve waits for the Gamma text
   double m_lastDesignLambda = -1;
   double m_lastDesignRadius = -1;
   std::optional<Settings> m_settings;

@@ -289,6 +289,25 @@ private slots:
     QVERIFY(text.contains(QChar(separator)));
   }
 
+  // When the regional settings change, the fields are written anew with the
+  // new separator, with the values they held.
+  void FieldsFollowTheSeparator() {
+    RotorWindow w;
+    QCOMPARE(w.findChild<QLineEdit *>("DensityEdit")->text(), QStringLiteral("1,225"));
+    Type(w, "PitchEdit", QStringLiteral("-1,5"));
+    SetDecimalSeparator('.');
+    w.SetDesign(WorkedExample(), kE387, kE387);
+    const struct {
+      const char *Field;
+      const char *Text;
+    } cases[] = {{"DensityEdit", "1.225"}, {"LambdaFromEdit", "0.5"}, {"HubRadiusEdit", "0.1"},
+                 {"PitchEdit", "-1.5"},    {"WeibullCEdit", "5.64"},  {"WindSpeedEdit", "8"}};
+    for (const auto &c : cases)
+      QCOMPARE(w.findChild<QLineEdit *>(c.Field)->text(), QString::fromLatin1(c.Text));
+    QCOMPARE(LabelText(w, "RotorMessage"), QStringLiteral("Kanat profili (airfoil): E387"));
+    QCOMPARE(Series(w, "CpChartView", "BEM Cp")->count(), 100);
+  }
+
   // A bad field shows the program's error box and changes nothing else.
   void BadFieldShowsTheErrorBoxAndKeepsTheResults_data() {
     QTest::addColumn<QString>("field");

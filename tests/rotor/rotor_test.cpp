@@ -202,6 +202,11 @@ TEST(GlauertTest, IdealRotorWithWakeRotationAsTheTextbookTabulates) {
   EXPECT_LT(GlauertPowerCoefficient(1000.0), kBetzLimit);
   EXPECT_NEAR(GlauertPowerCoefficient(1000.0), kBetzLimit, 1e-4);
   EXPECT_EQ(GlauertPowerCoefficient(0.0), 0.0);
+  EXPECT_EQ(GlauertPowerCoefficient(-3.0), 0.0);
+  for (double huge : {1e6, 1e12, 1e300}) {
+    EXPECT_LT(GlauertPowerCoefficient(huge), kBetzLimit);
+    EXPECT_NEAR(GlauertPowerCoefficient(huge), kBetzLimit, 1e-9);
+  }
   EXPECT_EQ(kBetzLimit, 16.0 / 27.0);
 }
 
