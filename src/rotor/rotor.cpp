@@ -23,15 +23,17 @@ constexpr double kRadiansPerDegree = kPiDouble / 180;
 /// is not defined at 0 (the loading k has sin²φ below it), radians.
 constexpr double kAngleMargin = 1e-6;
 
-/// Brent's absolute tolerance on the inflow angle, radians (SciPy's brentq
-/// takes the same): a picoradian, far below anything the loads can show.
+/// Brent's absolute tolerance on the inflow angle, radians, beside a relative
+/// one of 4ε (SciPy's brentq defaults are 2e−12 and 4ε): a picoradian, far
+/// below anything the loads can show.
 constexpr double kRootTolerance = 1e-12;
 /// Half the width of the bracket around a neighbouring station's root, as a
 /// share of that root.
 constexpr double kGuessWidth = 0.05;
 /// A residual this small ends the search at once: the residual is of order 1
-/// (its terms are at most a few hundred), so the root lies within a few units
-/// in the last place, and the bracket need not close around it.
+/// over the bracket (its terms are at most a few hundred), so the root lies
+/// about as close as the tolerance asks, and the bracket need not close
+/// around it.
 constexpr double kResidualTolerance = 1e-13;
 
 [[noreturn]] void Fail(const std::string &text) { throw Error(text); }
