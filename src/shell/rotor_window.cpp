@@ -147,10 +147,14 @@ void SetAxis(QValueAxis *axis, double low, double high, bool widen) {
     low = std::floor(low / step) * step;
     high = std::ceil(high / step) * step;
   }
+  // A few fixed ticks while range and interval change: with dynamic ticks, a
+  // wide new range under the old narrow interval (or the reverse) would lay
+  // out millions of tick items before the second setting arrives.
+  axis->setTickType(QValueAxis::TicksFixed);
   axis->setRange(low, high);
-  axis->setTickType(QValueAxis::TicksDynamic);
   axis->setTickAnchor(0.0);
   axis->setTickInterval(step);
+  axis->setTickType(QValueAxis::TicksDynamic);
   const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
   axis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
 }
