@@ -5,6 +5,7 @@
 #include <QAccessibleActionInterface>
 #include <QAccessibleInterface>
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -13,9 +14,11 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QStyleOptionFocusRect>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolButton>
 
 #include <initializer_list>
 
@@ -139,8 +142,9 @@ const AccessibleText kForm1Texts[] = {
     {"Dosya1", "Dosya", "file"},
 };
 
-/// The menu items, by the object names of their actions.
+/// The menu items, by the object names of their actions or menus.
 const AccessibleText kForm1MenuItems[] = {
+    {"Dosya1", "Dosya", "file"},
     {"asarmoku1", "Tasarım oku", "read a design"},
     {"asarmkaydet1", "Tasarım kaydet", "save a design"},
     {"k1", "Çıkış", "exit"},
@@ -354,11 +358,16 @@ void ApplyMenuItems(QWidget *window) {
     return true;
   }();
   (void)factoryInstalled;
-  for (const AccessibleText &entry : kForm1MenuItems)
-    if (auto *action = window->findChild<QAction *>(QString::fromLatin1(entry.object))) {
-      action->setProperty(kNameProperty, Text(entry.name));
-      action->setProperty(kDescriptionProperty, Text(entry.description));
-    }
+  for (const AccessibleText &entry : kForm1MenuItems) {
+    const QString name = QString::fromLatin1(entry.object);
+    QAction *action = window->findChild<QAction *>(name);
+    if (auto *menu = window->findChild<QMenu *>(name))
+      action = menu->menuAction();
+    if (!action)
+      continue;
+    action->setProperty(kNameProperty, Text(entry.name));
+    action->setProperty(kDescriptionProperty, Text(entry.description));
+  }
   if (auto *mainWindow = qobject_cast<QMainWindow *>(window)) {
     mainWindow->menuBar()->setAccessibleName(QStringLiteral("Menü çubuğu"));
     mainWindow->menuBar()->setAccessibleDescription(
@@ -366,14 +375,30 @@ void ApplyMenuItems(QWidget *window) {
   }
 }
 
-/// The parts that Qt builds inside the controls: the tab row, the table's
-/// heading row and scroll bars.
+/// The parts that Qt builds inside the controls: the tab row and the pages
+/// under it, the list of the models, the table's heading row and scroll bars.
 void ApplyInnerParts(QWidget *window) {
   if (auto *pages = window->findChild<QTabWidget *>(QStringLiteral("PageControl1"))) {
     if (QTabBar *tabs = pages->findChild<QTabBar *>()) {
       tabs->setAccessibleName(QStringLiteral("Sekmeler"));
       tabs->setAccessibleDescription(QStringLiteral("tabs: the arrow keys choose the page"));
+      // The buttons that scroll a tab row too long for its width.
+      for (QToolButton *button : tabs->findChildren<QToolButton *>()) {
+        const bool left = button->objectName() == QLatin1String("ScrollLeftButton");
+        button->setAccessibleName(left ? QStringLiteral("Sola kaydır")
+                                       : QStringLiteral("Sağa kaydır"));
+        button->setAccessibleDescription(left ? QStringLiteral("scrolls the tabs to the left")
+                                              : QStringLiteral("scrolls the tabs to the right"));
+      }
     }
+    if (auto *stack = pages->findChild<QStackedWidget *>()) {
+      stack->setAccessibleName(QStringLiteral("Sayfa"));
+      stack->setAccessibleDescription(QStringLiteral("the page shown"));
+    }
+  }
+  if (auto *models = window->findChild<QComboBox *>(QStringLiteral("ComboBox1"))) {
+    models->view()->setAccessibleName(QStringLiteral("Kanat modelleri"));
+    models->view()->setAccessibleDescription(QStringLiteral("the airfoil models"));
   }
   if (auto *grid = window->findChild<QAbstractItemView *>(QStringLiteral("StringGrid1"))) {
     // Tab and Shift+Tab leave the table; the arrow keys move within it.
