@@ -6,6 +6,7 @@
 #include <QAccessibleInterface>
 #include <QAction>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -319,6 +320,28 @@ public:
   }
 };
 
+/// Qt's scroll bars take the left and right arrow keys the way round that a
+/// vertical bar takes up and down, so on a horizontal bar the thumb went
+/// against the arrow; here it goes with it.
+class ArrowKeysAlongTheBar : public QObject {
+public:
+  using QObject::QObject;
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    auto *bar = qobject_cast<QScrollBar *>(watched);
+    if (!bar || event->type() != QEvent::KeyPress || bar->orientation() != Qt::Horizontal)
+      return false;
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key != Qt::Key_Left && key != Qt::Key_Right)
+      return false;
+    const bool towardsTheMinimum = (key == Qt::Key_Left) != bar->isRightToLeft();
+    bar->triggerAction(towardsTheMinimum ? QAbstractSlider::SliderSingleStepSub
+                                         : QAbstractSlider::SliderSingleStepAdd);
+    return true;
+  }
+};
+
 QString Text(const char *text) { return QString::fromUtf8(text); }
 
 void ApplyTexts(QWidget *window, const AccessibleText *begin, const AccessibleText *end) {
@@ -418,6 +441,19 @@ void ApplyInnerParts(QWidget *window) {
 }
 
 void ApplyKeyboard(QWidget *window) {
+  auto *style = new FocusedScrollBarStyle;
+  style->setParent(window);
+  auto *arrows = new ArrowKeysAlongTheBar(window);
+  for (const char *name : kForm1ScrollBars)
+    if (auto *bar = window->findChild<QScrollBar *>(QString::fromLatin1(name))) {
+      // The tab key reaches the bar and the arrow keys move it; a click
+      // leaves the focus where it was.
+      bar->setFocusPolicy(Qt::TabFocus);
+      bar->setStyle(style);
+      bar->installEventFilter(arrows);
+    }
+
+  // After the focus rules: the tab order leaves out what takes no focus.
   QWidget *previous = nullptr;
   if (auto *pages = window->findChild<QTabWidget *>(QStringLiteral("PageControl1")))
     previous = pages->findChild<QTabBar *>();
@@ -429,16 +465,6 @@ void ApplyKeyboard(QWidget *window) {
       QWidget::setTabOrder(previous, control);
     previous = control;
   }
-
-  auto *style = new FocusedScrollBarStyle;
-  style->setParent(window);
-  for (const char *name : kForm1ScrollBars)
-    if (auto *bar = window->findChild<QScrollBar *>(QString::fromLatin1(name))) {
-      // The tab key reaches the bar and the arrow keys move it; a click
-      // leaves the focus where it was.
-      bar->setFocusPolicy(Qt::TabFocus);
-      bar->setStyle(style);
-    }
 }
 
 } // namespace
