@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -37,6 +38,13 @@ QString TipAt(ImageControl *image, QPoint at) {
   QHelpEvent rest(QEvent::ToolTip, at, image->mapToGlobal(at));
   QApplication::sendEvent(image, &rest);
   return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+/// The pointer moved to `at` on the control, with no button pressed.
+void MoveOver(ImageControl *image, QPoint at) {
+  QMouseEvent move(QEvent::MouseMove, at, image->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(image, &move);
 }
 
 /// The default E387 design, made by the design command itself.
@@ -72,6 +80,7 @@ QString Lines(std::initializer_list<QString> lines) {
 
 QImage AllPixels(TForm1 &form) {
   QImage all(505, 4 * 225, QImage::Format_ARGB32);
+  all.fill(Qt::transparent);
   QPainter painter(&all);
   int top = 0;
   for (ImageControl *image : {form.Image2, form.Image3, form.Image4, form.Image5}) {
@@ -353,14 +362,15 @@ void ChartTipsTest::TheTipFollowsThePointer() {
   const auto form = DesignedWindow();
   const QString at1 = TipAt(form->Image2, QPoint(0, 120));
   QVERIFY(at1.startsWith(QStringLiteral("İstasyon (station): 1\n")));
-  QTest::mouseMove(form->Image2, QPoint(65, 120));
-  QTRY_VERIFY(QToolTip::text().startsWith(QStringLiteral("İstasyon (station): 14\n")));
+  MoveOver(form->Image2, QPoint(65, 120));
+  QVERIFY(QToolTip::isVisible());
+  QVERIFY(QToolTip::text().startsWith(QStringLiteral("İstasyon (station): 14\n")));
   // With the English settings the point is the separator.
   const double twist = Reference().Design.Twist[15];
   m_settings->Use('.');
   ReadRegionalSettings();
-  QTest::mouseMove(form->Image2, QPoint(70, 120));
-  QTRY_VERIFY(
+  MoveOver(form->Image2, QPoint(70, 120));
+  QVERIFY(
       QToolTip::text().contains(QStringLiteral("Burulma (blade angle): ") + ReadingText(twist)));
   QVERIFY(ReadingText(twist).contains('.'));
 }
@@ -375,7 +385,7 @@ void ChartTipsTest::SurfacesUntouched() {
       form->PageControl1->setCurrentWidget(image->parentWidget());
     for (int x = 0; x < image->width(); x += 7) {
       QVERIFY(!TipAt(image, QPoint(x, x % image->height())).isEmpty() || image == form->Image3);
-      QTest::mouseMove(image, QPoint(x, 50));
+      MoveOver(image, QPoint(x, 50));
     }
     // What the control shows is its surface alone.
     QCOMPARE(ShownPixels(image), Pixels(image->Picture()));
