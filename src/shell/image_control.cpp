@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace esintar {
 
@@ -79,7 +80,7 @@ void ImageControl::paintEvent(QPaintEvent *) {
   const int x = CursorX();
   for (int y = 0; y < height(); y += 3)
     painter.fillRect(x, y, 1, 3, (y / 3) % 2 ? Qt::white : Qt::black);
-  const int row = m_cursorRow ? m_cursorRow(x) : height() / 2;
+  const int row = CursorRowAt(x);
   painter.setPen(QPen(Qt::black, 1));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(QRectF(x - 3.5, row - 3.5, 8, 8));
@@ -107,48 +108,50 @@ void ImageControl::keyPressEvent(QKeyEvent *event) {
     QWidget::keyPressEvent(event);
     return;
   }
-  switch (event->key()) {
-  case Qt::Key_Left:
-  case Qt::Key_Down:
-    MoveCursorTo(m_cursor - 1);
-    break;
-  case Qt::Key_Right:
-  case Qt::Key_Up:
-    MoveCursorTo(m_cursor + 1);
-    break;
-  case Qt::Key_PageDown:
-    MoveCursorTo(m_cursor - 10);
-    break;
-  case Qt::Key_PageUp:
-    MoveCursorTo(m_cursor + 10);
-    break;
-  case Qt::Key_Home:
-    MoveCursorTo(m_cursorFirst);
-    break;
-  case Qt::Key_End:
-    MoveCursorTo(m_cursorLast);
-    break;
-  case Qt::Key_Enter:
-  case Qt::Key_Return:
-  case Qt::Key_Space: {
+  const int key = event->key();
+  if (key == Qt::Key_Enter || key == Qt::Key_Return || key == Qt::Key_Space) {
     const int x = CursorX();
-    const int y = m_cursorRow ? m_cursorRow(x) : height() / 2;
-    emit MouseDown(Qt::LeftButton, event->modifiers() & ~Qt::KeypadModifier, x, y);
+    emit MouseDown(Qt::LeftButton, event->modifiers() & ~Qt::KeypadModifier, x, CursorRowAt(x));
     update();
-    break;
+    event->accept();
+    return;
   }
-  default:
+  const std::optional<int> column = ColumnAfterKey(key);
+  if (!column) {
     QWidget::keyPressEvent(event);
     return;
   }
+  MoveCursorTo(*column);
   event->accept();
-  if (m_toolTip && event->key() != Qt::Key_Enter && event->key() != Qt::Key_Return &&
-      event->key() != Qt::Key_Space) {
+  if (m_toolTip) {
     // The values under the cursor, as the pointer would show them.
-    const QPoint at(CursorX(), m_cursorRow ? m_cursorRow(CursorX()) : height() / 2);
+    const QPoint at(CursorX(), CursorRowAt(CursorX()));
     ShowToolTip(at, mapToGlobal(at));
   }
 }
+
+std::optional<int> ImageControl::ColumnAfterKey(int key) const {
+  switch (key) {
+  case Qt::Key_Left:
+  case Qt::Key_Down:
+    return m_cursor - 1;
+  case Qt::Key_Right:
+  case Qt::Key_Up:
+    return m_cursor + 1;
+  case Qt::Key_PageDown:
+    return m_cursor - 10;
+  case Qt::Key_PageUp:
+    return m_cursor + 10;
+  case Qt::Key_Home:
+    return m_cursorFirst;
+  case Qt::Key_End:
+    return m_cursorLast;
+  default:
+    return std::nullopt;
+  }
+}
+
+int ImageControl::CursorRowAt(int x) const { return m_cursorRow ? m_cursorRow(x) : height() / 2; }
 
 void ImageControl::MoveCursorTo(int column) {
   const int moved = std::clamp(column, m_cursorFirst, m_cursorLast);

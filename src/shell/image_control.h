@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace esintar {
 
@@ -59,6 +60,10 @@ private:
   /// nothing to show.
   void ShowToolTip(QPoint pixel, QPoint globalPos);
   void MoveCursorTo(int column);
+  /// The cursor's column after a key; none for a key that does not move it.
+  std::optional<int> ColumnAfterKey(int key) const;
+  /// The row at which a key press at column x lands.
+  int CursorRowAt(int x) const;
 
   const Surface *m_surface;
   ToolTipProvider m_toolTip;
