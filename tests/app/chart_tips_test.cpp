@@ -324,7 +324,12 @@ void ChartTipsTest::TipsFromTheLastResults() {
   const QString station = TipAt(form->Image5, QPoint(100, 100));
   QVERIFY(!station.isEmpty());
 
-  // Edited fields change nothing until a command reads them.
+  // Edited fields and a new choice under "Göster" change nothing until a
+  // command reads them.
+  QTest::mouseClick(form->RadioGroup1->findChild<QRadioButton *>("RadioGroup1Item1"),
+                    Qt::LeftButton);
+  QCOMPARE(TipAt(form->Image5, QPoint(100, 100)), station);
+  QVERIFY(station.contains(QStringLiteral("Saldırı açısı (AOA): ")));
   form->Edit6->setText(QStringLiteral("10"));
   const QString power8 = TipAt(form->Image4, QPoint(250, 100));
   QVERIFY(!power8.isEmpty());
