@@ -3,11 +3,12 @@
 // and what the keyboard reaches: the tab order down each sheet, the scroll
 // bars, the table, the menu bar by the Alt key, the power chart's cursor.
 
-#include "error_box_watcher.h"
 #include "shell/form1.h"
 #include "shell/form2.h"
 #include "shell/image_control.h"
-#include "window_support.h"
+#include "support/error_boxes.h"
+#include "support/surfaces.h"
+#include "support/window.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -202,9 +203,9 @@ void AccessibilityTest::TheEmptyMenuItemIsReadAndPressed() {
     const char *name;
     const char *description;
   } items[] = {
-      {form->Yardm1, "Esintar Hakkında", "about Esintar"},
-      {form->EsintarHakknda1, "boş menü öğesi", "empty menu item; does nothing"},
-      {form->Dosya1->menuAction(), "Dosya", "file"},
+      {Child<QAction>(*form, "Yardm1"), "Esintar Hakkında", "about Esintar"},
+      {Child<QAction>(*form, "EsintarHakknda1"), "boş menü öğesi", "empty menu item; does nothing"},
+      {Child<QMenu>(*form, "Dosya1")->menuAction(), "Dosya", "file"},
   };
   for (const auto &item : items) {
     QAccessibleInterface *node = MenuBarItem(bar, item.action);
@@ -217,17 +218,17 @@ void AccessibilityTest::TheEmptyMenuItemIsReadAndPressed() {
     QVERIFY(!node->state().invisible);
   }
   // The caption stays empty; pressing the item through the reader triggers it.
-  QVERIFY(form->EsintarHakknda1->text().isEmpty());
-  QSignalSpy triggered(form->EsintarHakknda1, &QAction::triggered);
-  QAccessibleInterface *empty = MenuBarItem(bar, form->EsintarHakknda1);
+  QVERIFY(Child<QAction>(*form, "EsintarHakknda1")->text().isEmpty());
+  QSignalSpy triggered(Child<QAction>(*form, "EsintarHakknda1"), &QAction::triggered);
+  QAccessibleInterface *empty = MenuBarItem(bar, Child<QAction>(*form, "EsintarHakknda1"));
   QCOMPARE(empty->actionInterface()->actionNames(),
            QStringList{QAccessibleActionInterface::pressAction()});
   empty->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   QCOMPARE(triggered.size(), 1);
   // The file menu's item leads to the menu and its items.
-  QAccessibleInterface *file = MenuBarItem(bar, form->Dosya1->menuAction());
+  QAccessibleInterface *file = MenuBarItem(bar, Child<QMenu>(*form, "Dosya1")->menuAction());
   QCOMPARE(file->childCount(), 1);
-  QCOMPARE(file->child(0)->object(), form->Dosya1);
+  QCOMPARE(file->child(0)->object(), Child<QMenu>(*form, "Dosya1"));
   QCOMPARE(file->child(0)->child(2)->text(QAccessible::Name), QStringLiteral("Çıkış"));
   QCOMPARE(file->child(0)->child(2)->text(QAccessible::Description), QStringLiteral("exit"));
 }
@@ -244,8 +245,8 @@ void AccessibilityTest::CaptionsKeepNoMnemonics() {
     for (auto *action : window->findChildren<QAction *>())
       captions << action->text();
   }
-  for (int i = 0; i < form->PageControl1->count(); ++i)
-    captions << form->PageControl1->tabText(i);
+  for (int i = 0; i < Child<QTabWidget>(*form, "PageControl1")->count(); ++i)
+    captions << Child<QTabWidget>(*form, "PageControl1")->tabText(i);
   for (const QString &caption : captions)
     QVERIFY2(!caption.contains(QLatin1Char('&')), qPrintable(caption));
   QVERIFY(captions.size() > 60);

@@ -4,11 +4,12 @@
 // with the charts' own pixel formulas, in the user's decimal separator. The
 // tooltips never touch the surfaces.
 
-#include "error_box_watcher.h"
 #include "shell/chart_tips.h"
 #include "shell/form1.h"
 #include "shell/image_control.h"
-#include "window_support.h"
+#include "support/error_boxes.h"
+#include "support/surfaces.h"
+#include "support/window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolTip>
@@ -31,6 +33,11 @@ namespace {
 /// What the control shows as its tooltip when the pointer rests at `at`:
 /// the help event the toolkit sends after the pointer has rested.
 QString TipAt(ImageControl *image, QPoint at) {
+  // The pointer rests on a chart of the sheet shown.
+  if (!image->isVisible())
+    image->window()
+        ->findChild<QTabWidget *>(QStringLiteral("PageControl1"))
+        ->setCurrentWidget(image->parentWidget());
   // A tip being hidden fades out for a while; close it at once.
   for (QWidget *window : QApplication::topLevelWidgets())
     if (window->inherits("QTipLabel"))
@@ -67,13 +74,6 @@ SweepFields DefaultSweep() {
   return fields;
 }
 
-std::unique_ptr<TForm1> DesignedWindow() {
-  auto form = ShownWindow();
-  form->ComboBox1->setCurrentIndex(1);
-  QTest::mouseClick(form->Button1, Qt::LeftButton);
-  return form;
-}
-
 QString Lines(std::initializer_list<QString> lines) {
   return QStringList(lines).join(QLatin1Char('\n'));
 }
@@ -83,7 +83,9 @@ QImage AllPixels(TForm1 &form) {
   all.fill(Qt::transparent);
   QPainter painter(&all);
   int top = 0;
-  for (ImageControl *image : {form.Image2, form.Image3, form.Image4, form.Image5}) {
+  for (ImageControl *image :
+       {Child<ImageControl>(form, "Image2"), Child<ImageControl>(form, "Image3"),
+        Child<ImageControl>(form, "Image4"), Child<ImageControl>(form, "Image5")}) {
     painter.drawImage(0, top, Pixels(image->Picture()));
     top += 225;
   }
@@ -162,12 +164,14 @@ void ChartTipsTest::ReadingTexts() {
 
 void ChartTipsTest::NothingBeforeACommand() {
   const auto form = ShownWindow();
-  form->PageControl1->setCurrentWidget(form->TabSheet2);
-  for (ImageControl *image : {form->Image2, form->Image3, form->Image4, form->Image5})
+  Child<QTabWidget>(*form, "PageControl1")->setCurrentWidget(Child<QWidget>(*form, "TabSheet2"));
+  for (ImageControl *image :
+       {Child<ImageControl>(*form, "Image2"), Child<ImageControl>(*form, "Image3"),
+        Child<ImageControl>(*form, "Image4"), Child<ImageControl>(*form, "Image5")})
     for (QPoint at : {QPoint(0, 0), QPoint(250, 100), QPoint(image->width() - 1, 10)})
       QCOMPARE(TipAt(image, at), QString());
   // The section and the hidden charts have none at all.
-  QCOMPARE(TipAt(form->Image1, QPoint(100, 80)), QString());
+  QCOMPARE(TipAt(Child<ImageControl>(*form, "Image1"), QPoint(100, 80)), QString());
 }
 
 void ChartTipsTest::PowerChartAtTheSpeedUnderThePointer_data() {
@@ -189,8 +193,7 @@ void ChartTipsTest::PowerChartAtTheSpeedUnderThePointer() {
   QFETCH(int, x);
   QFETCH(int, speed);
   const auto form = DesignedWindow();
-  form->PageControl1->setCurrentWidget(form->TabSheet2);
-  QTest::mouseClick(form->Button2, Qt::LeftButton);
+  QTest::mouseClick(Child<QPushButton>(*form, "Button2"), Qt::LeftButton);
 
   const Reference expected;
   const SweepResult sweep = RunSweep(DefaultSweep(), expected.Design);
@@ -203,24 +206,23 @@ void ChartTipsTest::PowerChartAtTheSpeedUnderThePointer() {
   });
   // The row does not matter: the tip is the speed's.
   for (int y : {0, 100, 224})
-    QCOMPARE(TipAt(form->Image4, QPoint(x, y)), tip);
+    QCOMPARE(TipAt(Child<ImageControl>(*form, "Image4"), QPoint(x, y)), tip);
 }
 
 void ChartTipsTest::PowerChartAgainstTheWindsPower() {
   // With the defaults the curve passes the Betz limit near 630 revolutions
   // per minute and stands at 108 % at 1215, above the top of the chart.
   const auto form = DesignedWindow();
-  form->PageControl1->setCurrentWidget(form->TabSheet2);
-  QTest::mouseClick(form->Button2, Qt::LeftButton);
-  const QString at1215 = TipAt(form->Image4, QPoint(405, 10));
+  QTest::mouseClick(Child<QPushButton>(*form, "Button2"), Qt::LeftButton);
+  const QString at1215 = TipAt(Child<ImageControl>(*form, "Image4"), QPoint(405, 10));
   QVERIFY2(at1215.startsWith(QStringLiteral("Devir (rotor speed): 1215 /dakika\n")),
            qPrintable(at1215));
   QVERIFY2(at1215.endsWith(QStringLiteral("(share of wind power): %108")), qPrintable(at1215));
 
   // A full scale of its own changes the chart's top, not the wind's power.
-  QTest::mouseClick(form->CheckBox2, Qt::LeftButton);
-  QTest::mouseClick(form->Button2, Qt::LeftButton);
-  QCOMPARE(TipAt(form->Image4, QPoint(405, 10)), at1215);
+  QTest::mouseClick(Child<QCheckBox>(*form, "CheckBox2"), Qt::LeftButton);
+  QTest::mouseClick(Child<QPushButton>(*form, "Button2"), Qt::LeftButton);
+  QCOMPARE(TipAt(Child<ImageControl>(*form, "Image4"), QPoint(405, 10)), at1215);
 }
 
 void ChartTipsTest::StationChartAtTheStationUnderThePointer_data() {
@@ -243,11 +245,11 @@ void ChartTipsTest::StationChartAtTheStationUnderThePointer() {
   QFETCH(int, x);
   QFETCH(int, station);
   const auto form = DesignedWindow();
-  form->PageControl1->setCurrentWidget(form->TabSheet2);
   if (chart == 1)
-    QTest::mouseClick(form->RadioGroup1->findChild<QRadioButton *>("RadioGroup1Item1"),
-                      Qt::LeftButton);
-  QTest::mouseClick(form->Image4, Qt::LeftButton, {}, QPoint(250, 100));
+    QTest::mouseClick(
+        Child<QGroupBox>(*form, "RadioGroup1")->findChild<QRadioButton *>("RadioGroup1Item1"),
+        Qt::LeftButton);
+  QTest::mouseClick(Child<ImageControl>(*form, "Image4"), Qt::LeftButton, {}, QPoint(250, 100));
 
   const Reference expected;
   const StationAnalysis values = StationValues(DefaultSweep(), expected.Design, 250);
@@ -259,7 +261,7 @@ void ChartTipsTest::StationChartAtTheStationUnderThePointer() {
                        QStringLiteral(" derece")
                  : QStringLiteral("Reynolds sayısı (Re #): ") +
                        ReadingText(values.ReynoldsNumber[station]);
-  QCOMPARE(TipAt(form->Image5, QPoint(x, 150)),
+  QCOMPARE(TipAt(Child<ImageControl>(*form, "Image5"), QPoint(x, 150)),
            Lines({QStringLiteral("İstasyon (station): %1").arg(station),
                   QStringLiteral("Yarıçap (radius): ") + radius + QStringLiteral(" m"), value}));
   QCOMPARE(radius, QString::number(station / 100.0).replace('.', ','));
@@ -290,7 +292,8 @@ void ChartTipsTest::PolarChartAtTheAngleUnderThePointer() {
                     QStringLiteral("CD: ") + ReadingText(drag, 4)};
   if (drag != 0)
     lines << QStringLiteral("CL/CD: ") + ReadingText(lift / drag);
-  QCOMPARE(TipAt(form->Image3, QPoint(x, 100)), lines.join(QLatin1Char('\n')));
+  QCOMPARE(TipAt(Child<ImageControl>(*form, "Image3"), QPoint(x, 100)),
+           lines.join(QLatin1Char('\n')));
   if (x == 248)
     QCOMPARE(lines[1], QStringLiteral("CL: 1,234"));
 }
@@ -303,78 +306,79 @@ void ChartTipsTest::PlanformAtTheStationUnderThePointer() {
   } cases[] = {{0, 1}, {2, 1}, {3, 2}, {65, 14}, {495, 100}, {504, 100}};
   for (const auto &c : cases)
     QCOMPARE(
-        TipAt(form->Image2, QPoint(c.x, 120)),
+        TipAt(Child<ImageControl>(*form, "Image2"), QPoint(c.x, 120)),
         Lines({QStringLiteral("İstasyon (station): %1").arg(c.station),
                QStringLiteral("Genişlik (chord): ") +
                    ReadingText(expected.Design.Chord[c.station]) + QStringLiteral(" m"),
                QStringLiteral("Burulma (blade angle): ") +
                    ReadingText(expected.Design.Twist[c.station]) + QStringLiteral(" derece")}));
   // Station 14 as the worked example has it: blade angle 80,3.
-  QVERIFY(TipAt(form->Image2, QPoint(65, 120)).endsWith(QStringLiteral("80,3 derece")));
+  QVERIFY(TipAt(Child<ImageControl>(*form, "Image2"), QPoint(65, 120))
+              .endsWith(QStringLiteral("80,3 derece")));
   // Beside the angle axis the polar chart has nothing to read.
-  QCOMPARE(TipAt(form->Image3, QPoint(47, 100)), QString());
-  QCOMPARE(TipAt(form->Image3, QPoint(409, 100)), QString());
+  QCOMPARE(TipAt(Child<ImageControl>(*form, "Image3"), QPoint(47, 100)), QString());
+  QCOMPARE(TipAt(Child<ImageControl>(*form, "Image3"), QPoint(409, 100)), QString());
 }
 
 void ChartTipsTest::TipsFromTheLastResults() {
   const auto form = DesignedWindow();
   ErrorBoxWatcher boxes;
-  form->PageControl1->setCurrentWidget(form->TabSheet2);
-  QTest::mouseClick(form->Image4, Qt::LeftButton, {}, QPoint(250, 100));
-  const QString station = TipAt(form->Image5, QPoint(100, 100));
+  QTest::mouseClick(Child<ImageControl>(*form, "Image4"), Qt::LeftButton, {}, QPoint(250, 100));
+  const QString station = TipAt(Child<ImageControl>(*form, "Image5"), QPoint(100, 100));
   QVERIFY(!station.isEmpty());
 
   // Edited fields and a new choice under "Göster" change nothing until a
   // command reads them.
-  QTest::mouseClick(form->RadioGroup1->findChild<QRadioButton *>("RadioGroup1Item1"),
-                    Qt::LeftButton);
-  QCOMPARE(TipAt(form->Image5, QPoint(100, 100)), station);
+  QTest::mouseClick(
+      Child<QGroupBox>(*form, "RadioGroup1")->findChild<QRadioButton *>("RadioGroup1Item1"),
+      Qt::LeftButton);
+  QCOMPARE(TipAt(Child<ImageControl>(*form, "Image5"), QPoint(100, 100)), station);
   QVERIFY(station.contains(QStringLiteral("Saldırı açısı (AOA): ")));
-  form->Edit6->setText(QStringLiteral("10"));
-  const QString power8 = TipAt(form->Image4, QPoint(250, 100));
+  Child<QLineEdit>(*form, "Edit6")->setText(QStringLiteral("10"));
+  const QString power8 = TipAt(Child<ImageControl>(*form, "Image4"), QPoint(250, 100));
   QVERIFY(!power8.isEmpty());
-  QTest::mouseClick(form->Button2, Qt::LeftButton);
-  const QString power10 = TipAt(form->Image4, QPoint(250, 100));
+  QTest::mouseClick(Child<QPushButton>(*form, "Button2"), Qt::LeftButton);
+  const QString power10 = TipAt(Child<ImageControl>(*form, "Image4"), QPoint(250, 100));
   QVERIFY(power10 != power8);
 
   // A sweep that stops leaves no results to read; the chart along the blade
   // still shows the last click's values.
-  form->Edit6->setText(QStringLiteral("0"));
-  QTest::mouseClick(form->Image4, Qt::LeftButton, {}, QPoint(300, 100));
+  Child<QLineEdit>(*form, "Edit6")->setText(QStringLiteral("0"));
+  QTest::mouseClick(Child<ImageControl>(*form, "Image4"), Qt::LeftButton, {}, QPoint(300, 100));
   QCOMPARE(boxes.Boxes().size(), std::size_t(1));
-  QCOMPARE(TipAt(form->Image4, QPoint(250, 100)), QString());
-  QCOMPARE(TipAt(form->Image5, QPoint(100, 100)), station);
+  QCOMPARE(TipAt(Child<ImageControl>(*form, "Image4"), QPoint(250, 100)), QString());
+  QCOMPARE(TipAt(Child<ImageControl>(*form, "Image5"), QPoint(100, 100)), station);
 
   // A design that stops clears its charts: nothing to read there either.
-  const QString planform = TipAt(form->Image2, QPoint(100, 100));
+  const QString planform = TipAt(Child<ImageControl>(*form, "Image2"), QPoint(100, 100));
   QVERIFY(!planform.isEmpty());
-  form->Edit2->setText(QStringLiteral("x"));
-  QTest::mouseClick(form->Button1, Qt::LeftButton);
+  Child<QLineEdit>(*form, "Edit2")->setText(QStringLiteral("x"));
+  QTest::mouseClick(Child<QPushButton>(*form, "Button1"), Qt::LeftButton);
   QCOMPARE(boxes.Boxes().size(), std::size_t(2));
-  QCOMPARE(TipAt(form->Image2, QPoint(100, 100)), QString());
-  QCOMPARE(TipAt(form->Image3, QPoint(248, 100)), QString());
+  QCOMPARE(TipAt(Child<ImageControl>(*form, "Image2"), QPoint(100, 100)), QString());
+  QCOMPARE(TipAt(Child<ImageControl>(*form, "Image3"), QPoint(248, 100)), QString());
 
   // The table's values reach the design record, not the planform drawn.
-  form->Edit2->setText(QStringLiteral("1"));
-  QTest::mouseClick(form->Button1, Qt::LeftButton);
-  QCOMPARE(TipAt(form->Image2, QPoint(100, 100)), planform);
-  form->StringGrid1->item(21, 2)->setText(QStringLiteral("0,5"));
-  QTest::mouseClick(form->Button4, Qt::LeftButton);
-  QCOMPARE(TipAt(form->Image2, QPoint(100, 100)), planform);
+  Child<QLineEdit>(*form, "Edit2")->setText(QStringLiteral("1"));
+  QTest::mouseClick(Child<QPushButton>(*form, "Button1"), Qt::LeftButton);
+  QCOMPARE(TipAt(Child<ImageControl>(*form, "Image2"), QPoint(100, 100)), planform);
+  Child<QTableWidget>(*form, "StringGrid1")->item(21, 2)->setText(QStringLiteral("0,5"));
+  QTest::mouseClick(Child<QPushButton>(*form, "Button4"), Qt::LeftButton);
+  QCOMPARE(TipAt(Child<ImageControl>(*form, "Image2"), QPoint(100, 100)), planform);
 }
 
 void ChartTipsTest::TheTipFollowsThePointer() {
   const auto form = DesignedWindow();
-  const QString at1 = TipAt(form->Image2, QPoint(0, 120));
+  const QString at1 = TipAt(Child<ImageControl>(*form, "Image2"), QPoint(0, 120));
   QVERIFY(at1.startsWith(QStringLiteral("İstasyon (station): 1\n")));
-  MoveOver(form->Image2, QPoint(65, 120));
+  MoveOver(Child<ImageControl>(*form, "Image2"), QPoint(65, 120));
   QVERIFY(QToolTip::isVisible());
   QVERIFY(QToolTip::text().startsWith(QStringLiteral("İstasyon (station): 14\n")));
   // With the English settings the point is the separator.
   const double twist = Reference().Design.Twist[15];
   m_settings->Use('.');
   ReadRegionalSettings();
-  MoveOver(form->Image2, QPoint(70, 120));
+  MoveOver(Child<ImageControl>(*form, "Image2"), QPoint(70, 120));
   QVERIFY(
       QToolTip::text().contains(QStringLiteral("Burulma (blade angle): ") + ReadingText(twist)));
   QVERIFY(ReadingText(twist).contains('.'));
@@ -382,14 +386,16 @@ void ChartTipsTest::TheTipFollowsThePointer() {
 
 void ChartTipsTest::SurfacesUntouched() {
   const auto form = DesignedWindow();
-  form->PageControl1->setCurrentWidget(form->TabSheet2);
-  QTest::mouseClick(form->Image4, Qt::LeftButton, {}, QPoint(250, 100));
+  QTest::mouseClick(Child<ImageControl>(*form, "Image4"), Qt::LeftButton, {}, QPoint(250, 100));
   const QImage before = AllPixels(*form);
-  for (ImageControl *image : {form->Image2, form->Image3, form->Image4, form->Image5}) {
+  for (ImageControl *image :
+       {Child<ImageControl>(*form, "Image2"), Child<ImageControl>(*form, "Image3"),
+        Child<ImageControl>(*form, "Image4"), Child<ImageControl>(*form, "Image5")}) {
     if (!image->isVisible())
-      form->PageControl1->setCurrentWidget(image->parentWidget());
+      Child<QTabWidget>(*form, "PageControl1")->setCurrentWidget(image->parentWidget());
     for (int x = 0; x < image->width(); x += 7) {
-      QVERIFY(!TipAt(image, QPoint(x, x % image->height())).isEmpty() || image == form->Image3);
+      QVERIFY(!TipAt(image, QPoint(x, x % image->height())).isEmpty() ||
+              image == Child<ImageControl>(*form, "Image3"));
       MoveOver(image, QPoint(x, 50));
     }
     // What the control shows is its surface alone.

@@ -6,10 +6,11 @@
 // own pixels stay as drawn; the window keeps its layout in
 // the toolkit's device-independent pixels, and its text grows with it.
 
-#include "error_box_watcher.h"
 #include "shell/form1.h"
 #include "shell/image_control.h"
-#include "window_support.h"
+#include "support/error_boxes.h"
+#include "support/surfaces.h"
+#include "support/window.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -30,10 +31,10 @@ double ExpectedScale() { return qEnvironmentVariable("ESINTAR_EXPECTED_SCALE", "
 /// Every chart drawn: the E387 design, "Hesapla!" and a click at 250, 100.
 std::unique_ptr<TForm1> DrawnWindow() {
   auto form = ShownWindow();
-  form->ComboBox1->setCurrentIndex(1);
-  QTest::mouseClick(form->Button1, Qt::LeftButton);
-  QTest::mouseClick(form->Button2, Qt::LeftButton);
-  QTest::mouseClick(form->Image4, Qt::LeftButton, {}, QPoint(250, 100));
+  Child<QComboBox>(*form, "ComboBox1")->setCurrentIndex(1);
+  QTest::mouseClick(Child<QPushButton>(*form, "Button1"), Qt::LeftButton);
+  QTest::mouseClick(Child<QPushButton>(*form, "Button2"), Qt::LeftButton);
+  QTest::mouseClick(Child<ImageControl>(*form, "Image4"), Qt::LeftButton, {}, QPoint(250, 100));
   return form;
 }
 
@@ -53,7 +54,7 @@ private slots:
 void HighDpiTest::TheScaleIsInForce() {
   const auto form = ShownWindow();
   QCOMPARE(form->devicePixelRatioF(), ExpectedScale());
-  const QImage shown = form->Image4->grab().toImage();
+  const QImage shown = Child<ImageControl>(*form, "Image4")->grab().toImage();
   QCOMPARE(shown.size(), QSize(qRound(505 * ExpectedScale()), qRound(225 * ExpectedScale())));
 }
 
@@ -61,8 +62,11 @@ void HighDpiTest::SurfacesEnlargedPixelForPixel() {
   const auto form = DrawnWindow();
   ErrorBoxWatcher boxes;
   const double scale = ExpectedScale();
-  for (ImageControl *image : {form->Image1, form->Image2, form->Image3, form->Image4, form->Image5,
-                              form->Image6, form->Image7}) {
+  for (ImageControl *image :
+       {Child<ImageControl>(*form, "Image1"), Child<ImageControl>(*form, "Image2"),
+        Child<ImageControl>(*form, "Image3"), Child<ImageControl>(*form, "Image4"),
+        Child<ImageControl>(*form, "Image5"), Child<ImageControl>(*form, "Image6"),
+        Child<ImageControl>(*form, "Image7")}) {
     const Surface &surface = image->Picture();
     // The surface keeps its size and pixels; only the screen shows it larger.
     QCOMPARE(surface.Image().size(), image->size());
@@ -90,9 +94,9 @@ void HighDpiTest::LayoutInDeviceIndependentPixels() {
   const auto form = ShownWindow();
   const double scale = ExpectedScale();
   QCOMPARE(form->centralWidget()->size(), QSize(738, 491));
-  QCOMPARE(form->Edit1->geometry(), QRect(144, 16, 33, 32));
-  QCOMPARE(form->Image4->geometry(), QRect(200, 0, 505, 225));
-  QCOMPARE(form->Edit1->font().pixelSize(), 19);
+  QCOMPARE(Child<QLineEdit>(*form, "Edit1")->geometry(), QRect(144, 16, 33, 32));
+  QCOMPARE(Child<ImageControl>(*form, "Image4")->geometry(), QRect(200, 0, 505, 225));
+  QCOMPARE(Child<QLineEdit>(*form, "Edit1")->font().pixelSize(), 19);
   QCOMPARE(form->font().pixelSize(), 11);
 
   // The text is drawn at the scale, not at 11 screen pixels: the ink of a

@@ -4,10 +4,11 @@
 // the power chart is pressed at a speed chosen with the arrow keys. The
 // chart's cursor is drawn over the control; the surfaces keep their pixels.
 
-#include "error_box_watcher.h"
 #include "shell/form1.h"
 #include "shell/image_control.h"
-#include "window_support.h"
+#include "support/error_boxes.h"
+#include "support/surfaces.h"
+#include "support/window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -71,11 +72,11 @@ SweepFields DefaultSweep() {
 
 /// The controls met by the tab key from the tab row until it comes back.
 QStringList TabRound(TForm1 &form, Qt::KeyboardModifiers modifiers) {
-  form.PageControl1->tabBar()->setFocus(Qt::TabFocusReason);
+  Child<QTabWidget>(form, "PageControl1")->tabBar()->setFocus(Qt::TabFocusReason);
   QStringList met;
   for (int i = 0; i < 40; ++i) {
     Press(Qt::Key_Tab, modifiers);
-    if (Focused() == form.PageControl1->tabBar())
+    if (Focused() == Child<QTabWidget>(form, "PageControl1")->tabBar())
       break;
     met << FocusedName();
   }
@@ -128,9 +129,9 @@ void KeyboardTest::TabOrderFollowsTheLayout() {
   QFETCH(QStringList, order);
   const auto form = ActiveWindow();
   ErrorBoxWatcher boxes;
-  form->ComboBox1->setCurrentIndex(1);
-  QTest::mouseClick(form->Button1, Qt::LeftButton);
-  form->PageControl1->setCurrentIndex(page);
+  Child<QComboBox>(*form, "ComboBox1")->setCurrentIndex(1);
+  QTest::mouseClick(Child<QPushButton>(*form, "Button1"), Qt::LeftButton);
+  Child<QTabWidget>(*form, "PageControl1")->setCurrentIndex(page);
 
   QCOMPARE(TabRound(*form, Qt::NoModifier), order);
   QStringList backwards = order;
@@ -143,46 +144,47 @@ void KeyboardTest::DesignAndAnalysisWithoutAMouse() {
   // The road of a first design, by keys alone.
   const auto form = ActiveWindow();
   ErrorBoxWatcher boxes;
-  form->PageControl1->tabBar()->setFocus(Qt::TabFocusReason);
+  Child<QTabWidget>(*form, "PageControl1")->tabBar()->setFocus(Qt::TabFocusReason);
   for (int i = 0; i < 6; ++i)
     Press(Qt::Key_Tab);
-  QCOMPARE(Focused(), form->ComboBox1);
+  QCOMPARE(Focused(), Child<QComboBox>(*form, "ComboBox1"));
   Press(Qt::Key_Down);
   Press(Qt::Key_Down);
-  QCOMPARE(form->ComboBox1->currentText(), QStringLiteral("E387"));
+  QCOMPARE(Child<QComboBox>(*form, "ComboBox1")->currentText(), QStringLiteral("E387"));
   Press(Qt::Key_Tab);
   Press(Qt::Key_Tab);
-  QCOMPARE(Focused(), form->CheckBox5);
+  QCOMPARE(Focused(), Child<QCheckBox>(*form, "CheckBox5"));
   Press(Qt::Key_Space);
-  QVERIFY(!form->CheckBox5->isChecked());
+  QVERIFY(!Child<QCheckBox>(*form, "CheckBox5")->isChecked());
   Press(Qt::Key_Space);
-  QVERIFY(form->CheckBox5->isChecked());
+  QVERIFY(Child<QCheckBox>(*form, "CheckBox5")->isChecked());
   Press(Qt::Key_Tab, Qt::ShiftModifier);
-  QCOMPARE(Focused(), form->Button1);
+  QCOMPARE(Focused(), Child<QPushButton>(*form, "Button1"));
   Press(Qt::Key_Space);
-  QCOMPARE(form->Label36->text(), QStringLiteral("382"));
-  QVERIFY(form->TabSheet2->isEnabled());
+  QCOMPARE(Child<QLabel>(*form, "Label36")->text(), QStringLiteral("382"));
+  QVERIFY(Child<QWidget>(*form, "TabSheet2")->isEnabled());
 
   // Ctrl+Tab goes to the next page; the tab key then into it.
   Press(Qt::Key_Tab, Qt::ControlModifier);
-  QCOMPARE(form->PageControl1->currentWidget(), form->TabSheet2);
-  form->PageControl1->tabBar()->setFocus(Qt::TabFocusReason);
+  QCOMPARE(Child<QTabWidget>(*form, "PageControl1")->currentWidget(),
+           Child<QWidget>(*form, "TabSheet2"));
+  Child<QTabWidget>(*form, "PageControl1")->tabBar()->setFocus(Qt::TabFocusReason);
   Press(Qt::Key_Tab);
   Press(Qt::Key_Tab);
-  QCOMPARE(Focused(), form->ScrollBar1);
+  QCOMPARE(Focused(), Child<QScrollBar>(*form, "ScrollBar1"));
   Press(Qt::Key_Right);
-  QCOMPARE(form->ScrollBar1->value(), 9);
-  QCOMPARE(form->Edit6->text(), QStringLiteral("9"));
+  QCOMPARE(Child<QScrollBar>(*form, "ScrollBar1")->value(), 9);
+  QCOMPARE(Child<QLineEdit>(*form, "Edit6")->text(), QStringLiteral("9"));
   Press(Qt::Key_Left);
-  QCOMPARE(form->Edit6->text(), QStringLiteral("8"));
+  QCOMPARE(Child<QLineEdit>(*form, "Edit6")->text(), QStringLiteral("8"));
   for (int i = 0; i < 5; ++i)
     Press(Qt::Key_Tab);
-  QCOMPARE(Focused(), form->Button2);
+  QCOMPARE(Focused(), Child<QPushButton>(*form, "Button2"));
   Press(Qt::Key_Space);
 
   Reference expected;
   esintar::Button2Click(DefaultSweep(), expected.Design, expected.Image4);
-  QCOMPARE(Pixels(form->Image4->Picture()), Pixels(expected.Image4));
+  QCOMPARE(Pixels(Child<ImageControl>(*form, "Image4")->Picture()), Pixels(expected.Image4));
 
   // The options go by the arrow keys.
   Press(Qt::Key_Tab);
@@ -197,57 +199,57 @@ void KeyboardTest::DesignAndAnalysisWithoutAMouse() {
   // The unread scroll bar moves and changes nothing else.
   Press(Qt::Key_Tab);
   Press(Qt::Key_Tab);
-  QCOMPARE(Focused(), form->ScrollBar3);
+  QCOMPARE(Focused(), Child<QScrollBar>(*form, "ScrollBar3"));
   Press(Qt::Key_Right);
-  QCOMPARE(form->ScrollBar3->value(), 1);
-  QCOMPARE(Pixels(form->Image4->Picture()), Pixels(expected.Image4));
+  QCOMPARE(Child<QScrollBar>(*form, "ScrollBar3")->value(), 1);
+  QCOMPARE(Pixels(Child<ImageControl>(*form, "Image4")->Picture()), Pixels(expected.Image4));
 
   // Enter on the chart analyses the speed under its cursor.
   Press(Qt::Key_Tab);
-  QCOMPARE(Focused(), form->Image4);
-  QCOMPARE(form->Image4->CursorX(), 250);
+  QCOMPARE(Focused(), Child<ImageControl>(*form, "Image4"));
+  QCOMPARE(Child<ImageControl>(*form, "Image4")->CursorX(), 250);
   Press(Qt::Key_Return);
   QVERIFY(boxes.Boxes().empty());
   const SweepResult sweep = RunSweep(DefaultSweep(), expected.Design);
   esintar::Image4MouseDown(DefaultSweep(), expected.Design, expected.Image4, expected.Image5, 250,
                            PowerCurveRow(sweep, 50));
-  QCOMPARE(Pixels(form->Image4->Picture()), Pixels(expected.Image4));
-  QCOMPARE(Pixels(form->Image5->Picture()), Pixels(expected.Image5));
+  QCOMPARE(Pixels(Child<ImageControl>(*form, "Image4")->Picture()), Pixels(expected.Image4));
+  QCOMPARE(Pixels(Child<ImageControl>(*form, "Image5")->Picture()), Pixels(expected.Image5));
 
   // The check box and field of the right column.
   Press(Qt::Key_Tab);
-  QCOMPARE(Focused(), form->CheckBox2);
+  QCOMPARE(Focused(), Child<QCheckBox>(*form, "CheckBox2"));
   Press(Qt::Key_Space);
-  QVERIFY(form->CheckBox2->isChecked());
+  QVERIFY(Child<QCheckBox>(*form, "CheckBox2")->isChecked());
   Press(Qt::Key_Tab);
-  QCOMPARE(Focused(), form->Edit9);
+  QCOMPARE(Focused(), Child<QLineEdit>(*form, "Edit9"));
 }
 
 void KeyboardTest::ScrollBarsShowTheirFocus() {
   // The style draws no focus on a scroll bar, so the window marks it.
   const auto form = ActiveWindow();
-  form->PageControl1->setCurrentWidget(form->TabSheet2);
-  QScrollBar *bar = form->ScrollBar3;
+  Child<QTabWidget>(*form, "PageControl1")->setCurrentWidget(Child<QWidget>(*form, "TabSheet2"));
+  QScrollBar *bar = Child<QScrollBar>(*form, "ScrollBar3");
   QVERIFY(!bar->hasFocus());
   const QImage unfocused = bar->grab().toImage();
-  form->TabSheet2->setEnabled(true);
+  Child<QWidget>(*form, "TabSheet2")->setEnabled(true);
   bar->setFocus(Qt::TabFocusReason);
   QVERIFY(bar->hasFocus());
   QVERIFY(bar->grab().toImage() != unfocused);
   // A click leaves the focus where it was.
-  form->Edit13->setFocus(Qt::TabFocusReason);
+  Child<QLineEdit>(*form, "Edit13")->setFocus(Qt::TabFocusReason);
   QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 4, bar->height() / 2));
   QCOMPARE(bar->value(), 1);
-  QCOMPARE(Focused(), form->Edit13);
+  QCOMPARE(Focused(), Child<QLineEdit>(*form, "Edit13"));
 }
 
 void KeyboardTest::TheTableLetsTheTabKeyGo() {
   const auto form = ActiveWindow();
   ErrorBoxWatcher boxes;
-  form->ComboBox1->setCurrentIndex(1);
-  QTest::mouseClick(form->Button1, Qt::LeftButton);
-  form->PageControl1->setCurrentWidget(form->TabSheet5);
-  QTableWidget *grid = form->StringGrid1;
+  Child<QComboBox>(*form, "ComboBox1")->setCurrentIndex(1);
+  QTest::mouseClick(Child<QPushButton>(*form, "Button1"), Qt::LeftButton);
+  Child<QTabWidget>(*form, "PageControl1")->setCurrentWidget(Child<QWidget>(*form, "TabSheet5"));
+  QTableWidget *grid = Child<QTableWidget>(*form, "StringGrid1");
   grid->setFocus(Qt::TabFocusReason);
   QCOMPARE(grid->currentRow(), 1);
   QCOMPARE(grid->currentColumn(), 1);
@@ -262,27 +264,27 @@ void KeyboardTest::TheTableLetsTheTabKeyGo() {
   QVERIFY(Focused() != grid);
   grid->setFocus(Qt::TabFocusReason);
   Press(Qt::Key_Tab, Qt::ShiftModifier);
-  QCOMPARE(Focused(), form->Button4);
+  QCOMPARE(Focused(), Child<QPushButton>(*form, "Button4"));
 }
 
 void KeyboardTest::MenuBarByTheAltKey() {
   const auto form = ActiveWindow();
   QMenuBar *bar = form->menuBar();
-  form->Edit1->setFocus(Qt::TabFocusReason);
+  Child<QLineEdit>(*form, "Edit1")->setFocus(Qt::TabFocusReason);
   QTest::keyClick(Focused(), Qt::Key_Alt);
-  QCOMPARE(bar->activeAction(), form->Dosya1->menuAction());
+  QCOMPARE(bar->activeAction(), Child<QMenu>(*form, "Dosya1")->menuAction());
   QTest::keyClick(bar, Qt::Key_Right);
-  QCOMPARE(bar->activeAction(), form->Yardm1);
+  QCOMPARE(bar->activeAction(), Child<QAction>(*form, "Yardm1"));
   QTest::keyClick(bar, Qt::Key_Escape);
   QVERIFY(!bar->activeAction());
 
   // Alt, Enter opens "Dosya"; its last item, "Çıkış", closes the window.
   QTest::keyClick(Focused(), Qt::Key_Alt);
   QTest::keyClick(bar, Qt::Key_Return);
-  QTRY_VERIFY(form->Dosya1->isVisible());
-  QTest::keyClick(form->Dosya1, Qt::Key_Up);
-  QCOMPARE(form->Dosya1->activeAction(), form->k1);
-  QTest::keyClick(form->Dosya1, Qt::Key_Return);
+  QTRY_VERIFY(Child<QMenu>(*form, "Dosya1")->isVisible());
+  QTest::keyClick(Child<QMenu>(*form, "Dosya1"), Qt::Key_Up);
+  QCOMPARE(Child<QMenu>(*form, "Dosya1")->activeAction(), Child<QAction>(*form, "k1"));
+  QTest::keyClick(Child<QMenu>(*form, "Dosya1"), Qt::Key_Return);
   QTRY_VERIFY(!form->isVisible());
 }
 
@@ -308,26 +310,26 @@ void KeyboardTest::PowerChartCursor() {
   QFETCH(QList<int>, keys);
   QFETCH(int, column);
   const auto form = ActiveWindow();
-  form->ComboBox1->setCurrentIndex(1);
-  QTest::mouseClick(form->Button1, Qt::LeftButton);
-  form->PageControl1->setCurrentWidget(form->TabSheet2);
-  form->Image4->setFocus(Qt::TabFocusReason);
-  const QImage chart = Pixels(form->Image4->Picture());
+  Child<QComboBox>(*form, "ComboBox1")->setCurrentIndex(1);
+  QTest::mouseClick(Child<QPushButton>(*form, "Button1"), Qt::LeftButton);
+  Child<QTabWidget>(*form, "PageControl1")->setCurrentWidget(Child<QWidget>(*form, "TabSheet2"));
+  Child<ImageControl>(*form, "Image4")->setFocus(Qt::TabFocusReason);
+  const QImage chart = Pixels(Child<ImageControl>(*form, "Image4")->Picture());
   for (int key : keys)
     Press(static_cast<Qt::Key>(key));
-  QCOMPARE(form->Image4->CursorColumn(), column);
-  QCOMPARE(form->Image4->CursorX(), 5 * column);
+  QCOMPARE(Child<ImageControl>(*form, "Image4")->CursorColumn(), column);
+  QCOMPARE(Child<ImageControl>(*form, "Image4")->CursorX(), 5 * column);
   // Moving the cursor draws nothing into the chart.
-  QCOMPARE(Pixels(form->Image4->Picture()), chart);
+  QCOMPARE(Pixels(Child<ImageControl>(*form, "Image4")->Picture()), chart);
 }
 
 void KeyboardTest::EnterPressesTheChartOnTheCurve() {
   const auto form = ActiveWindow();
   ErrorBoxWatcher boxes;
-  form->ComboBox1->setCurrentIndex(1);
-  QTest::mouseClick(form->Button1, Qt::LeftButton);
-  form->PageControl1->setCurrentWidget(form->TabSheet2);
-  form->Image4->setFocus(Qt::TabFocusReason);
+  Child<QComboBox>(*form, "ComboBox1")->setCurrentIndex(1);
+  QTest::mouseClick(Child<QPushButton>(*form, "Button1"), Qt::LeftButton);
+  Child<QTabWidget>(*form, "PageControl1")->setCurrentWidget(Child<QWidget>(*form, "TabSheet2"));
+  Child<ImageControl>(*form, "Image4")->setFocus(Qt::TabFocusReason);
   Reference expected;
 
   // Before any sweep the press lands on the chart's middle row; after one,
@@ -335,8 +337,8 @@ void KeyboardTest::EnterPressesTheChartOnTheCurve() {
   Press(Qt::Key_Enter, Qt::KeypadModifier);
   esintar::Image4MouseDown(DefaultSweep(), expected.Design, expected.Image4, expected.Image5, 250,
                            112);
-  QCOMPARE(Pixels(form->Image4->Picture()), Pixels(expected.Image4));
-  QCOMPARE(Pixels(form->Image5->Picture()), Pixels(expected.Image5));
+  QCOMPARE(Pixels(Child<ImageControl>(*form, "Image4")->Picture()), Pixels(expected.Image4));
+  QCOMPARE(Pixels(Child<ImageControl>(*form, "Image5")->Picture()), Pixels(expected.Image5));
 
   for (int i = 0; i < 10; ++i)
     Press(Qt::Key_Left);
@@ -346,16 +348,16 @@ void KeyboardTest::EnterPressesTheChartOnTheCurve() {
   QVERIFY(row > 0 && row < 225);
   esintar::Image4MouseDown(DefaultSweep(), expected.Design, expected.Image4, expected.Image5, 200,
                            row);
-  QCOMPARE(Pixels(form->Image4->Picture()), Pixels(expected.Image4));
-  QCOMPARE(Pixels(form->Image5->Picture()), Pixels(expected.Image5));
+  QCOMPARE(Pixels(Child<ImageControl>(*form, "Image4")->Picture()), Pixels(expected.Image4));
+  QCOMPARE(Pixels(Child<ImageControl>(*form, "Image5")->Picture()), Pixels(expected.Image5));
 
   // A curve above the top of the chart (10 W for its full scale) has the
   // press land on the top row.
-  form->Edit6->setText(QStringLiteral("20"));
-  QTest::mouseClick(form->CheckBox2, Qt::LeftButton);
-  form->Edit9->setText(QStringLiteral("10"));
-  QTest::mouseClick(form->Button2, Qt::LeftButton);
-  form->Image4->setFocus(Qt::TabFocusReason);
+  Child<QLineEdit>(*form, "Edit6")->setText(QStringLiteral("20"));
+  QTest::mouseClick(Child<QCheckBox>(*form, "CheckBox2"), Qt::LeftButton);
+  Child<QLineEdit>(*form, "Edit9")->setText(QStringLiteral("10"));
+  QTest::mouseClick(Child<QPushButton>(*form, "Button2"), Qt::LeftButton);
+  Child<ImageControl>(*form, "Image4")->setFocus(Qt::TabFocusReason);
   Press(Qt::Key_Return);
   SweepFields strong = DefaultSweep();
   strong.WindSpeed = "20";
@@ -363,17 +365,17 @@ void KeyboardTest::EnterPressesTheChartOnTheCurve() {
   strong.ManualScaleText = "10";
   esintar::Button2Click(strong, expected.Design, expected.Image4);
   esintar::Image4MouseDown(strong, expected.Design, expected.Image4, expected.Image5, 200, 0);
-  QCOMPARE(Pixels(form->Image4->Picture()), Pixels(expected.Image4));
+  QCOMPARE(Pixels(Child<ImageControl>(*form, "Image4")->Picture()), Pixels(expected.Image4));
   QVERIFY(boxes.Boxes().empty());
 }
 
 void KeyboardTest::CursorDrawnOverTheSurface() {
   const auto form = ActiveWindow();
-  form->ComboBox1->setCurrentIndex(1);
-  QTest::mouseClick(form->Button1, Qt::LeftButton);
-  form->PageControl1->setCurrentWidget(form->TabSheet2);
-  QTest::mouseClick(form->Button2, Qt::LeftButton);
-  ImageControl *chart = form->Image4;
+  Child<QComboBox>(*form, "ComboBox1")->setCurrentIndex(1);
+  QTest::mouseClick(Child<QPushButton>(*form, "Button1"), Qt::LeftButton);
+  Child<QTabWidget>(*form, "PageControl1")->setCurrentWidget(Child<QWidget>(*form, "TabSheet2"));
+  QTest::mouseClick(Child<QPushButton>(*form, "Button2"), Qt::LeftButton);
+  ImageControl *chart = Child<ImageControl>(*form, "Image4");
   const QImage surface = Pixels(chart->Picture());
   QCOMPARE(ShownPixels(chart), surface);
 
@@ -400,7 +402,7 @@ void KeyboardTest::CursorDrawnOverTheSurface() {
 
   // A click does not take the focus from another control, and without the
   // focus the chart shows its surface alone.
-  form->Edit9->setFocus(Qt::TabFocusReason);
+  Child<QLineEdit>(*form, "Edit9")->setFocus(Qt::TabFocusReason);
   QTest::mouseClick(chart, Qt::LeftButton, {}, QPoint(100, 100));
   QVERIFY(!chart->hasFocus());
   QCOMPARE(ShownPixels(chart), Pixels(chart->Picture()));
