@@ -43,15 +43,23 @@ QString ReadingText(double value, int significant) {
   if (value == 0.0 || !std::isfinite(value))
     return QStringLiteral("0");
   const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
-  // Far below the shown digits a value reads as 0; twelve decimals are enough
-  // for every value the charts show.
-  const int decimals = std::clamp(significant - 1 - magnitude, 0, 12);
-  QString text = QString::number(value, 'f', decimals);
-  if (text.contains(QLatin1Char('.'))) {
-    while (text.endsWith(QLatin1Char('0')))
-      text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-      text.chop(1);
+  QString text;
+  if (std::fabs(value) >= 1e15) {
+    // A value of a wild input: the exponent form, as the program writes large numbers.
+    text = QString::number(value, 'g', significant)
+               .toUpper()
+               .replace(QStringLiteral("E+"), QStringLiteral("E"));
+  } else {
+    // Far below the shown digits a value reads as 0; twelve decimals are
+    // enough for every value the charts show.
+    const int decimals = std::clamp(significant - 1 - magnitude, 0, 12);
+    text = QString::number(value, 'f', decimals);
+    if (text.contains(QLatin1Char('.'))) {
+      while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+      if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    }
   }
   if (text == QStringLiteral("-0"))
     text = QStringLiteral("0");

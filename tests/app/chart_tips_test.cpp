@@ -150,6 +150,12 @@ void ChartTipsTest::ReadingTexts_data() {
                         << "0";
   QTest::newRow("below what is shown") << -1e-15 << 3 << ","
                                        << "0";
+  QTest::newRow("largest without an exponent") << 999999999999999.0 << 3 << ","
+                                               << "999999999999999";
+  QTest::newRow("exponent from 10^15") << 1.234e15 << 3 << ","
+                                       << "1,23E15";
+  QTest::newRow("wild") << -2.5e300 << 3 << "."
+                        << "-2.5E300";
 }
 
 void ChartTipsTest::ReadingTexts() {
