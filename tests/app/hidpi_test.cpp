@@ -3,8 +3,9 @@
 // environment sets. The surfaces are shown enlarged with whole-pixel
 // sampling, every screen pixel in the colour of the surface pixel it starts
 // in (a block of one or two screen pixels a surface pixel at 1.5), and their
-// own pixels stay as drawn; the window keeps its layout in
-// the toolkit's device-independent pixels, and its text grows with it.
+// own pixels are those that the same commands draw at scale 1 (in a run of
+// this program of its own); the window keeps its layout in the toolkit's
+// device-independent pixels, and its text grows with it.
 
 #include "shell/form1.h"
 #include "shell/image_control.h"
@@ -13,10 +14,13 @@
 #include "support/window.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -38,6 +42,8 @@ std::unique_ptr<TForm1> DrawnWindow() {
   return form;
 }
 
+const char *const kImages[] = {"Image1", "Image2", "Image3", "Image4", "Image5"};
+
 } // namespace
 
 class HighDpiTest : public QObject {
@@ -49,6 +55,10 @@ private slots:
   void TheScaleIsInForce();
   void SurfacesEnlargedPixelForPixel();
   void LayoutInDeviceIndependentPixels();
+  void SurfacesDrawnAsAtScaleOne();
+  /// Run by SurfacesDrawnAsAtScaleOne in a program of its own at scale 1:
+  /// saves the drawn surfaces into ESINTAR_SURFACES_FOLDER.
+  void SaveSurfaces();
 };
 
 void HighDpiTest::TheScaleIsInForce() {
@@ -115,6 +125,40 @@ void HighDpiTest::LayoutInDeviceIndependentPixels() {
   // "Uç Hız Oranı" stands about 10 pixels high at scale 1 (capitals and the
   // descender of ç); hinting moves its edges by a pixel either way.
   QVERIFY2(std::abs(inkHeight - 10 * scale) <= 1 + scale, qPrintable(QString::number(inkHeight)));
+}
+
+void HighDpiTest::SurfacesDrawnAsAtScaleOne() {
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  QProcess atScaleOne;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("1"));
+  environment.insert(QStringLiteral("ESINTAR_SURFACES_FOLDER"), folder.path());
+  atScaleOne.setProcessEnvironment(environment);
+  atScaleOne.start(QCoreApplication::applicationFilePath(), {QStringLiteral("SaveSurfaces")});
+  QVERIFY(atScaleOne.waitForFinished(60000));
+  QCOMPARE(atScaleOne.exitCode(), 0);
+
+  const auto form = DrawnWindow();
+  for (const char *name : kImages) {
+    const QImage atOne(QDir(folder.path()).filePath(QString::fromLatin1(name) + ".png"));
+    QVERIFY2(!atOne.isNull(), name);
+    QCOMPARE(Pixels(Child<ImageControl>(*form, name)->Picture()),
+             atOne.convertToFormat(QImage::Format_ARGB32));
+  }
+}
+
+void HighDpiTest::SaveSurfaces() {
+  const QString folder = qEnvironmentVariable("ESINTAR_SURFACES_FOLDER");
+  if (folder.isEmpty())
+    QSKIP("run by SurfacesDrawnAsAtScaleOne");
+  QCOMPARE(ShownWindow()->devicePixelRatioF(), 1.0);
+  const auto form = DrawnWindow();
+  for (const char *name : kImages)
+    QVERIFY(Child<ImageControl>(*form, name)
+                ->Picture()
+                .SavePng(QDir(folder).filePath(QString::fromLatin1(name) + ".png").toStdString()));
 }
 
 QTEST_MAIN(HighDpiTest)
