@@ -141,6 +141,7 @@ const AccessibleText kForm1Texts[] = {
     {"Label34", nullptr, "blade properties"},
     {"Button4", "tablodan kullan", "use the table's chords and blade angles in the design"},
     {"Dosya1", "Dosya", "file"},
+    {"Analiz1", "Analiz", "analysis"},
 };
 
 /// The menu items, by the object names of their actions or menus.
@@ -149,6 +150,9 @@ const AccessibleText kForm1MenuItems[] = {
     {"asarmoku1", "Tasarım oku", "read a design"},
     {"asarmkaydet1", "Tasarım kaydet", "save a design"},
     {"k1", "Çıkış", "exit"},
+    {"Analiz1", "Analiz", "analysis"},
+    {"RotorAnalizi1", "Rotor analizi (BEM)…",
+     "rotor analysis by blade-element momentum theory, in a window of its own"},
     {"Yardm1", "Esintar Hakkında", "about Esintar"},
     {"EsintarHakknda1", "boş menü öğesi", "empty menu item; does nothing"},
 };

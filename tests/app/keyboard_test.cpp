@@ -273,8 +273,14 @@ void KeyboardTest::MenuBarByTheAltKey() {
   Child<QLineEdit>(*form, "Edit1")->setFocus(Qt::TabFocusReason);
   QTest::keyClick(Focused(), Qt::Key_Alt);
   QCOMPARE(bar->activeAction(), Child<QMenu>(*form, "Dosya1")->menuAction());
-  QTest::keyClick(bar, Qt::Key_Right);
-  QCOMPARE(bar->activeAction(), Child<QAction>(*form, "Yardm1"));
+  // The right arrow goes along the menu bar, one item at a time, to "Esintar Hakkında".
+  const auto items = bar->actions();
+  const qsizetype about = items.indexOf(Child<QAction>(*form, "Yardm1"));
+  QVERIFY(about > 0);
+  for (qsizetype i = 1; i <= about; ++i) {
+    QTest::keyClick(bar, Qt::Key_Right);
+    QCOMPARE(bar->activeAction(), items[i]);
+  }
   QTest::keyClick(bar, Qt::Key_Escape);
   QVERIFY(!bar->activeAction());
 
