@@ -14,6 +14,7 @@ packages=(
   shared-mime-info xdg-utils
   dpkg-dev fakeroot lintian debootstrap man-db
   vncsnapshot
+  at-spi2-core dbus-daemon
 )
 
 missing=()

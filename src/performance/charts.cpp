@@ -27,6 +27,10 @@ int StationColumn(int k) { return 5 * (k - 1); }
 
 } // namespace
 
+std::int32_t PowerCurveRow(const SweepResult &result, int i) {
+  return CurveRow(result.Power[i], 225, result.PowerScale);
+}
+
 void ClearPowerChart(Surface &image4) {
   image4.Rectangle(0, 0, kPowerChartWidth, kPowerChartHeight);
 }
@@ -35,8 +39,8 @@ void DrawPowerChart(Surface &image4, const SweepResult &result) {
   image4.SetPenWidth(2);
   image4.SetPenColor(colors::Red);
   for (int i = 1; i < kSpeeds; ++i) {
-    image4.MoveTo(5 * i, CurveRow(result.Power[i], 225, result.PowerScale));
-    image4.LineTo(5 * i + 5, CurveRow(result.Power[i + 1], 225, result.PowerScale));
+    image4.MoveTo(5 * i, PowerCurveRow(result, i));
+    image4.LineTo(5 * i + 5, PowerCurveRow(result, i + 1));
   }
 
   // The torque's 100 % lies 5 rows below the top.
@@ -65,11 +69,12 @@ void DrawPowerChart(Surface &image4, const SweepResult &result) {
   image4.TextOut(470, 205, "%0");
 }
 
-void Button2Click(const SweepFields &fields, const BladeDesign &design, Surface &image4) {
+SweepResult Button2Click(const SweepFields &fields, const BladeDesign &design, Surface &image4) {
   if (fields.ClearChart)
     ClearPowerChart(image4);
-  const SweepResult result = RunSweep(fields, design);
+  SweepResult result = RunSweep(fields, design);
   DrawPowerChart(image4, result);
+  return result;
 }
 
 void DrawAttackAngleChart(Surface &image5, const StationAnalysis &values) {
@@ -127,9 +132,10 @@ void DrawReynoldsChart(Surface &image5, const StationAnalysis &values) {
   }
 }
 
-void Image4MouseDown(const SweepFields &fields, const BladeDesign &design, Surface &image4,
-                     Surface &image5, int x, int y) {
-  Button2Click(fields, design, image4);
+ChartPress Image4MouseDown(const SweepFields &fields, const BladeDesign &design, Surface &image4,
+                           Surface &image5, int x, int y) {
+  ChartPress press;
+  press.Sweep = Button2Click(fields, design, image4);
 
   image4.SetPenColor(colors::Red);
   image4.MoveTo(x, 0);
@@ -143,11 +149,12 @@ void Image4MouseDown(const SweepFields &fields, const BladeDesign &design, Surfa
   image5.SetPenColor(colors::Black);
   image5.Rectangle(0, 0, kStationChartWidth, kStationChartHeight);
 
-  const StationAnalysis values = StationValues(fields, design, x);
+  press.Stations = StationValues(fields, design, x);
   if (fields.StationChart == 0)
-    DrawAttackAngleChart(image5, values);
+    DrawAttackAngleChart(image5, press.Stations);
   else
-    DrawReynoldsChart(image5, values);
+    DrawReynoldsChart(image5, press.Stations);
+  return press;
 }
 
 } // namespace esintar

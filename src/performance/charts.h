@@ -7,6 +7,8 @@
 #include "canvas/surface.h"
 #include "performance/performance.h"
 
+#include <cstdint>
+
 namespace esintar {
 
 /// Clears the power chart with the surface's current pen and brush.
@@ -14,13 +16,23 @@ void ClearPowerChart(Surface &image4);
 /// Draws the power and torque curves, labels and grid.
 void DrawPowerChart(Surface &image4, const SweepResult &result);
 
-/// The sweep command ("Hesapla!").
-void Button2Click(const SweepFields &fields, const BladeDesign &design, Surface &image4);
+/// Row of speed i (1..100) of the power curve: 225 − RoundHalfEven(Power[i] ×
+/// 225 / PowerScale), as the chart draws it; may lie outside the surface.
+std::int32_t PowerCurveRow(const SweepResult &result, int i);
+
+/// The sweep command ("Hesapla!"); gives the sweep it drew.
+SweepResult Button2Click(const SweepFields &fields, const BladeDesign &design, Surface &image4);
+
+/// What a press on the power chart computed and drew.
+struct ChartPress {
+  SweepResult Sweep;        ///< drawn on the power chart
+  StationAnalysis Stations; ///< drawn on the chart along the blade
+};
 
 /// A mouse button pressed on the power chart at (x, y): sweep, crosshair,
 /// speed label and the chosen chart along the blade on image5.
-void Image4MouseDown(const SweepFields &fields, const BladeDesign &design, Surface &image4,
-                     Surface &image5, int x, int y);
+ChartPress Image4MouseDown(const SweepFields &fields, const BladeDesign &design, Surface &image4,
+                           Surface &image5, int x, int y);
 
 /// The angle-of-attack chart along the blade: 1 pixel per degree, 0° on row 111.
 void DrawAttackAngleChart(Surface &image5, const StationAnalysis &values);

@@ -102,7 +102,8 @@ SweepResult RunSweep(const SweepFields &fields, const BladeDesign &design) {
   // its only use (the axial speed is formed from the parsed values).
   const std::int64_t windPower = RoundHalfEven(kWindPowerFactor * Extended(design.Radius) *
                                                design.Radius * wind * wind * wind);
-  result.PowerScale = Store(Extended(windPower));
+  result.WindPower = Store(Extended(windPower));
+  result.PowerScale = result.WindPower;
   if (fields.ManualScale)
     result.PowerScale = Store(ParseNumber(fields.ManualScaleText));
   return result;

@@ -32,6 +32,9 @@ struct SweepResult {
   std::array<double, kSpeeds + 1> Torque{}; ///< single-blade sum / angular speed
   double TorqueMax = 0.1;                   ///< 100 % of the torque axis
   double PowerScale = 0.0;                  ///< W at 100 % of the chart height
+  /// W, the wind's power through the rotor disc in whole watts: the scale
+  /// unless "Grafiği maksimum değeri =" sets another.
+  double WindPower = 0.0;
 };
 
 /// Reads the fields and evaluates the sweep (no drawing).

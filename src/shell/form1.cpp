@@ -1,6 +1,7 @@
 #include "shell/form1.h"
 
 #include "numbers/numbers.h"
+#include "shell/accessibility.h"
 #include "shell/command_runner.h"
 #include "shell/design_sheet.h"
 #include "shell/form2.h"
@@ -81,6 +82,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
 
   BuildMenu();
   Connect();
+  m_tips.ShowOn(TabSheet1->Image2, TabSheet1->Image3, TabSheet2->Image4, TabSheet2->Image5);
 
   auto *checkBoxStyle = new CheckBoxStyle;
   checkBoxStyle->setParent(this);
@@ -94,6 +96,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
   move(80, 74);
 
   FormCreate();
+  ApplyAccessibility(this);
 }
 
 TForm1::~TForm1() = default;
@@ -190,7 +193,10 @@ void TForm1::Button1Click() {
                         .Surfaces = {TabSheet1->Image1, TabSheet1->Image2, TabSheet1->Image3}});
   if (finished) {
     m_designedModel = model;
+    m_tips.DesignDrawn(model, m_design);
     emit DesignChanged();
+  } else {
+    m_tips.DesignFailed();
   }
 }
 
@@ -207,20 +213,30 @@ void TForm1::ScrollBar2Change() {
 }
 
 void TForm1::Button2Click() {
-  RunCommand(
-      this,
-      {.Command = [this] { esintar::Button2Click(SweepFieldsOfControls(), m_design, m_image4); },
-       .Surfaces = {TabSheet2->Image4}});
+  const bool finished = RunCommand(
+      this, {.Command =
+                 [this] {
+                   const SweepFields fields = SweepFieldsOfControls();
+                   m_tips.SweepDrawn(fields, esintar::Button2Click(fields, m_design, m_image4));
+                 },
+             .Surfaces = {TabSheet2->Image4}});
+  if (!finished)
+    m_tips.SweepFailed();
 }
 
 void TForm1::Image4MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
   // Every button does the same, whatever the shift state.
-  RunCommand(this, {.Command =
-                        [this, x, y] {
-                          esintar::Image4MouseDown(SweepFieldsOfControls(), m_design, m_image4,
-                                                   m_image5, x, y);
-                        },
-                    .Surfaces = {TabSheet2->Image4, TabSheet2->Image5}});
+  const bool finished =
+      RunCommand(this, {.Command =
+                            [this, x, y] {
+                              const SweepFields fields = SweepFieldsOfControls();
+                              m_tips.PressDrawn(fields, m_design,
+                                                esintar::Image4MouseDown(fields, m_design, m_image4,
+                                                                         m_image5, x, y));
+                            },
+                        .Surfaces = {TabSheet2->Image4, TabSheet2->Image5}});
+  if (!finished)
+    m_tips.SweepFailed();
 }
 
 void TForm1::Button4Click() {

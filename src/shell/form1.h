@@ -6,6 +6,7 @@
 #include "canvas/surface.h"
 #include "design/charts.h"
 #include "performance/charts.h"
+#include "shell/chart_tips.h"
 
 #include <QMainWindow>
 
@@ -80,6 +81,7 @@ private:
   Surface m_image5{kStationChartSize.Width, kStationChartSize.Height};
   Surface m_image6{kHiddenChartSize.Width, kHiddenChartSize.Height};
   Surface m_image7{kHiddenChartSize.Width, kHiddenChartSize.Height};
+  ChartTips m_tips;
 
   QMenu *Dosya1 = nullptr;
   QMenu *Analiz1 = nullptr;

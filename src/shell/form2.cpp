@@ -1,6 +1,7 @@
 #include "shell/form2.h"
 
 #include "numbers/extended.h"
+#include "shell/accessibility.h"
 #include "shell/command_runner.h"
 #include "shell/window_font.h"
 
@@ -67,6 +68,7 @@ TForm2::TForm2(QWidget *parent)
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setGeometry(128, 144, 75, 25);
   connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+  ApplyAccessibility(this);
 }
 
 void TForm2::Button1Click() {

@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 namespace esintar::test {
@@ -100,9 +101,20 @@ inline QLineEdit *EditCurrentCell(QTableWidget *grid) {
   return nullptr;
 }
 
-/// What an image control shows on screen.
+/// What an image control shows on screen, one pixel per surface pixel: on a
+/// screen that scales, the first screen pixel of each surface pixel's block.
 inline QImage ShownPixels(ImageControl *image) {
-  return image->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+  const QImage shown = image->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+  const qreal scale = shown.devicePixelRatio();
+  if (scale == 1.0)
+    return shown;
+  QImage sampled(image->size(), QImage::Format_ARGB32);
+  for (int y = 0; y < sampled.height(); ++y)
+    for (int x = 0; x < sampled.width(); ++x)
+      sampled.setPixel(x, y,
+                       shown.pixel(static_cast<int>(std::ceil(x * scale)),
+                                   static_cast<int>(std::ceil(y * scale))));
+  return sampled;
 }
 
 } // namespace esintar::test
