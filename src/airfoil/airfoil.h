@@ -11,7 +11,8 @@
 namespace esintar {
 
 /// Index of the entry chosen in the model list: -1 none chosen, 0 flat plate,
-/// 1 E387, 2 FX63-137, 3 SD 2030, 4 own design. Only 0 to 3 have tables.
+/// 1 E387, 2 FX63-137, 3 SD 2030, 4 own design. 0 to 3 have built-in tables;
+/// 4 has tables while an own airfoil is in use (airfoil/own_polar.h).
 using AirfoilModel = std::int32_t;
 
 inline constexpr AirfoilModel kNoModel = -1;  ///< "Kanat modeli seçin": nothing chosen
@@ -24,10 +25,11 @@ inline constexpr AirfoilModel kOwnDesign = 4; ///< "Kendi kanat tasarımım"
 inline constexpr int kPolarRows = 1801; ///< rows 0..1800, row n at (n - 900) / 10 degrees
 
 /// Whole number (thousandths) in row `row` (0..1800) of the lift table of
-/// model 0..3; 0 for a model without tables.
+/// model 0..3, or of model 4 with an own airfoil in use; 0 for a model
+/// without tables.
 int LiftRow(AirfoilModel model, int row);
-/// Whole number (thousandths) in row `row` (0..1800) of the drag table of
-/// model 0..3; 0 for a model without tables.
+/// Whole number (thousandths) in row `row` (0..1800) of the drag table, as
+/// LiftRow.
 int DragRow(AirfoilModel model, int row);
 /// A row as the list holds it: the number right-aligned in 12 characters.
 std::string LiftRowText(AirfoilModel model, int row);
@@ -40,7 +42,8 @@ int PolarRow(double angle);
 
 /// Lift coefficient of `model` at `angle` degrees: row PolarRow(angle) of the
 /// model's table divided by 1000, the double nearest the quotient. Models
-/// without a table (-1 none chosen, 4 own design, or any other index) give 0;
+/// without a table (-1 none chosen, 4 own design with no own airfoil in use,
+/// or any other index) give 0;
 /// the angle is checked for them too, so 1E18 throws for every model.
 double LiftCoefficient(AirfoilModel model, double angle);
 /// Drag coefficient of `model` at `angle` degrees; 0 for models without a table.

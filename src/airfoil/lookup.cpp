@@ -1,3 +1,4 @@
+#include "airfoil/own_polar.h"
 #include "airfoil/polar_tables.h"
 
 #include <cstdint>
@@ -18,10 +19,11 @@ int PolarRow(double angle) {
   return row;
 }
 
-// The entries -1 (no model chosen) and 4 (own design), and any other index
-// without a table, have no coefficients of their own; the lookups give 0 for
-// them, lift and drag alike, and still raise the error of an angle beyond the
-// 64-bit range, since the row is found first.
+// The entries -1 (no model chosen) and 4 (own design) while no own airfoil is
+// in use, and any other index without a table, have no coefficients of their
+// own; the lookups give 0 for them, lift and drag alike, and still raise the
+// error of an angle beyond the 64-bit range, since the row is found first.
+// With an own airfoil in use, model 4 reads its tables like any other.
 
 namespace {
 
@@ -30,9 +32,13 @@ namespace {
 double Coefficient(std::int16_t thousandths) { return static_cast<double>(thousandths) / 1000.0; }
 
 /// One coefficient from the row an angle reads, in the lift or drag tables.
-double Lookup(std::array<PolarTable, kTabledModels> PolarTableSet::*tables, AirfoilModel model,
-              double angle) {
+double Lookup(std::array<PolarTable, kTabledModels> PolarTableSet::*tables,
+              PolarTable OwnPolarTables::*ownTable, AirfoilModel model, double angle) {
   const int row = PolarRow(angle);
+  if (model == kOwnDesign) {
+    const auto own = OwnPolarTablesInUse();
+    return own ? Coefficient(((*own).*ownTable)[static_cast<std::size_t>(row)]) : 0.0;
+  }
   if (!HasPolarTables(model))
     return 0.0;
   return Coefficient(
@@ -42,20 +48,24 @@ double Lookup(std::array<PolarTable, kTabledModels> PolarTableSet::*tables, Airf
 } // namespace
 
 double LiftCoefficient(AirfoilModel model, double angle) {
-  return Lookup(&PolarTableSet::Lift, model, angle);
+  return Lookup(&PolarTableSet::Lift, &OwnPolarTables::Lift, model, angle);
 }
 
 double DragCoefficient(AirfoilModel model, double angle) {
-  return Lookup(&PolarTableSet::Drag, model, angle);
+  return Lookup(&PolarTableSet::Drag, &OwnPolarTables::Drag, model, angle);
 }
 
 LiftAndDrag PolarCoefficients(AirfoilModel model, double angle) {
   const int row = PolarRow(angle);
+  const auto n = static_cast<std::size_t>(row);
+  if (model == kOwnDesign) {
+    const auto own = OwnPolarTablesInUse();
+    return own ? LiftAndDrag{Coefficient(own->Lift[n]), Coefficient(own->Drag[n])} : LiftAndDrag{};
+  }
   if (!HasPolarTables(model))
     return {};
   const PolarTableSet &tables = PolarTables();
   const auto m = static_cast<std::size_t>(model);
-  const auto n = static_cast<std::size_t>(row);
   return {Coefficient(tables.Lift[m][n]), Coefficient(tables.Drag[m][n])};
 }
 

@@ -1,11 +1,13 @@
 #include "airfoil/polar_tables.h"
 
+#include "airfoil/own_polar.h"
+#include "airfoil/polar_builder.h"
+
 #include <cassert>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
 #include <span>
-#include <vector>
 
 namespace esintar {
 
@@ -13,11 +15,7 @@ namespace {
 
 constexpr double kRadiansPerDegree = static_cast<double>(kPi) / 180.0;
 
-/// An airfoil's own point: angle of attack in degrees, coefficient in thousandths.
-struct Knot {
-  double Angle;
-  double Value;
-};
+using Knot = PolarKnot;
 
 // E387 lift, 52 knots, angle: thousandths.
 constexpr Knot kE387Lift[] = {
@@ -116,72 +114,15 @@ std::int16_t RoundRow(double value) {
   return static_cast<std::int16_t>(std::nearbyint(value));
 }
 
+/// An airfoil's table by the construction that every airfoil table shares.
+PolarTable AirfoilTable(const AirfoilPolar &polar, FlatPlateFormula formula) {
+  return BuildPolarTable(polar.Knots, polar.LowerJoin, polar.UpperJoin, formula);
+}
+
 PolarTable FlatPlateTable(double (*formula)(double)) {
   PolarTable table{};
   for (int row = 0; row < kPolarRows; ++row)
     table[static_cast<std::size_t>(row)] = RoundRow(formula(RowAngle(row)));
-  return table;
-}
-
-struct Point {
-  double X; ///< angle, degrees
-  double Y; ///< coefficient, thousandths
-};
-
-/// The monotone piecewise cubic (Fritsch and Carlson) through the flat-plate
-/// points outside the joins and the knots between, sampled at every row.
-PolarTable AirfoilTable(const AirfoilPolar &polar, double (*formula)(double)) {
-  std::vector<Point> points;
-  points.reserve(static_cast<std::size_t>(polar.LowerJoin + 90 + 1) + polar.Knots.size() +
-                 static_cast<std::size_t>(90 - polar.UpperJoin + 1));
-  for (int k = -90; k <= polar.LowerJoin; ++k)
-    points.push_back({static_cast<double>(k), formula(k)});
-  for (const Knot &knot : polar.Knots) {
-    assert(knot.Angle > polar.LowerJoin && knot.Angle < polar.UpperJoin);
-    points.push_back({knot.Angle, knot.Value});
-  }
-  for (int k = polar.UpperJoin; k <= 90; ++k)
-    points.push_back({static_cast<double>(k), formula(k)});
-
-  const std::size_t last = points.size() - 1;
-  std::vector<double> width(last), secant(last), slope(last + 1);
-  for (std::size_t i = 0; i < last; ++i) {
-    width[i] = points[i + 1].X - points[i].X;
-    assert(width[i] > 0.0);
-    secant[i] = (points[i + 1].Y - points[i].Y) / width[i];
-  }
-  // One-sided slopes at the ends; inside, the weighted harmonic mean of the
-  // two secants, or zero at a local extremum or a flat piece.
-  slope[0] = secant[0];
-  slope[last] = secant[last - 1];
-  for (std::size_t i = 1; i < last; ++i) {
-    const double before = secant[i - 1];
-    const double after = secant[i];
-    if (before == 0.0 || after == 0.0 || (before < 0.0) != (after < 0.0)) {
-      slope[i] = 0.0;
-    } else {
-      const double w1 = 2.0 * width[i] + width[i - 1];
-      const double w2 = width[i] + 2.0 * width[i - 1];
-      slope[i] = (w1 + w2) / (w1 / before + w2 / after);
-    }
-  }
-
-  PolarTable table{};
-  std::size_t i = 0;
-  for (int row = 0; row < kPolarRows; ++row) {
-    const double a = RowAngle(row);
-    // The rows ascend, so the interval only ever moves forward.
-    while (i + 1 < last && a > points[i + 1].X)
-      ++i;
-    const double h = width[i];
-    const double t = (a - points[i].X) / h;
-    const double t2 = t * t;
-    const double t3 = t2 * t;
-    const double p = (2.0 * t3 - 3.0 * t2 + 1.0) * points[i].Y +
-                     (t3 - 2.0 * t2 + t) * h * slope[i] + (-2.0 * t3 + 3.0 * t2) * points[i + 1].Y +
-                     (t3 - t2) * h * slope[i + 1];
-    table[static_cast<std::size_t>(row)] = RoundRow(p);
-  }
   return table;
 }
 
@@ -219,6 +160,10 @@ PolarTableSet BuildPolarTables() {
 
 int LiftRow(AirfoilModel model, int row) {
   assert(row >= 0 && row < kPolarRows);
+  if (model == kOwnDesign) {
+    const auto own = OwnPolarTablesInUse();
+    return own ? own->Lift[static_cast<std::size_t>(row)] : 0;
+  }
   if (!HasPolarTables(model))
     return 0;
   return PolarTables().Lift[static_cast<std::size_t>(model)][static_cast<std::size_t>(row)];
@@ -226,6 +171,10 @@ int LiftRow(AirfoilModel model, int row) {
 
 int DragRow(AirfoilModel model, int row) {
   assert(row >= 0 && row < kPolarRows);
+  if (model == kOwnDesign) {
+    const auto own = OwnPolarTablesInUse();
+    return own ? own->Drag[static_cast<std::size_t>(row)] : 0;
+  }
   if (!HasPolarTables(model))
     return 0;
   return PolarTables().Drag[static_cast<std::size_t>(model)][static_cast<std::size_t>(row)];

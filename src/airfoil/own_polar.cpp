@@ -1,0 +1,115 @@
+#include "airfoil/own_polar.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cassert>
+#include <cmath>
+
+namespace esintar {
+
+namespace {
+
+constexpr double kRadiansPerDegree = static_cast<double>(kPi) / 180.0;
+
+/// The knots and joins of one coefficient of a polar.
+struct PolarRule {
+  std::vector<PolarKnot> Lift;
+  std::vector<PolarKnot> Drag;
+  PolarJoins Joins;
+};
+
+PolarRule RuleOf(const ReynoldsPolar &polar) {
+  PolarRule rule;
+  for (const PolarPoint &point : polar.Points) {
+    // The rows end at ±90 degrees, where the flat plate holds; points beyond
+    // (a polar measured all round) are not part of the table.
+    if (!(point.Alpha > -90.0 && point.Alpha < 90.0))
+      continue;
+    rule.Lift.push_back({point.Alpha, 1000.0 * point.Lift});
+    rule.Drag.push_back({point.Alpha, 1000.0 * point.Drag});
+  }
+  if (rule.Lift.empty())
+    rule.Joins = {0, 1}; // nothing of its own: the flat plate at every whole degree
+  else
+    rule.Joins = JoinsAround(rule.Lift.front().Angle, rule.Lift.back().Angle);
+  return rule;
+}
+
+std::atomic<std::shared_ptr<const OwnPolarTables>> g_ownTables;
+
+} // namespace
+
+OwnPolarTables BuildOwnPolarTables(const ReynoldsPolar &polar) {
+  const PolarRule rule = RuleOf(polar);
+  OwnPolarTables tables;
+  tables.Reynolds = polar.Reynolds;
+  tables.Lift = BuildPolarTable(rule.Lift, rule.Joins.Lower, rule.Joins.Upper, FlatPlateLift);
+  tables.Drag = BuildPolarTable(rule.Drag, rule.Joins.Lower, rule.Joins.Upper, FlatPlateDrag);
+  return tables;
+}
+
+void UseOwnPolarTables(std::shared_ptr<const OwnPolarTables> tables) {
+  g_ownTables.store(std::move(tables));
+}
+
+std::shared_ptr<const OwnPolarTables> OwnPolarTablesInUse() { return g_ownTables.load(); }
+
+std::size_t NearestPolar(const std::vector<ReynoldsPolar> &polars, double reynolds) {
+  assert(!polars.empty() && reynolds > 0.0);
+  std::size_t best = 0;
+  double bestDistance = HUGE_VAL;
+  for (std::size_t i = 0; i < polars.size(); ++i) {
+    const double distance = std::fabs(std::log(polars[i].Reynolds / reynolds));
+    if (distance < bestDistance) {
+      best = i;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+ReynoldsPolars::ReynoldsPolars(const OwnAirfoil &airfoil) {
+  assert(!airfoil.Polars.empty());
+  std::vector<const ReynoldsPolar *> polars;
+  for (const ReynoldsPolar &polar : airfoil.Polars)
+    polars.push_back(&polar);
+  std::stable_sort(polars.begin(), polars.end(),
+                   [](const auto *a, const auto *b) { return a->Reynolds < b->Reynolds; });
+  m_curves.reserve(polars.size());
+  for (const ReynoldsPolar *polar : polars) {
+    const PolarRule rule = RuleOf(*polar);
+    m_curves.push_back({std::log(polar->Reynolds),
+                        PolarCurve(rule.Lift, rule.Joins.Lower, rule.Joins.Upper, FlatPlateLift),
+                        PolarCurve(rule.Drag, rule.Joins.Lower, rule.Joins.Upper, FlatPlateDrag)});
+  }
+}
+
+LiftAndDrag ReynoldsPolars::At(double alpha, double reynolds) const {
+  if (!(alpha >= -90.0 && alpha <= 90.0)) {
+    // The flat plate, continuous with every curve's ends at ±90 degrees.
+    const double s = std::sin(alpha * kRadiansPerDegree);
+    return {std::sin(2.0 * alpha * kRadiansPerDegree), 2.0 * s * s};
+  }
+  const auto at = [alpha](const Curves &curves) {
+    return LiftAndDrag{curves.Lift.Value(alpha) / 1000.0, curves.Drag.Value(alpha) / 1000.0};
+  };
+  const double logReynolds = reynolds > 0.0 ? std::log(reynolds) : -HUGE_VAL;
+  if (logReynolds <= m_curves.front().LogReynolds)
+    return at(m_curves.front());
+  if (logReynolds >= m_curves.back().LogReynolds)
+    return at(m_curves.back());
+  std::size_t upper = 1;
+  while (m_curves[upper].LogReynolds < logReynolds)
+    ++upper;
+  const Curves &below = m_curves[upper - 1];
+  const Curves &above = m_curves[upper];
+  const double span = above.LogReynolds - below.LogReynolds;
+  if (!(span > 0.0))
+    return at(below);
+  const double w = (logReynolds - below.LogReynolds) / span;
+  const LiftAndDrag a = at(below);
+  const LiftAndDrag b = at(above);
+  return {a.Lift + w * (b.Lift - a.Lift), a.Drag + w * (b.Drag - a.Drag)};
+}
+
+} // namespace esintar

@@ -1,0 +1,67 @@
+#pragma once
+// From an own airfoil's polars to the program's tables: each polar's points
+// become the knots of the construction that builds the built-in tables, so
+// the list's entry "Kendi kanat tasarımım" reads 1801 rows of thousandths as
+// the built-in entries do. Also the coefficients between the polars by
+// Reynolds number, for the rotor analysis.
+
+#include "airfoil/airfoil.h"
+#include "airfoil/own_airfoil.h"
+#include "airfoil/polar_builder.h"
+
+#include <memory>
+#include <vector>
+
+namespace esintar {
+
+/// The lift and drag tables of one polar, in thousandths, rows as the
+/// built-in tables have them.
+struct OwnPolarTables {
+  double Reynolds = 0.0; ///< the polar's Reynolds number
+  PolarTable Lift{};
+  PolarTable Drag{};
+};
+
+/// The tables of a polar: its points with an angle strictly between -90 and
+/// 90 degrees as knots (coefficients times 1000, unrounded), the joins at the
+/// whole degrees just outside their range, the flat plate beyond. The points
+/// must have increasing angles and finite coefficients, as the readers ensure.
+OwnPolarTables BuildOwnPolarTables(const ReynoldsPolar &polar);
+
+/// Makes model 4 ("Kendi kanat tasarımım") read these tables in LiftRow,
+/// DragRow, LiftCoefficient, DragCoefficient and PolarCoefficients; null
+/// returns it to having no tables (every coefficient 0, as before any own
+/// airfoil was loaded). Safe to call while another thread looks up.
+void UseOwnPolarTables(std::shared_ptr<const OwnPolarTables> tables);
+/// The tables that model 4 reads, or null.
+std::shared_ptr<const OwnPolarTables> OwnPolarTablesInUse();
+
+/// The index of the polar whose Reynolds number is nearest `reynolds` on a
+/// logarithmic scale (the ratio counts, not the difference); the lower one on
+/// a tie. `polars` must not be empty and `reynolds` must be positive.
+std::size_t NearestPolar(const std::vector<ReynoldsPolar> &polars, double reynolds);
+
+/// An own airfoil's coefficients at any angle of attack and Reynolds number:
+/// each polar's unrounded curve (the one its tables sample), and between two
+/// polars linear in the logarithm of the Reynolds number. Below the lowest and
+/// above the highest Reynolds number the nearest polar holds; beyond ±90
+/// degrees the flat-plate formulas continue the curves.
+class ReynoldsPolars {
+public:
+  /// `airfoil` must have at least one polar; polars are taken in increasing
+  /// Reynolds number.
+  explicit ReynoldsPolars(const OwnAirfoil &airfoil);
+
+  /// Lift and drag coefficients at `alpha` degrees and Reynolds number `reynolds`.
+  LiftAndDrag At(double alpha, double reynolds) const;
+
+private:
+  struct Curves {
+    double LogReynolds;
+    PolarCurve Lift;
+    PolarCurve Drag;
+  };
+  std::vector<Curves> m_curves;
+};
+
+} // namespace esintar

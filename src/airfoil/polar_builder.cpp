@@ -1,0 +1,104 @@
+#include "airfoil/polar_builder.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+namespace esintar {
+
+namespace {
+
+/// The angle of attack of row `row`, degrees.
+double RowAngle(int row) { return static_cast<double>(row - 900) / 10.0; }
+
+} // namespace
+
+PolarCurve::PolarCurve(std::span<const PolarKnot> knots, int lowerJoin, int upperJoin,
+                       FlatPlateFormula flatPlate) {
+  assert(lowerJoin >= -90 && upperJoin <= 90 && lowerJoin < upperJoin);
+  m_points.reserve(static_cast<std::size_t>(lowerJoin + 90 + 1) + knots.size() +
+                   static_cast<std::size_t>(90 - upperJoin + 1));
+  for (int k = -90; k <= lowerJoin; ++k)
+    m_points.push_back({static_cast<double>(k), flatPlate(k)});
+  for (const PolarKnot &knot : knots) {
+    assert(knot.Angle > lowerJoin && knot.Angle < upperJoin);
+    m_points.push_back(knot);
+  }
+  for (int k = upperJoin; k <= 90; ++k)
+    m_points.push_back({static_cast<double>(k), flatPlate(k)});
+
+  const std::size_t last = m_points.size() - 1;
+  std::vector<double> secant(last);
+  m_width.resize(last);
+  m_slope.resize(last + 1);
+  for (std::size_t i = 0; i < last; ++i) {
+    m_width[i] = m_points[i + 1].Angle - m_points[i].Angle;
+    assert(m_width[i] > 0.0);
+    secant[i] = (m_points[i + 1].Value - m_points[i].Value) / m_width[i];
+  }
+  // One-sided slopes at the ends; inside, the weighted harmonic mean of the
+  // two secants, or zero at a local extremum or a flat piece.
+  m_slope[0] = secant[0];
+  m_slope[last] = secant[last - 1];
+  for (std::size_t i = 1; i < last; ++i) {
+    const double before = secant[i - 1];
+    const double after = secant[i];
+    if (before == 0.0 || after == 0.0 || (before < 0.0) != (after < 0.0)) {
+      m_slope[i] = 0.0;
+    } else {
+      const double w1 = 2.0 * m_width[i] + m_width[i - 1];
+      const double w2 = m_width[i] + 2.0 * m_width[i - 1];
+      m_slope[i] = (w1 + w2) / (w1 / before + w2 / after);
+    }
+  }
+}
+
+double PolarCurve::Hermite(std::size_t i, double a) const {
+  const double h = m_width[i];
+  const double t = (a - m_points[i].Angle) / h;
+  const double t2 = t * t;
+  const double t3 = t2 * t;
+  return (2.0 * t3 - 3.0 * t2 + 1.0) * m_points[i].Value + (t3 - 2.0 * t2 + t) * h * m_slope[i] +
+         (-2.0 * t3 + 3.0 * t2) * m_points[i + 1].Value + (t3 - t2) * h * m_slope[i + 1];
+}
+
+double PolarCurve::Value(double angle) const {
+  const double a = std::clamp(angle, -90.0, 90.0);
+  // The interval whose right end is the first point not left of the angle,
+  // the same one that the row walk of Table() takes.
+  const auto right = std::lower_bound(
+      m_points.begin() + 1, m_points.end(), a,
+      [](const PolarKnot &point, double value) { return point.Angle < value; });
+  const std::size_t last = m_points.size() - 1;
+  const auto i = std::min(static_cast<std::size_t>(right - m_points.begin()) - 1, last - 1);
+  return Hermite(i, a);
+}
+
+PolarTable PolarCurve::Table() const {
+  PolarTable table{};
+  const std::size_t last = m_points.size() - 1;
+  std::size_t i = 0;
+  for (int row = 0; row < kPolarRows; ++row) {
+    const double a = RowAngle(row);
+    // The rows ascend, so the interval only ever moves forward.
+    while (i + 1 < last && a > m_points[i + 1].Angle)
+      ++i;
+    // Rounding to nearest; the built-in rows never lie on a half.
+    table[static_cast<std::size_t>(row)] = static_cast<std::int16_t>(std::nearbyint(Hermite(i, a)));
+  }
+  return table;
+}
+
+PolarTable BuildPolarTable(std::span<const PolarKnot> knots, int lowerJoin, int upperJoin,
+                           FlatPlateFormula flatPlate) {
+  return PolarCurve(knots, lowerJoin, upperJoin, flatPlate).Table();
+}
+
+PolarJoins JoinsAround(double lowestAngle, double highestAngle) {
+  const double lower = std::ceil(lowestAngle) - 1.0;
+  const double upper = std::floor(highestAngle) + 1.0;
+  return {static_cast<int>(std::clamp(lower, -90.0, 89.0)),
+          static_cast<int>(std::clamp(upper, -89.0, 90.0))};
+}
+
+} // namespace esintar

@@ -1,0 +1,62 @@
+#pragma once
+// The construction of a polar table: the airfoil's own points as knots
+// between a lower and an upper join, the flat-plate formula beyond them, one
+// monotone piecewise cubic (Fritsch and Carlson) through all of them, sampled
+// at every tenth of a degree and rounded to thousandths. The built-in tables
+// and the tables of an own airfoil are made by the same code.
+
+#include "airfoil/polar_tables.h"
+
+#include <span>
+#include <vector>
+
+namespace esintar {
+
+/// A point of the curve: angle of attack in degrees, coefficient in thousandths.
+struct PolarKnot {
+  double Angle = 0.0;
+  double Value = 0.0;
+};
+
+/// A flat-plate formula in thousandths of a coefficient, angle in degrees.
+using FlatPlateFormula = double (*)(double);
+
+/// The monotone piecewise cubic through whole-degree flat-plate points from
+/// -90 up to `lowerJoin`, the knots (each strictly between the joins, in
+/// increasing angle), and whole-degree flat-plate points from `upperJoin` up
+/// to 90, with one-sided slopes at the two ends. Built once; evaluated at any
+/// angle from -90 to 90 degrees.
+class PolarCurve {
+public:
+  PolarCurve(std::span<const PolarKnot> knots, int lowerJoin, int upperJoin,
+             FlatPlateFormula flatPlate);
+
+  /// The unrounded value at `angle` degrees (-90..90), thousandths.
+  double Value(double angle) const;
+
+  /// The 1801 rows: the value at (n - 900) / 10 degrees, rounded to the
+  /// nearest whole thousandth.
+  PolarTable Table() const;
+
+private:
+  double Hermite(std::size_t interval, double angle) const;
+
+  std::vector<PolarKnot> m_points;
+  std::vector<double> m_width;
+  std::vector<double> m_slope;
+};
+
+/// The table of PolarCurve(knots, lowerJoin, upperJoin, flatPlate).
+PolarTable BuildPolarTable(std::span<const PolarKnot> knots, int lowerJoin, int upperJoin,
+                           FlatPlateFormula flatPlate);
+
+/// The joins just outside a polar's range: the whole degree below its lowest
+/// angle and the whole degree above its highest (a whole-degree end moves the
+/// join a degree further out), kept within -90..90.
+struct PolarJoins {
+  int Lower = -90;
+  int Upper = 90;
+};
+PolarJoins JoinsAround(double lowestAngle, double highestAngle);
+
+} // namespace esintar
