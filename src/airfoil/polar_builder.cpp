@@ -66,9 +66,9 @@ double PolarCurve::Value(double angle) const {
   const double a = std::clamp(angle, -90.0, 90.0);
   // The interval whose right end is the first point not left of the angle,
   // the same one that the row walk of Table() takes.
-  const auto right = std::lower_bound(
-      m_points.begin() + 1, m_points.end(), a,
-      [](const PolarKnot &point, double value) { return point.Angle < value; });
+  const auto right =
+      std::lower_bound(m_points.begin() + 1, m_points.end(), a,
+                       [](const PolarKnot &point, double value) { return point.Angle < value; });
   const std::size_t last = m_points.size() - 1;
   const auto i = std::min(static_cast<std::size_t>(right - m_points.begin()) - 1, last - 1);
   return Hermite(i, a);

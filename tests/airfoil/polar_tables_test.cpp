@@ -4,6 +4,7 @@
 // the polynomial form of the cubic instead of the Hermite basis.
 
 #include "airfoil/airfoil.h"
+#include "airfoil/polar_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -218,6 +219,23 @@ TEST_P(PolarTableRules, EndRowsHoldTheFlatPlateEnds) {
   const int end = rules.Kind == Coefficient::Lift ? 0 : 2000;
   EXPECT_EQ(TableRow(rules, 0), end);
   EXPECT_EQ(TableRow(rules, 1800), end);
+}
+
+// The builder that an own airfoil's polars go through, given the knots and
+// joins of a built-in table as written in the rules, makes that table row
+// for row.
+TEST_P(PolarTableRules, TheSharedBuilderReproducesTheTableFromItsKnots) {
+  const TableRules &rules = GetParam();
+  if (rules.Model == 0)
+    GTEST_SKIP() << "the flat plate has no knots";
+  std::vector<PolarKnot> knots;
+  for (const RefPoint &knot : ParseKnots(rules.Knots))
+    knots.push_back({static_cast<double>(knot.X), static_cast<double>(knot.Y)});
+  const PolarTable built =
+      BuildPolarTable(knots, rules.LowerJoin, rules.UpperJoin,
+                      rules.Kind == Coefficient::Lift ? FlatPlateLift : FlatPlateDrag);
+  for (int row = 0; row < kPolarRows; ++row)
+    ASSERT_EQ(built[static_cast<std::size_t>(row)], TableRow(rules, row)) << "row " << row;
 }
 
 class AirfoilTableRules : public ::testing::TestWithParam<TableRules> {};
