@@ -1,5 +1,7 @@
 #include "design/charts.h"
 
+#include "airfoil/own_polar.h"
+
 #include <cstdint>
 
 namespace esintar {
@@ -12,7 +14,10 @@ int Offset(int base, std::int32_t pixel) {
   return Low32(static_cast<std::int64_t>(base) + static_cast<std::int64_t>(pixel));
 }
 
-bool HasPolar(AirfoilModel model) { return model >= kFlatPlate && model <= kSD2030; }
+bool HasPolar(AirfoilModel model) {
+  return (model >= kFlatPlate && model <= kSD2030) ||
+         (model == kOwnDesign && OwnPolarTablesInUse() != nullptr);
+}
 
 /// x of station k on the planform chart.
 int StationX(int k) { return 5 * (k - 1); }
@@ -36,7 +41,7 @@ void DrawSection(Surface &image1, AirfoilModel model) {
     image1.LineTo(25, 83);
     return;
   }
-  if (!HasPolar(model))
+  if (model < kE387 || model > kSD2030)
     return;
   // From the leading edge to the first row read (near the trailing edge),
   // then along the outline; X is read and placed before Y is read.
@@ -48,6 +53,17 @@ void DrawSection(Surface &image1, AirfoilModel model) {
     const int x = Pixel(chordwise * 200 + 25);
     const Extended height = ParseSectionNumber(row.Y);
     const int y = Pixel(Extended(85) - height * 200);
+    image1.LineTo(x, y);
+  }
+}
+
+void DrawOwnSection(Surface &image1, const std::vector<AirfoilPoint> &coordinates) {
+  // The first point, the trailing edge that the last one repeats or nearly
+  // repeats, is left out as the built-in outlines leave out their first row.
+  image1.MoveTo(25, 85);
+  for (std::size_t i = 1; i < coordinates.size(); ++i) {
+    const int x = Pixel(Extended(coordinates[i].X) * 200 + 25);
+    const int y = Pixel(Extended(85) - Extended(coordinates[i].Y) * 200);
     image1.LineTo(x, y);
   }
 }
@@ -167,7 +183,15 @@ void Button1Click(const DesignFields &fields, BladeDesign &design, DesignView &v
 
   design.DesignAlpha = Store(ParseNumber(fields.DesignAlpha));
 
-  DrawSection(view.Image1, model);
+  // An own airfoil's polar nearest the design's Reynolds number serves every
+  // lookup of model 4 from here on, the sweep's too.
+  const bool ownSection = model == kOwnDesign && fields.Own != nullptr;
+  if (model == kOwnDesign)
+    UseDesignPolar(fields.Own, fields);
+  if (ownSection)
+    DrawOwnSection(view.Image1, fields.Own->Coordinates);
+  else
+    DrawSection(view.Image1, model);
   DrawPolarChart(view.Image3, model, design.DesignAlpha);
 
   design.BladeCount = Low32(RoundHalfEven(ParseNumber(fields.BladeCount)));

@@ -28,7 +28,12 @@ void Button1Click(const DesignFields &fields, BladeDesign &design, DesignView &v
 void DrawSectionAxes(Surface &image1);
 /// The section of a model (0..3; others draw nothing) on the section image.
 void DrawSection(Surface &image1, AirfoilModel model);
-/// Lift and drag curves of a model (0..3) with the desired angle marked, degrees.
+/// An own airfoil's outline (Selig order, chords) on the section image, as
+/// the built-in outlines are drawn: from the leading edge along the chord to
+/// the point after the first, then point by point round the outline.
+void DrawOwnSection(Surface &image1, const std::vector<AirfoilPoint> &coordinates);
+/// Lift and drag curves of a model (0..3, or 4 while an own airfoil's tables
+/// are in use; others draw nothing) with the desired angle marked, degrees.
 void DrawPolarChart(Surface &image3, AirfoilModel model, double designAlpha);
 /// The blade planform and blade-angle chart of a design.
 void DrawPlanform(Surface &image2, const BladeDesign &design);

@@ -1,5 +1,11 @@
 #include "design/design.h"
 
+#include "airfoil/own_polar.h"
+
+#include <cmath>
+#include <memory>
+#include <optional>
+
 namespace esintar {
 
 namespace {
@@ -8,7 +14,68 @@ namespace {
 constexpr long double kFourPi = 12.566370614359172954L;
 constexpr long double kDegreesPerRadian = 57.295779513082320877L;
 
+/// The value of a field's text, or nothing when it is not a number.
+std::optional<double> FieldValue(const std::string &text) {
+  try {
+    return static_cast<double>(ParseNumber(text).Value());
+  } catch (const Error &) {
+    return std::nullopt;
+  }
+}
+
 } // namespace
+
+double DesignReynolds(const DesignFields &fields, double designLift) {
+  const auto lambda = FieldValue(fields.TipSpeedRatio);
+  const auto radius = FieldValue(fields.Radius);
+  const auto windSpeed = FieldValue(fields.WindSpeed);
+  const auto bladeCount = FieldValue(fields.BladeCount);
+  const auto gamma = FieldValue(fields.Gamma);
+  if (!lambda || !radius || !windSpeed || !bladeCount || !gamma)
+    return 0.0;
+  const double r = 0.75 * *radius;
+  const double speedRatio = 0.75 * *lambda;
+  const double chord =
+      static_cast<double>(kFourPi) * r /
+      (std::nearbyint(*bladeCount) * designLift * (9.0 / 4.0 * speedRatio * speedRatio + 1.0));
+  const double speed = *windSpeed * std::sqrt(*gamma * *gamma + speedRatio * speedRatio);
+  const double reynolds = kReynoldsPerChordSpeed * chord * speed;
+  return std::isfinite(reynolds) && reynolds > 0.0 ? reynolds : 0.0;
+}
+
+std::size_t DesignPolarIndex(const OwnAirfoil &own, const DesignFields &fields) {
+  const auto alpha = FieldValue(fields.DesignAlpha);
+  std::optional<std::size_t> best;
+  double bestDistance = HUGE_VAL;
+  for (std::size_t i = 0; alpha && i < own.Polars.size(); ++i) {
+    const OwnPolarTables tables = BuildOwnPolarTables(own.Polars[i]);
+    int row = 0;
+    try {
+      row = PolarRow(*alpha);
+    } catch (const Error &) {
+      break;
+    }
+    const double lift = tables.Lift[static_cast<std::size_t>(row)] / 1000.0;
+    const double reynolds = DesignReynolds(fields, lift);
+    if (reynolds == 0.0 || !(own.Polars[i].Reynolds > 0.0))
+      continue;
+    const double distance = std::fabs(std::log(own.Polars[i].Reynolds / reynolds));
+    if (distance < bestDistance) {
+      best = i;
+      bestDistance = distance;
+    }
+  }
+  return best ? *best : own.Polars.size() / 2;
+}
+
+void UseDesignPolar(const OwnAirfoil *own, const DesignFields &fields) {
+  if (own == nullptr || own->Polars.empty()) {
+    UseOwnPolarTables(nullptr);
+    return;
+  }
+  const ReynoldsPolar &polar = own->Polars[DesignPolarIndex(*own, fields)];
+  UseOwnPolarTables(std::make_shared<const OwnPolarTables>(BuildOwnPolarTables(polar)));
+}
 
 double DesignChord(const BladeDesign &design, int k) {
   // The formulas read the record's doubles back, as they were stored.

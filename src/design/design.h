@@ -5,6 +5,7 @@
 // whatever uses only the record needs no Qt.
 
 #include "airfoil/airfoil.h"
+#include "airfoil/own_airfoil.h"
 #include "numbers/numbers.h"
 
 #include <array>
@@ -39,7 +40,35 @@ struct DesignFields {
   std::string Gamma = "0,25";      ///< Edit13, axial velocity factor
   bool ComputeAngles = true;       ///< CheckBox5 "açıları hesapla"
   bool ComputeChords = true;       ///< CheckBox6 "genişlikleri hesapla"
+  /// The own airfoil loaded for model 4 ("Kendi kanat tasarımım"), or null;
+  /// it must have at least one polar.
+  const OwnAirfoil *Own = nullptr;
 };
+
+/// Reynolds number per metre of chord and metre per second of relative
+/// speed, as the station analysis forms it (1 / 68500 is the kinematic
+/// viscosity of air, about 1.46e-5 m²/s).
+inline constexpr double kReynoldsPerChordSpeed = 68500.0;
+
+/// The design Reynolds number of a blade designed with a lift coefficient of
+/// `designLift`: at three-quarter radius, the station that stands for the
+/// rotor in the textbooks, with the chord of the design formula and the
+/// relative speed at the design point, V·√(Γ² + (0.75·λ)²). Plain doubles from
+/// the fields' texts; 0 when a field is not a number or the result is not a
+/// positive finite number.
+double DesignReynolds(const DesignFields &fields, double designLift);
+
+/// The polar of `own` that the described commands use: the one whose
+/// Reynolds number is nearest (by ratio) to the design Reynolds number that
+/// the design takes on with that polar's own lift at the desired angle, so
+/// that the choice agrees with the blade it shapes. When no polar gives a
+/// design Reynolds number (a field is not a number, the lift is not
+/// positive), the middle polar. `own` must have at least one polar.
+std::size_t DesignPolarIndex(const OwnAirfoil &own, const DesignFields &fields);
+
+/// Puts the tables of `own`'s design polar (DesignPolarIndex) in use for
+/// model 4, or none when `own` is null.
+void UseDesignPolar(const OwnAirfoil *own, const DesignFields &fields);
 
 /// The results grid: 3 columns x 101 rows of texts, row 0 the headings,
 /// column 0 the radii, 1 the blade angles, 2 the chords.
