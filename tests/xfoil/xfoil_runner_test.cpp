@@ -1,0 +1,246 @@
+// The XFoil runner: Debian's xfoil on NACA 0012 at Re 10⁶ with the trap-off
+// library, a hung stand-in killed at its time limit, a missing program, and
+// the stand-in that answers like xfoil for left-out points, progress and
+// cancelling. Waits are for signals; none checks how long anything took.
+
+#include "airfoil/airfoil_files.h"
+#include "design/design.h"
+#include "numbers/numbers.h"
+#include "xfoil/reynolds_choice.h"
+#include "xfoil/xfoil_runner.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cmath>
+
+using namespace esintar;
+
+Q_DECLARE_METATYPE(std::vector<double>)
+
+namespace {
+
+/// Long enough for any run on a loaded machine; the tests wait for signals.
+constexpr int kPatienceMs = 300000;
+
+std::vector<AirfoilPoint> Naca0012() { return NacaFourDigit("0012").Points; }
+
+XfoilOutcome OutcomeOf(const QSignalSpy &finished) {
+  return finished.first().first().value<XfoilOutcome>();
+}
+
+/// Least-squares line CL = a + b·α through the points with α in [lo, hi].
+void FitLift(const ReynoldsPolar &polar, double lo, double hi, double &slope, double &zeroLift) {
+  double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+  for (const PolarPoint &p : polar.Points) {
+    if (p.Alpha < lo || p.Alpha > hi)
+      continue;
+    n += 1;
+    sx += p.Alpha;
+    sy += p.Lift;
+    sxx += p.Alpha * p.Alpha;
+    sxy += p.Alpha * p.Lift;
+  }
+  slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+  const double intercept = (sy - slope * sx) / n;
+  zeroLift = -intercept / slope;
+}
+
+} // namespace
+
+class XfoilRunnerTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void init() { SetDecimalSeparator(','); }
+  void cleanup() { SetDecimalSeparator('.'); }
+
+  void naca0012AtOneMillionHasTheTextbookLiftSlope() {
+    QVERIFY2(!XfoilRunner::DefaultNoFpeLibrary().isEmpty(), "the trap-off library is built");
+    XfoilRunner runner;
+    QSignalSpy finished(&runner, &XfoilRunner::Finished);
+    QSignalSpy failed(&runner, &XfoilRunner::Failed);
+    XfoilSettings settings;
+    settings.AlphaLowest = -4;
+    settings.AlphaHighest = 6;
+    settings.AlphaStep = 1;
+    runner.Start("NACA 0012", Naca0012(), {1e6}, settings);
+    QVERIFY(finished.wait(kPatienceMs));
+    QCOMPARE(failed.count(), 0);
+    const XfoilOutcome outcome = OutcomeOf(finished);
+    QCOMPARE(outcome.Polars.size(), std::size_t(1));
+    const ReynoldsPolar &polar = outcome.Polars[0];
+    QCOMPARE(polar.Reynolds, 1e6);
+    QVERIFY2(polar.Points.size() >= 9, qPrintable(outcome.Notes.join('\n')));
+    for (std::size_t i = 1; i < polar.Points.size(); ++i)
+      QVERIFY(polar.Points[i].Alpha > polar.Points[i - 1].Alpha);
+    double slope = 0, zeroLift = 0;
+    FitLift(polar, -4, 6, slope, zeroLift);
+    // Thin-airfoil theory gives 2π per radian, 0.1097 a degree; XFoil's
+    // viscous NACA 0012 at 10⁶ lies a few per cent below it (0.105..0.11),
+    // and a symmetric section lifts nothing at 0 degrees.
+    QVERIFY2(slope > 0.100 && slope < 0.115, qPrintable(QString::number(slope)));
+    QVERIFY2(std::fabs(zeroLift) < 0.05, qPrintable(QString::number(zeroLift)));
+    // The drag at 4 degrees is XFoil's familiar 0.007.
+    for (const PolarPoint &p : polar.Points)
+      if (p.Alpha == 4.0)
+        QVERIFY2(p.Drag > 0.006 && p.Drag < 0.0085, qPrintable(QString::number(p.Drag)));
+  }
+
+  void aHungProgramIsKilledAtItsTimeLimit() {
+    XfoilRunner runner;
+    QSignalSpy failed(&runner, &XfoilRunner::Failed);
+    XfoilSettings settings;
+    settings.Program = QStringLiteral(ESINTAR_HUNG_XFOIL);
+    settings.TimeLimitMs = 300;
+    runner.Start("NACA 0012", Naca0012(), {5e4, 1e5}, settings);
+    QVERIFY(runner.IsRunning());
+    QVERIFY(failed.wait(kPatienceMs));
+    QVERIFY(!runner.IsRunning());
+    QCOMPARE(failed.first().first().toString(),
+             QStringLiteral("Re 50000: XFoil 0,3 saniyede bitmedi, durduruldu (time limit)\n"
+                            "Re 50000: hiçbir açıda çözüm yakınsamadı; bu Reynolds sayısı "
+                            "çıkarıldı (no point converged)\n"
+                            "Re 100000: XFoil 0,3 saniyede bitmedi, durduruldu (time limit)\n"
+                            "Re 100000: hiçbir açıda çözüm yakınsamadı; bu Reynolds sayısı "
+                            "çıkarıldı (no point converged)"));
+  }
+
+  void aMissingProgramNamesThePackage_data() {
+    QTest::addColumn<QString>("program");
+    QTest::newRow("not on the path") << QStringLiteral("esintar-no-such-xfoil");
+    QTest::newRow("no such file") << QStringLiteral("/nonexistent/xfoil");
+  }
+  void aMissingProgramNamesThePackage() {
+    QFETCH(QString, program);
+    XfoilRunner runner;
+    QSignalSpy failed(&runner, &XfoilRunner::Failed);
+    XfoilSettings settings;
+    settings.Program = program;
+    runner.Start("NACA 0012", Naca0012(), {1e5}, settings);
+    QVERIFY(failed.wait(kPatienceMs));
+    QCOMPARE(failed.first().first().toString(),
+             QStringLiteral("XFoil bulunamadı (xfoil not found). Debian paketi \"xfoil\" "
+                            "kurulmalı: sudo apt install xfoil"));
+  }
+
+  void pointsThatDidNotConvergeAreLeftOutAndSaid() {
+    qputenv("FAKE_XFOIL_FAIL", "2 -1");
+    XfoilRunner runner;
+    QSignalSpy finished(&runner, &XfoilRunner::Finished);
+    QSignalSpy progress(&runner, &XfoilRunner::Progress);
+    XfoilSettings settings;
+    settings.Program = QStringLiteral(ESINTAR_FAKE_XFOIL);
+    settings.AlphaLowest = -2;
+    settings.AlphaHighest = 3;
+    settings.AlphaStep = 1;
+    runner.Start("Fake", Naca0012(), {8e4, 2e5}, settings);
+    QVERIFY(finished.wait(kPatienceMs));
+    qunsetenv("FAKE_XFOIL_FAIL");
+    const XfoilOutcome outcome = OutcomeOf(finished);
+    QCOMPARE(outcome.Polars.size(), std::size_t(2));
+    QCOMPARE(outcome.Polars[1].Reynolds, 2e5);
+    std::vector<double> alphas;
+    for (const PolarPoint &p : outcome.Polars[0].Points)
+      alphas.push_back(p.Alpha);
+    QCOMPARE(alphas, (std::vector<double>{-2, 0, 1, 3}));
+    QCOMPARE(outcome.Polars[0].Points[3].Lift, 0.3);
+    QCOMPARE(outcome.Polars[0].Points[3].Drag, 0.0109);
+    QCOMPARE(outcome.Notes,
+             QStringList({QStringLiteral("Re 80000: 2 açıda çözüm yakınsamadı, çıkarıldı (not "
+                                         "converged, left out): -1°; 2°"),
+                          QStringLiteral("Re 200000: 2 açıda çözüm yakınsamadı, çıkarıldı (not "
+                                         "converged, left out): -1°; 2°")}));
+    // Progress counts every finished angle of both runs, never backwards.
+    int last = -1;
+    for (const QList<QVariant> &signal : progress) {
+      QVERIFY(signal[0].toInt() >= last);
+      QCOMPARE(signal[1].toInt(), 12);
+      last = signal[0].toInt();
+    }
+    QCOMPARE(last, 12);
+  }
+
+  void cancelStopsTheRunAndKeepsWhatIsDone() {
+    qputenv("FAKE_XFOIL_DELAY_MS", "200");
+    XfoilRunner runner;
+    QSignalSpy finished(&runner, &XfoilRunner::Finished);
+    QSignalSpy progress(&runner, &XfoilRunner::Progress);
+    XfoilSettings settings;
+    settings.Program = QStringLiteral(ESINTAR_FAKE_XFOIL);
+    runner.Start("Fake", Naca0012(), {8e4, 2e5}, settings);
+    // Cancel once the first angle is done.
+    QVERIFY(progress.wait(kPatienceMs));
+    while (progress.last()[0].toInt() < 1)
+      QVERIFY(progress.wait(kPatienceMs));
+    runner.Cancel();
+    QVERIFY(finished.wait(kPatienceMs));
+    qunsetenv("FAKE_XFOIL_DELAY_MS");
+    const XfoilOutcome outcome = OutcomeOf(finished);
+    QVERIFY(outcome.Canceled);
+    QVERIFY(outcome.Polars.empty());
+    QCOMPARE(outcome.Notes, QStringList(QStringLiteral("Re 80000: iptal edildi (canceled)")));
+    QVERIFY(!runner.IsRunning());
+  }
+
+  void theBatchCommands() {
+    XfoilSettings settings;
+    settings.Panels = 200;
+    settings.AlphaLowest = -2;
+    settings.AlphaHighest = 4;
+    settings.AlphaStep = 0.5;
+    QCOMPARE(XfoilRunner::Commands(settings, 80000, "foil.dat", "polar1.txt"),
+             QByteArray("PLOP\nG F\n\nLOAD foil.dat\nPPAR\nN 200\n\n\nOPER\nITER 100\n"
+                        "VISC 80000\nPACC\npolar1.txt\n\nASEQ 0 4 0.5\nINIT\nASEQ -0.5 -2 -0.5\n"
+                        "\nQUIT\n"));
+    settings.AlphaLowest = 2;
+    QCOMPARE(XfoilRunner::Commands(settings, 1.5e6, "foil.dat", "polar2.txt"),
+             QByteArray("PLOP\nG F\n\nLOAD foil.dat\nPPAR\nN 200\n\n\nOPER\nITER 100\n"
+                        "VISC 1500000\nPACC\npolar2.txt\n\nASEQ 2 4 0.5\n\nQUIT\n"));
+  }
+
+  void theAnglesInXfoilsOrder_data() {
+    QTest::addColumn<double>("lowest");
+    QTest::addColumn<double>("highest");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<std::vector<double>>("alphas");
+    QTest::newRow("both sides") << -1.0 << 2.0 << 0.5
+                                << std::vector<double>{0, 0.5, 1, 1.5, 2, -0.5, -1};
+    QTest::newRow("positive only") << 1.0 << 2.0 << 0.5 << std::vector<double>{1, 1.5, 2};
+    QTest::newRow("negative only") << -2.0 << -1.0 << 0.5 << std::vector<double>{-1, -1.5, -2};
+    QTest::newRow("a step that does not fit")
+        << 0.0 << 1.0 << 0.3 << std::vector<double>{0, 0.3, 0.6, 0.3 * 3};
+  }
+  void theAnglesInXfoilsOrder() {
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+    QFETCH(double, step);
+    QFETCH(std::vector<double>, alphas);
+    XfoilSettings settings;
+    settings.AlphaLowest = lowest;
+    settings.AlphaHighest = highest;
+    settings.AlphaStep = step;
+    QCOMPARE(XfoilRunner::Alphas(settings), alphas);
+  }
+
+  void defaultReynoldsNumbersSpanTheWorkedExample() {
+    // E387 with the default texts: Re 58,998 at station 20 (chord 0,104 m,
+    // relative speed 8,25 m/s) up to 81,332 at the tip (0,0296 m, 40 m/s);
+    // their geometric mean is 69,270.
+    BladeDesign design;
+    design.Radius = 1;
+    design.TipSpeedRatio = 5;
+    design.BladeCount = 6;
+    design.DesignLift = LiftCoefficient(kE387, 10);
+    for (int k = 1; k <= kStations; ++k) {
+      design.StationRadius[k] = k / 100.0;
+      design.Chord[k] = DesignChord(design, k);
+    }
+    QCOMPARE(DefaultReynoldsNumbers(design, 8.0, 0.25), (std::vector<double>{59000, 69000, 81000}));
+    QCOMPARE(DefaultReynoldsNumbers(BladeDesign{}, 8.0, 0.25),
+             (std::vector<double>{50000, 100000, 200000}));
+  }
+};
+
+QTEST_GUILESS_MAIN(XfoilRunnerTest)
+#include "xfoil_runner_test.moc"
