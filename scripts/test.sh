@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the format of the C++ files, builds everything and runs every test:
 # the release build, the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a short fuzzing run of the number parser.
+# UndefinedBehaviorSanitizer, and a short fuzzing run of the number parser and
+# of the airfoil file readers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -16,7 +17,8 @@ for preset in ci asan; do
   cmake --build --preset "$preset" -j "$jobs"
 done
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$jobs" --target parse_number_fuzzer
+cmake --build --preset fuzz -j "$jobs" --target parse_number_fuzzer coordinate_file_fuzzer \
+  xfoil_polar_fuzzer csv_polar_fuzzer
 
 source scripts/services.sh
 
@@ -30,3 +32,8 @@ ctest --preset asan
 mkdir -p build/fuzz/corpus
 build/fuzz/fuzz/parse_number_fuzzer -max_total_time=30 -print_final_stats=0 build/fuzz/corpus
 echo "fuzzing of the number parser found no fault"
+for reader in coordinate_file xfoil_polar csv_polar; do
+  mkdir -p "build/fuzz/corpus_$reader"
+  "build/fuzz/fuzz/${reader}_fuzzer" -max_total_time=30 -print_final_stats=0 "build/fuzz/corpus_$reader"
+done
+echo "fuzzing of the airfoil file readers found no fault"
