@@ -30,7 +30,7 @@ namespace esintar {
 class SectionPreview : public QWidget {
 public:
   explicit SectionPreview(QWidget *parent) : QWidget(parent) {
-    setMinimumSize(260, 80);
+    setMinimumSize(260, 90);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   }
   void SetPoints(std::vector<AirfoilPoint> points) {
@@ -42,20 +42,29 @@ protected:
   void paintEvent(QPaintEvent *) override {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    painter.setPen(QPen(Qt::gray, 1, Qt::DashLine));
-    painter.drawLine(0, height() / 2, width(), height() / 2);
     if (m_points.size() < 2)
       return;
     painter.setRenderHint(QPainter::Antialiasing);
-    const double scale = (width() - 20) / 1.0;
+    // The whole outline in view, true to scale: the chord across the width
+    // unless the thickness needs a smaller scale.
+    double lowest = 0.0, highest = 0.0;
+    for (const AirfoilPoint &point : m_points) {
+      lowest = std::min(lowest, point.Y);
+      highest = std::max(highest, point.Y);
+    }
+    const double scale =
+        std::min((width() - 20) / 1.0, (height() - 10) / std::max(highest - lowest, 1e-3));
+    const double middle = height() / 2.0 + (highest + lowest) / 2.0 * scale;
     QPainterPath path;
     for (std::size_t i = 0; i < m_points.size(); ++i) {
-      const QPointF p(10 + m_points[i].X * scale, height() / 2.0 - m_points[i].Y * scale);
+      const QPointF p(10 + m_points[i].X * scale, middle - m_points[i].Y * scale);
       if (i == 0)
         path.moveTo(p);
       else
         path.lineTo(p);
     }
+    painter.setPen(QPen(Qt::gray, 1, Qt::DashLine));
+    painter.drawLine(QPointF(0, middle), QPointF(width(), middle));
     painter.setPen(QPen(Qt::black, 1.5));
     painter.drawPath(path);
   }
