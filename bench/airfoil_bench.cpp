@@ -2,6 +2,7 @@
 // 10,000 of each per run, and a run at every scroll-bar step in follow mode.
 
 #include "airfoil/airfoil.h"
+#include "airfoil/own_polar.h"
 #include "airfoil/polar_tables.h"
 
 #include <benchmark/benchmark.h>
@@ -55,5 +56,46 @@ void BM_BuildPolarTables(benchmark::State &state) {
     benchmark::DoNotOptimize(esintar::BuildPolarTables());
 }
 BENCHMARK(BM_BuildPolarTables);
+
+/// A polar as XFoil gives one for a small rotor's airfoil: 49 angles from -8
+/// to 16 degrees in half degrees, a lift slope of 0.1 a degree stalling above
+/// 12 degrees, a drag bucket.
+esintar::ReynoldsPolar XfoilLikePolar(double reynolds) {
+  esintar::ReynoldsPolar polar{reynolds, {}};
+  for (int i = 0; i <= 48; ++i) {
+    const double alpha = -8.0 + 0.5 * i;
+    const double lift = alpha < 12.0 ? 0.4 + 0.1 * alpha : 1.6 - 0.05 * (alpha - 12.0);
+    polar.Points.push_back({alpha, lift, 0.008 + 0.00012 * alpha * alpha});
+  }
+  return polar;
+}
+
+// The tables of one polar: what loading an own airfoil or choosing the design
+// polar costs (required: at most 5 ms).
+void BM_BuildOwnPolarTables(benchmark::State &state) {
+  const esintar::ReynoldsPolar polar = XfoilLikePolar(8e4);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(esintar::BuildOwnPolarTables(polar));
+}
+BENCHMARK(BM_BuildOwnPolarTables)->Unit(benchmark::kMicrosecond);
+
+// The rotor analysis's view of three polars: 10,000 angle and Reynolds
+// number pairs, as one Cp curve of 100 λ values over 100 stations asks.
+void BM_ReynoldsPolarsAt(benchmark::State &state) {
+  const esintar::OwnAirfoil airfoil{
+      "bench", {}, {XfoilLikePolar(5.9e4), XfoilLikePolar(6.9e4), XfoilLikePolar(8.1e4)}};
+  const esintar::ReynoldsPolars polars(airfoil);
+  const std::vector<double> angles = SweepAngles();
+  for (auto _ : state) {
+    double sum = 0.0;
+    for (std::size_t i = 0; i < angles.size(); ++i) {
+      const esintar::LiftAndDrag c = polars.At(angles[i], 5e4 + 4.0 * static_cast<double>(i));
+      sum += c.Lift + c.Drag;
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(angles.size()));
+}
+BENCHMARK(BM_ReynoldsPolarsAt)->Unit(benchmark::kMicrosecond);
 
 } // namespace
