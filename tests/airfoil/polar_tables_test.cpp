@@ -221,23 +221,6 @@ TEST_P(PolarTableRules, EndRowsHoldTheFlatPlateEnds) {
   EXPECT_EQ(TableRow(rules, 1800), end);
 }
 
-// The builder that an own airfoil's polars go through, given the knots and
-// joins of a built-in table as written in the rules, makes that table row
-// for row.
-TEST_P(PolarTableRules, TheSharedBuilderReproducesTheTableFromItsKnots) {
-  const TableRules &rules = GetParam();
-  if (rules.Model == 0)
-    GTEST_SKIP() << "the flat plate has no knots";
-  std::vector<PolarKnot> knots;
-  for (const RefPoint &knot : ParseKnots(rules.Knots))
-    knots.push_back({static_cast<double>(knot.X), static_cast<double>(knot.Y)});
-  const PolarTable built =
-      BuildPolarTable(knots, rules.LowerJoin, rules.UpperJoin,
-                      rules.Kind == Coefficient::Lift ? FlatPlateLift : FlatPlateDrag);
-  for (int row = 0; row < kPolarRows; ++row)
-    ASSERT_EQ(built[static_cast<std::size_t>(row)], TableRow(rules, row)) << "row " << row;
-}
-
 class AirfoilTableRules : public ::testing::TestWithParam<TableRules> {};
 
 // Outside the band from L - 1 to U + 1 degrees an airfoil table is the
@@ -256,6 +239,21 @@ TEST_P(AirfoilTableRules, OutsideTheBandOnlyThePeakRowsDifferFromTheFlatPlate) {
   const std::vector<int> lift = {-474, -459, -441, -426, 426, 441, 459, 474};
   const std::vector<int> drag = {-891, -876, 876, 891};
   EXPECT_EQ(differing, rules.Kind == Coefficient::Lift ? lift : drag);
+}
+
+// The builder that an own airfoil's polars go through, given the knots and
+// joins of a built-in table as written in the rules, makes that table row
+// for row.
+TEST_P(AirfoilTableRules, TheSharedBuilderReproducesTheTableFromItsKnots) {
+  const TableRules &rules = GetParam();
+  std::vector<PolarKnot> knots;
+  for (const RefPoint &knot : ParseKnots(rules.Knots))
+    knots.push_back({static_cast<double>(knot.X), static_cast<double>(knot.Y)});
+  const PolarTable built =
+      BuildPolarTable(knots, rules.LowerJoin, rules.UpperJoin,
+                      rules.Kind == Coefficient::Lift ? FlatPlateLift : FlatPlateDrag);
+  for (int row = 0; row < kPolarRows; ++row)
+    ASSERT_EQ(built[static_cast<std::size_t>(row)], TableRow(rules, row)) << "row " << row;
 }
 
 std::string TableName(const ::testing::TestParamInfo<TableRules> &table) {
