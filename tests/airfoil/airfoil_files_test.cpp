@@ -5,7 +5,7 @@
 
 #include "airfoil/airfoil_files.h"
 
-#include "numbers/error.h"
+#include "support/error_text.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +15,7 @@
 namespace esintar {
 namespace {
 
-/// The error text of `read`, or "" when it does not throw.
-template <typename Read> std::string ErrorOf(Read read) {
-  try {
-    read();
-  } catch (const Error &error) {
-    return error.Text();
-  }
-  return "";
-}
+using test::ErrorText;
 
 // A coarse outline of twelve points, Selig order.
 constexpr const char *kSelig = "Test foil\n"
@@ -133,12 +125,13 @@ TEST(CoordinateFile, BadFilesNameTheFileAndTheLine) {
        "counts do not match)"},
   };
   for (const BadFile &bad : cases)
-    EXPECT_EQ(ErrorOf([&] { ReadCoordinateFile(bad.Text, "kisa.dat"); }), bad.Message) << bad.What;
+    EXPECT_EQ(ErrorText([&] { ReadCoordinateFile(bad.Text, "kisa.dat"); }), bad.Message)
+        << bad.What;
 }
 
 TEST(CoordinateFile, AFileOverOneMebibyteIsRefused) {
   const std::string big(kMaximumAirfoilFileSize + 1, ' ');
-  EXPECT_EQ(ErrorOf([&] { ReadCoordinateFile(big, "büyük.dat"); }),
+  EXPECT_EQ(ErrorText([&] { ReadCoordinateFile(big, "büyük.dat"); }),
             "büyük.dat: dosya çok büyük (file too large), en çok 1 MiB");
 }
 
@@ -229,7 +222,7 @@ TEST(NacaFourDigit, DigitsThatAreNotASectionAreRefused) {
                "not be zero)"},
   };
   for (const auto &c : cases)
-    EXPECT_EQ(ErrorOf([&] { NacaFourDigit(c.Digits); }), c.Message) << c.Digits;
+    EXPECT_EQ(ErrorText([&] { NacaFourDigit(c.Digits); }), c.Message) << c.Digits;
 }
 
 // The start of a polar as Debian's xfoil 6.99 saves it (NACA 0012, Re 10⁶).
@@ -322,7 +315,7 @@ TEST(PolarFiles, BadPolarsNameTheFileAndTheLine) {
        "range)"},
   };
   for (const BadFile &bad : xfoilCases)
-    EXPECT_EQ(ErrorOf([&] { ReadXfoilPolarFile(bad.Text, "k.pol"); }), bad.Message) << bad.What;
+    EXPECT_EQ(ErrorText([&] { ReadXfoilPolarFile(bad.Text, "k.pol"); }), bad.Message) << bad.What;
 
   const BadFile csvCases[] = {
       {"angles that fall", "a,cl,cd\n0,0.1,0.01\n2,0.3,0.01\n1,0.2,0.01\n",
@@ -336,8 +329,9 @@ TEST(PolarFiles, BadPolarsNameTheFileAndTheLine) {
        "k.csv, satır 2: sonlu bir sayı değil (not a finite number)"},
   };
   for (const BadFile &bad : csvCases)
-    EXPECT_EQ(ErrorOf([&] { ReadCsvPolarFile(bad.Text, "k.csv", 1e5); }), bad.Message) << bad.What;
-  EXPECT_EQ(ErrorOf([] { ReadCsvPolarFile("0,0.1,0.01\n", "k.csv", 0.0); }),
+    EXPECT_EQ(ErrorText([&] { ReadCsvPolarFile(bad.Text, "k.csv", 1e5); }), bad.Message)
+        << bad.What;
+  EXPECT_EQ(ErrorText([] { ReadCsvPolarFile("0,0.1,0.01\n", "k.csv", 0.0); }),
             "k.csv, satır 1: Reynolds sayısı pozitif olmalı (Reynolds number must be positive)");
 }
 

@@ -3,8 +3,9 @@
 // the XFoil stand-in with the progress bar moving and the window answering,
 // Cancel, and imported polar files.
 
-#include "numbers/numbers.h"
 #include "shell/airfoil_dialog.h"
+#include "support/separator_scope.h"
+#include "support/window.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -18,18 +19,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 using namespace esintar;
 
 namespace {
 
 constexpr int kPatienceMs = 300000;
 
-template <typename T> T *Child(const QWidget &dialog, const char *name) {
-  T *child = dialog.findChild<T *>(QString::fromLatin1(name));
-  if (child == nullptr)
-    qFatal("no child %s", name);
-  return child;
-}
+using test::Child;
 
 QString Text(const QWidget &dialog, const char *label) {
   return Child<QLabel>(dialog, label)->text();
@@ -59,10 +57,12 @@ XfoilSettings StandIn(int delayMs) {
 class AirfoilDialogTest : public QObject {
   Q_OBJECT
 
+  std::optional<test::SeparatorScope> m_separator;
+
 private slots:
-  void init() { SetDecimalSeparator(','); }
+  void init() { m_separator.emplace(','); }
   void cleanup() {
-    SetDecimalSeparator('.');
+    m_separator.reset();
     AirfoilDialog::SetFileChooser(nullptr);
     qunsetenv("FAKE_XFOIL_DELAY_MS");
     qunsetenv("FAKE_XFOIL_FAIL");

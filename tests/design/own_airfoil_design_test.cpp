@@ -6,14 +6,16 @@
 #include "airfoil/own_polar.h"
 #include "design/charts.h"
 #include "design_test_support.h"
+#include "support/error_text.h"
+#include "support/surfaces.h"
 
 #include <gtest/gtest.h>
 
 namespace esintar {
 namespace {
 
+using test::PixelsOf;
 using testing_support::FrameSurfaces;
-using testing_support::PixelsOf;
 
 /// A polar of slope 0.1 a degree with `lift0` at zero, from -6 to 14 degrees.
 ReynoldsPolar Polar(double reynolds, double lift0) {
@@ -35,10 +37,7 @@ OwnAirfoil Airfoil() {
 
 class OwnAirfoilDesign : public testing_support::CommaSeparator {
 protected:
-  void TearDown() override {
-    UseOwnPolarTables(nullptr);
-    CommaSeparator::TearDown();
-  }
+  void TearDown() override { UseOwnPolarTables(nullptr); }
 };
 
 TEST_F(OwnAirfoilDesign, ThePolarNearestTheDesignReynoldsNumberIsChosen) {
@@ -121,12 +120,9 @@ TEST_F(OwnAirfoilDesign, WithoutAnOwnAirfoilTheEntryDrawsNothingAndHasNoLift) {
   expected.Image1.Rectangle(0, 0, 249, 169);
   expected.Image3.Rectangle(0, 0, 457, 225);
   DrawSectionAxes(expected.Image1);
-  try {
-    Button1Click(fields, design, empty);
-    ADD_FAILURE() << "the chord formula divides by a lift of 0";
-  } catch (const Error &error) {
-    EXPECT_EQ(error.Text(), "Floating point division by zero");
-  }
+  // The chord formula divides by a lift of 0.
+  EXPECT_EQ(test::ErrorText([&] { Button1Click(fields, design, empty); }),
+            "Floating point division by zero");
   EXPECT_EQ(design.DesignLift, 0.0);
   EXPECT_EQ(OwnPolarTablesInUse(), nullptr);
   EXPECT_EQ(empty.Image1.Image(), expected.Image1.Image());

@@ -5,7 +5,7 @@
 
 #include "airfoil/airfoil_files.h"
 #include "design/design.h"
-#include "numbers/numbers.h"
+#include "support/separator_scope.h"
 #include "xfoil/reynolds_choice.h"
 #include "xfoil/xfoil_runner.h"
 
@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <optional>
 
 using namespace esintar;
 
@@ -51,9 +52,11 @@ void FitLift(const ReynoldsPolar &polar, double lo, double hi, double &slope, do
 class XfoilRunnerTest : public QObject {
   Q_OBJECT
 
+  std::optional<test::SeparatorScope> m_separator;
+
 private slots:
-  void init() { SetDecimalSeparator(','); }
-  void cleanup() { SetDecimalSeparator('.'); }
+  void init() { m_separator.emplace(','); }
+  void cleanup() { m_separator.reset(); }
 
   void naca0012AtOneMillionHasTheTextbookLiftSlope() {
     QVERIFY2(!XfoilRunner::DefaultNoFpeLibrary().isEmpty(), "the trap-off library is built");
