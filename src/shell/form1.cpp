@@ -1,7 +1,10 @@
 #include "shell/form1.h"
 
+#include "airfoil/own_polar.h"
+#include "numbers/error.h"
 #include "numbers/numbers.h"
 #include "shell/accessibility.h"
+#include "shell/airfoil_dialog.h"
 #include "shell/command_runner.h"
 #include "shell/design_sheet.h"
 #include "shell/form2.h"
@@ -13,6 +16,7 @@
 #include "shell/sheet_tabs.h"
 #include "shell/table_sheet.h"
 #include "shell/window_font.h"
+#include "xfoil/reynolds_choice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -99,7 +103,11 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
   ApplyAccessibility(this);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  // The tables that model 4 reads belong to the window that loaded them.
+  if (m_own)
+    UseOwnPolarTables(nullptr);
+}
 
 void TForm1::BuildMenu() {
   Dosya1 = menuBar()->addMenu(QStringLiteral("Dosya"));
@@ -108,6 +116,8 @@ void TForm1::BuildMenu() {
   asarmoku1->setObjectName(QStringLiteral("asarmoku1"));
   asarmkaydet1 = Dosya1->addAction(QStringLiteral("Tasarım kaydet"));
   asarmkaydet1->setObjectName(QStringLiteral("asarmkaydet1"));
+  KanatProfili1 = Dosya1->addAction(QStringLiteral("Kanat profili…"));
+  KanatProfili1->setObjectName(QStringLiteral("KanatProfili1"));
   k1 = Dosya1->addAction(QStringLiteral("Çıkış"));
   k1->setObjectName(QStringLiteral("k1"));
   Analiz1 = menuBar()->addMenu(QStringLiteral("Analiz"));
@@ -122,6 +132,7 @@ void TForm1::BuildMenu() {
 
 void TForm1::Connect() {
   connect(k1, &QAction::triggered, this, &QWidget::close);
+  connect(KanatProfili1, &QAction::triggered, this, &TForm1::KanatProfili1Click);
   connect(Yardm1, &QAction::triggered, this, &TForm1::Yardm1Click);
   connect(RotorAnalizi1, &QAction::triggered, this, &TForm1::RotorAnalizi1Click);
   // The rotor analysis follows the design, the list's choice and Gamma at once.
@@ -157,7 +168,42 @@ DesignFields TForm1::DesignFieldsOfControls() const {
   DesignFields fields;
   TabSheet1->ReadInto(fields);
   fields.Gamma = TabSheet2->Edit13->text().toStdString();
+  fields.Own = LoadedAirfoil();
   return fields;
+}
+
+void TForm1::SetLoadedAirfoil(std::optional<OwnAirfoil> airfoil) {
+  if (airfoil && airfoil->Polars.empty())
+    airfoil.reset();
+  m_own = std::move(airfoil);
+  const QString entry = QStringLiteral("Kendi kanat tasarımım");
+  TabSheet1->ComboBox1->setItemText(kOwnDesign, m_own ? entry + QStringLiteral(" (") +
+                                                            QString::fromStdString(m_own->Name) +
+                                                            QStringLiteral(")")
+                                                      : entry);
+  // Until the next design picks again, the polar nearest the design that the
+  // fields describe now.
+  UseDesignPolar(LoadedAirfoil(), DesignFieldsOfControls());
+  emit AirfoilChanged();
+}
+
+void TForm1::KanatProfili1Click() {
+  // The default Reynolds numbers come from the last design at the wind speed
+  // and Gamma typed now; fields that are not numbers leave the standard three.
+  const auto value = [](const QString &text) {
+    try {
+      return static_cast<double>(ParseNumber(text.toStdString()).Value());
+    } catch (const Error &) {
+      return 0.0;
+    }
+  };
+  auto *dialog = new AirfoilDialog(DefaultReynoldsNumbers(m_design, value(TabSheet1->Edit3->text()),
+                                                          value(TabSheet2->Edit13->text())),
+                                   LoadedAirfoil(), this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &QDialog::accepted, this,
+          [this, dialog] { SetLoadedAirfoil(dialog->Airfoil()); });
+  dialog->open();
 }
 
 SweepFields TForm1::SweepFieldsOfControls() const {
@@ -213,6 +259,10 @@ void TForm1::ScrollBar2Change() {
 }
 
 void TForm1::Button2Click() {
+  // Without an own airfoil, model 4 has no tables here, whatever another
+  // window loaded.
+  if (!m_own)
+    UseOwnPolarTables(nullptr);
   const bool finished = RunCommand(
       this, {.Command =
                  [this] {
@@ -225,6 +275,8 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::Image4MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+  if (!m_own)
+    UseOwnPolarTables(nullptr);
   // Every button does the same, whatever the shift state.
   const bool finished =
       RunCommand(this, {.Command =

@@ -3,12 +3,15 @@
 // the program's commands. Each sheet is a class of its own; every command
 // runs through RunCommand (shell/command_runner.h).
 
+#include "airfoil/own_airfoil.h"
 #include "canvas/surface.h"
 #include "design/charts.h"
 #include "performance/charts.h"
 #include "shell/chart_tips.h"
 
 #include <QMainWindow>
+
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -43,6 +46,18 @@ public:
   /// The chosen entry of RadioGroup1: 0 angle of attack, 1 Reynolds number.
   int RadioGroup1ItemIndex() const;
 
+  /// The own airfoil of "Kendi kanat tasarımım", or null while none is loaded.
+  const OwnAirfoil *LoadedAirfoil() const { return m_own ? &*m_own : nullptr; }
+  /// Loads an own airfoil (one with at least one polar) from the dialog or a
+  /// design file, or with nullopt puts it away: the list's entry shows its
+  /// name, model 4 reads the tables of its polar nearest the design's
+  /// Reynolds number (the entry's old behaviour without one), and
+  /// AirfoilChanged follows.
+  void SetLoadedAirfoil(std::optional<OwnAirfoil> airfoil);
+  /// "Kanat profili…": opens the airfoil dialog (window-modal, not blocking);
+  /// its "Tamam" loads the airfoil made there.
+  void KanatProfili1Click();
+
   // The event handlers, under the program's own names.
   void FormCreate();
   void Button1Click();
@@ -58,6 +73,8 @@ public:
 signals:
   /// The record changed: "Hesapla ve Göster" or "tablodan kullan" finished.
   void DesignChanged();
+  /// An own airfoil was loaded or put away.
+  void AirfoilChanged();
 
 protected:
   void changeEvent(QEvent *event) override;
@@ -77,6 +94,7 @@ private:
   BladeDesign m_design;
   DesignView m_view;
   int m_designedModel = kNoModel;
+  std::optional<OwnAirfoil> m_own;
   Surface m_image4{kPowerChartSize.Width, kPowerChartSize.Height};
   Surface m_image5{kStationChartSize.Width, kStationChartSize.Height};
   Surface m_image6{kHiddenChartSize.Width, kHiddenChartSize.Height};
@@ -89,6 +107,7 @@ private:
   RotorWindow *m_rotorWindow = nullptr;
   QAction *asarmoku1 = nullptr, *asarmkaydet1 = nullptr, *k1 = nullptr, *Yardm1 = nullptr,
           *EsintarHakknda1 = nullptr;
+  QAction *KanatProfili1 = nullptr;
   QTabWidget *PageControl1 = nullptr;
   DesignSheet *TabSheet1 = nullptr;
   PowerSheet *TabSheet2 = nullptr;

@@ -141,13 +141,15 @@ void WindowTest::MenuItems() {
   QCOMPARE(top[3], Child<QAction>(*form, "EsintarHakknda1"));
   QVERIFY(top[3]->text().isEmpty());
   const auto items = Child<QMenu>(*form, "Dosya1")->actions();
-  QCOMPARE(items.size(), 3);
+  QCOMPARE(items.size(), 4);
   QCOMPARE(items[0], Child<QAction>(*form, "asarmoku1"));
   QCOMPARE(items[0]->text(), QStringLiteral("Tasarım oku"));
   QCOMPARE(items[1], Child<QAction>(*form, "asarmkaydet1"));
   QCOMPARE(items[1]->text(), QStringLiteral("Tasarım kaydet"));
-  QCOMPARE(items[2], Child<QAction>(*form, "k1"));
-  QCOMPARE(items[2]->text(), QStringLiteral("Çıkış"));
+  QCOMPARE(items[2], Child<QAction>(*form, "KanatProfili1"));
+  QCOMPARE(items[2]->text(), QStringLiteral("Kanat profili…"));
+  QCOMPARE(items[3], Child<QAction>(*form, "k1"));
+  QCOMPARE(items[3]->text(), QStringLiteral("Çıkış"));
 
   for (QAction *inert : {Child<QAction>(*form, "asarmoku1"), Child<QAction>(*form, "asarmkaydet1"),
                          Child<QAction>(*form, "EsintarHakknda1")}) {

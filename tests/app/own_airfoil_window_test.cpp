@@ -1,0 +1,160 @@
+// An own airfoil in the main window: "Dosya" → "Kanat profili…" opens the
+// dialog with the design's Reynolds numbers, "Tamam" loads the airfoil, the
+// list's last entry names it, and "Hesapla ve Göster" with that entry draws
+// its section and polar and designs with its lift; put away, the entry is as
+// it always was.
+
+#include "airfoil/airfoil_files.h"
+#include "shell/airfoil_dialog.h"
+#include "support/error_boxes.h"
+#include "support/window.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace esintar;
+using namespace esintar::test;
+
+namespace {
+
+constexpr int kPatienceMs = 300000;
+
+void Choose(TForm1 &form, int index) {
+  QComboBox *list = Child<QComboBox>(form, "ComboBox1");
+  list->setFocus();
+  while (list->currentIndex() < index)
+    QTest::keyClick(list, Qt::Key_Down);
+}
+
+/// The dialog that "Kanat profili…" opens.
+AirfoilDialog *OpenDialog(TForm1 &form) {
+  Child<QAction>(form, "KanatProfili1")->trigger();
+  AirfoilDialog *dialog = nullptr;
+  if (!QTest::qWaitFor([&] { return (dialog = form.findChild<AirfoilDialog *>()) != nullptr; },
+                       kPatienceMs))
+    qFatal("no airfoil dialog");
+  return dialog;
+}
+
+/// Black pixels of the section image that the axis cross does not explain.
+int OutlinePixels(const QImage &image) {
+  int count = 0;
+  for (int y = 1; y < image.height() - 1; ++y)
+    for (int x = 1; x < image.width() - 1; ++x)
+      count += x != 125 && y != 85 && qGray(image.pixel(x, y)) < 64;
+  return count;
+}
+
+int RedPixels(const QImage &image) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      count += image.pixel(x, y) == qRgb(255, 0, 0);
+  return count;
+}
+
+} // namespace
+
+class OwnAirfoilWindowTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void init() { m_settings.emplace(','); }
+  void cleanup() {
+    AirfoilDialog::SetFileChooser(nullptr);
+    m_settings.reset();
+  }
+
+  void theDialogOffersTheDesignsReynoldsNumbers() {
+    const auto form = ShownWindow();
+    AirfoilDialog *before = OpenDialog(*form);
+    QCOMPARE(Child<QLineEdit>(*before, "reynoldsNumbers")->text(),
+             QStringLiteral("50000; 100000; 200000"));
+    before->reject();
+    QTRY_VERIFY(form->findChild<AirfoilDialog *>() == nullptr);
+
+    Choose(*form, kE387);
+    QTest::mouseClick(Child<QPushButton>(*form, "Button1"), Qt::LeftButton);
+    AirfoilDialog *after = OpenDialog(*form);
+    QCOMPARE(Child<QLineEdit>(*after, "reynoldsNumbers")->text(),
+             QStringLiteral("59000; 69000; 81000"));
+    QVERIFY(after->isModal() || after->windowModality() != Qt::NonModal);
+    after->reject();
+  }
+
+  void aLoadedAirfoilIsDesignedAndDrawnLikeTheBuiltIns() {
+    QTemporaryDir folder;
+    const QString polarFile = folder.filePath(QStringLiteral("naca4412.csv"));
+    QFile file(polarFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("alpha;CL;CD\n");
+    for (int alpha = -6; alpha <= 14; ++alpha)
+      file.write(QStringLiteral("%1;%2;%3\n")
+                     .arg(alpha)
+                     .arg(0.4 + 0.1 * alpha)
+                     .arg(0.0102 + 0.0001 * alpha * alpha)
+                     .replace(QLatin1Char('.'), QLatin1Char(','))
+                     .toLatin1());
+    file.close();
+    AirfoilDialog::SetFileChooser(
+        [&](QWidget *, const QString &, const QString &) { return polarFile; });
+
+    const auto form = ShownWindow();
+    ErrorBoxWatcher boxes;
+    QSignalSpy changed(form.get(), &TForm1::AirfoilChanged);
+    AirfoilDialog *dialog = OpenDialog(*form);
+    QTest::mouseClick(Child<QPushButton>(*dialog, "nacaButton"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(*dialog, "importButton"), Qt::LeftButton);
+    QPushButton *ok = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+    QVERIFY(ok->isEnabled());
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(form->LoadedAirfoil() != nullptr);
+    QCOMPARE(form->LoadedAirfoil()->Name, std::string("NACA 4412"));
+    QCOMPARE(form->LoadedAirfoil()->Polars.size(), std::size_t(1));
+    QComboBox *list = Child<QComboBox>(*form, "ComboBox1");
+    QCOMPARE(list->itemText(kOwnDesign), QStringLiteral("Kendi kanat tasarımım (NACA 4412)"));
+
+    Choose(*form, kOwnDesign);
+    QTest::mouseClick(Child<QPushButton>(*form, "Button1"), Qt::LeftButton);
+    QVERIFY(boxes.Boxes().empty());
+    QCOMPARE(form->DesignedModel(), kOwnDesign);
+    // 0,4 + 0,1 · 10 at the desired angle.
+    QCOMPARE(form->Design().DesignLift, 1.4);
+    QVERIFY(Child<QWidget>(*form, "TabSheet2")->isEnabled());
+    QVERIFY(OutlinePixels(ShownPixels(Child<ImageControl>(*form, "Image1"))) > 300);
+    QVERIFY(RedPixels(ShownPixels(Child<ImageControl>(*form, "Image3"))) > 300);
+    if (qEnvironmentVariableIsSet("ESINTAR_WINDOW_SHOW_MS"))
+      QTest::qWait(qEnvironmentVariableIntValue("ESINTAR_WINDOW_SHOW_MS"));
+    QTest::mouseClick(Child<QPushButton>(*form, "Button2"), Qt::LeftButton);
+    QVERIFY(boxes.Boxes().empty());
+
+    // The dialog opens again on the loaded airfoil.
+    AirfoilDialog *again = OpenDialog(*form);
+    QCOMPARE(Child<QLabel>(*again, "outlineLabel")->text(),
+             QStringLiteral("NACA 4412: 161 nokta (points)"));
+    again->reject();
+
+    // Put away, the entry has no data again, as before any airfoil.
+    form->SetLoadedAirfoil(std::nullopt);
+    QCOMPARE(list->itemText(kOwnDesign), QStringLiteral("Kendi kanat tasarımım"));
+    QTest::mouseClick(Child<QPushButton>(*form, "Button1"), Qt::LeftButton);
+    QCOMPARE(boxes.Boxes().size(), std::size_t(1));
+    QCOMPARE(boxes.Boxes()[0].Text, QStringLiteral("Floating point division by zero."));
+    QCOMPARE(OutlinePixels(ShownPixels(Child<ImageControl>(*form, "Image1"))), 0);
+    QCOMPARE(RedPixels(ShownPixels(Child<ImageControl>(*form, "Image3"))), 0);
+  }
+
+private:
+  std::optional<RegionalSettingsScope> m_settings;
+};
+
+QTEST_MAIN(OwnAirfoilWindowTest)
+#include "own_airfoil_window_test.moc"
