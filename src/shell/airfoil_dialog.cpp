@@ -257,25 +257,30 @@ void AirfoilDialog::reject() {
   QDialog::reject();
 }
 
-QString AirfoilDialog::ReadFile(const QString &path, QByteArray &contents) {
+QString AirfoilDialog::ChooseFile(const QString &caption, const QString &filter) {
+  return Chooser() ? Chooser()(this, caption, filter)
+                   : QFileDialog::getOpenFileName(this, caption, QString(), filter);
+}
+
+bool AirfoilDialog::ReadFile(const QString &path, QByteArray &contents) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return QFileInfo(path).fileName() + QStringLiteral(": açılamadı (cannot open): ") +
-           file.errorString();
+  if (!file.open(QIODevice::ReadOnly)) {
+    ShowError(QFileInfo(path).fileName() + QStringLiteral(": açılamadı (cannot open): ") +
+              file.errorString());
+    return false;
+  }
+  // One byte over the readers' limit, so that they can say the file is too large.
   contents = file.read(static_cast<qint64>(kMaximumAirfoilFileSize) + 1);
-  return {};
+  return true;
 }
 
 void AirfoilDialog::ChooseCoordinateFile() {
-  const QString caption = QStringLiteral("Koordinat dosyası (coordinate file)");
-  const QString filter = QStringLiteral("Koordinat dosyaları (*.dat *.txt);;Tüm dosyalar (*)");
-  const QString path = Chooser() ? Chooser()(this, caption, filter)
-                                 : QFileDialog::getOpenFileName(this, caption, QString(), filter);
-  if (path.isEmpty())
-    return;
+  const QString path =
+      ChooseFile(QStringLiteral("Koordinat dosyası (coordinate file)"),
+                 QStringLiteral("Koordinat dosyaları (*.dat *.txt);;Tüm dosyalar (*)"));
   QByteArray contents;
-  if (const QString problem = ReadFile(path, contents); !problem.isEmpty())
-    return ShowError(problem);
+  if (path.isEmpty() || !ReadFile(path, contents))
+    return;
   try {
     SetOutline(ReadCoordinateFile(
         std::string_view(contents.constData(), static_cast<std::size_t>(contents.size())),
@@ -365,16 +370,12 @@ void AirfoilDialog::RunFailed(const QString &message) {
 void AirfoilDialog::CancelRun() { m_runner.Cancel(); }
 
 void AirfoilDialog::ImportPolar() {
-  const QString caption = QStringLiteral("Kutup dosyası (polar file)");
-  const QString filter =
-      QStringLiteral("Kutup dosyaları (*.pol *.txt *.dat *.csv);;Tüm dosyalar (*)");
-  const QString path = Chooser() ? Chooser()(this, caption, filter)
-                                 : QFileDialog::getOpenFileName(this, caption, QString(), filter);
-  if (path.isEmpty())
-    return;
+  const QString path =
+      ChooseFile(QStringLiteral("Kutup dosyası (polar file)"),
+                 QStringLiteral("Kutup dosyaları (*.pol *.txt *.dat *.csv);;Tüm dosyalar (*)"));
   QByteArray contents;
-  if (const QString problem = ReadFile(path, contents); !problem.isEmpty())
-    return ShowError(problem);
+  if (path.isEmpty() || !ReadFile(path, contents))
+    return;
   const std::string_view text(contents.constData(), static_cast<std::size_t>(contents.size()));
   const std::string name = QFileInfo(path).fileName().toStdString();
   try {

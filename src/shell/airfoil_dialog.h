@@ -68,7 +68,10 @@ private:
   void ShowError(const QString &message);
   void ShowNotes(const QStringList &notes);
   void Refresh();
-  QString ReadFile(const QString &path, QByteArray &contents);
+  /// The file the user chooses, or empty.
+  QString ChooseFile(const QString &caption, const QString &filter);
+  /// Reads a chosen file; shows why when it cannot.
+  bool ReadFile(const QString &path, QByteArray &contents);
 
   XfoilRunner m_runner;
   XfoilSettings m_settings;

@@ -141,16 +141,7 @@ QByteArray XfoilRunner::Commands(const XfoilSettings &settings, double reynolds,
 
 void XfoilRunner::Start(const std::string &name, const std::vector<AirfoilPoint> &points,
                         const std::vector<double> &reynolds, const XfoilSettings &settings) {
-  if (m_running) {
-    m_canceled = true;
-    if (m_process != nullptr) {
-      m_process->disconnect(this);
-      m_process->kill();
-      m_process->deleteLater();
-      m_process = nullptr;
-    }
-    m_running = false;
-  }
+  StopProcess();
   m_settings = settings;
   m_reynolds = reynolds;
   m_outcome = {};
@@ -402,15 +393,20 @@ void XfoilRunner::Finish() {
   emit Finished(m_outcome);
 }
 
-void XfoilRunner::Fail(const QString &message) {
+void XfoilRunner::StopProcess() {
   m_timeLimit.stop();
   if (m_process != nullptr) {
+    // Nothing more is heard from it; it is killed and goes with the event loop.
     m_process->disconnect(this);
     m_process->kill();
     m_process->deleteLater();
     m_process = nullptr;
   }
   m_running = false;
+}
+
+void XfoilRunner::Fail(const QString &message) {
+  StopProcess();
   m_folder.reset();
   emit Failed(message);
 }

@@ -88,6 +88,8 @@ private:
   void TimeLimitReached();
   void Finish();
   void Fail(const QString &message);
+  /// Ends the running process, if any, without a word from it.
+  void StopProcess();
   void EmitProgress();
   QString ReynoldsText(double reynolds) const;
 

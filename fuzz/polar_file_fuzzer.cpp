@@ -1,6 +1,6 @@
-// Fuzzes the XFoil polar reader: any text either gives a polar that the
-// table builder takes (points finite, angles increasing) or an error that
-// names the file; nothing crashes.
+// Fuzzes a polar reader, XFoil's files or CSV files (ESINTAR_CSV_POLAR): any
+// text either gives a polar that the table builder takes (points finite,
+// angles increasing) or an error that names the file; nothing crashes.
 
 #include "airfoil/airfoil_files.h"
 #include "airfoil/own_polar.h"
@@ -16,7 +16,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char *>(data), size);
   try {
+#ifdef ESINTAR_CSV_POLAR
+    const esintar::ReynoldsPolar polar = esintar::ReadCsvPolarFile(text, "f.pol", 1e5);
+#else
     const esintar::ReynoldsPolar polar = esintar::ReadXfoilPolarFile(text, "f.pol");
+#endif
     if (polar.Points.empty() || !(polar.Reynolds > 0.0))
       std::abort();
     for (std::size_t i = 0; i < polar.Points.size(); ++i) {
