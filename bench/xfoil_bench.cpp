@@ -40,7 +40,9 @@ void BM_DefaultXfoilRun(benchmark::State &state) {
       state.SkipWithError(message.toStdString().c_str());
       loop.quit();
     });
-    runner.Start(naca.Name, naca.Points, {59000, 69000, 81000}, esintar::XfoilSettings{});
+    esintar::XfoilSettings settings;
+    settings.NoFpeLibrary = QStringLiteral(ESINTAR_NOFPE_LIBRARY);
+    runner.Start(naca.Name, naca.Points, {59000, 69000, 81000}, settings);
     loop.exec();
   }
   const auto runs = static_cast<double>(state.iterations());

@@ -26,4 +26,6 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${PROJECT_BINARY_DIR}/pa
 
 # The library that XFoil runs preloaded (src/xfoil), in the program's own
 # library folder, where the runner looks for it relative to bin/esintar.
-install(TARGETS xfoil_nofpe LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/esintar)
+# A library is not run by itself: 0644, as Debian's policy has it.
+install(TARGETS xfoil_nofpe LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/esintar
+        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)

@@ -48,6 +48,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # "esintar -platform vnc" needs Qt's vnc platform plugin.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-extra)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-qpa-plugins)
+# The airfoil dialog computes polars with XFoil and names the package when it is missing.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS xfoil)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

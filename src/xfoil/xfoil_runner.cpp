@@ -81,7 +81,6 @@ QString XfoilRunner::DefaultNoFpeLibrary() {
       QDir(programFolder)
           .filePath(QStringLiteral(ESINTAR_NOFPE_FROM_BINDIR "/") +
                     QString::fromLatin1(kNoFpeName)),
-      QStringLiteral(ESINTAR_NOFPE_BUILD_PATH),
   };
   for (const QString &candidate : candidates)
     if (QFileInfo(candidate).isFile())

@@ -49,6 +49,7 @@ XfoilSettings StandIn(int delayMs) {
   qputenv("FAKE_XFOIL_DELAY_MS", QByteArray::number(delayMs));
   XfoilSettings settings;
   settings.Program = QStringLiteral(ESINTAR_FAKE_XFOIL);
+  settings.NoFpeLibrary = QStringLiteral(ESINTAR_NOFPE_LIBRARY);
   return settings;
 }
 

@@ -24,6 +24,13 @@ namespace {
 /// Long enough for any run on a loaded machine; the tests wait for signals.
 constexpr int kPatienceMs = 300000;
 
+/// The runner's defaults with the trap-off library as built.
+XfoilSettings Settings() {
+  XfoilSettings settings;
+  settings.NoFpeLibrary = QStringLiteral(ESINTAR_NOFPE_LIBRARY);
+  return settings;
+}
+
 std::vector<AirfoilPoint> Naca0012() { return NacaFourDigit("0012").Points; }
 
 XfoilOutcome OutcomeOf(const QSignalSpy &finished) {
@@ -59,11 +66,10 @@ private slots:
   void cleanup() { m_separator.reset(); }
 
   void naca0012AtOneMillionHasTheTextbookLiftSlope() {
-    QVERIFY2(!XfoilRunner::DefaultNoFpeLibrary().isEmpty(), "the trap-off library is built");
     XfoilRunner runner;
     QSignalSpy finished(&runner, &XfoilRunner::Finished);
     QSignalSpy failed(&runner, &XfoilRunner::Failed);
-    XfoilSettings settings;
+    XfoilSettings settings = Settings();
     settings.AlphaLowest = -4;
     settings.AlphaHighest = 6;
     settings.AlphaStep = 1;
@@ -93,7 +99,7 @@ private slots:
   void aHungProgramIsKilledAtItsTimeLimit() {
     XfoilRunner runner;
     QSignalSpy failed(&runner, &XfoilRunner::Failed);
-    XfoilSettings settings;
+    XfoilSettings settings = Settings();
     settings.Program = QStringLiteral(ESINTAR_HUNG_XFOIL);
     settings.TimeLimitMs = 300;
     runner.Start("NACA 0012", Naca0012(), {5e4, 1e5}, settings);
@@ -118,7 +124,7 @@ private slots:
     QFETCH(QString, program);
     XfoilRunner runner;
     QSignalSpy failed(&runner, &XfoilRunner::Failed);
-    XfoilSettings settings;
+    XfoilSettings settings = Settings();
     settings.Program = program;
     runner.Start("NACA 0012", Naca0012(), {1e5}, settings);
     QVERIFY(failed.wait(kPatienceMs));
@@ -127,12 +133,24 @@ private slots:
                             "kurulmalı: sudo apt install xfoil"));
   }
 
+  void aMissingTrapOffLibraryIsSaid() {
+    XfoilRunner runner;
+    QSignalSpy failed(&runner, &XfoilRunner::Failed);
+    XfoilSettings settings = Settings();
+    settings.NoFpeLibrary = QStringLiteral("/nonexistent/libesintar-xfoil-nofpe.so");
+    runner.Start("NACA 0012", Naca0012(), {1e5}, settings);
+    QVERIFY(failed.wait(kPatienceMs));
+    QCOMPARE(failed.first().first().toString(),
+             QStringLiteral("XFoil için kayan nokta kitaplığı bulunamadı "
+                            "(libesintar-xfoil-nofpe.so missing); program yeniden kurulmalı"));
+  }
+
   void pointsThatDidNotConvergeAreLeftOutAndSaid() {
     qputenv("FAKE_XFOIL_FAIL", "2 -1");
     XfoilRunner runner;
     QSignalSpy finished(&runner, &XfoilRunner::Finished);
     QSignalSpy progress(&runner, &XfoilRunner::Progress);
-    XfoilSettings settings;
+    XfoilSettings settings = Settings();
     settings.Program = QStringLiteral(ESINTAR_FAKE_XFOIL);
     settings.AlphaLowest = -2;
     settings.AlphaHighest = 3;
@@ -169,7 +187,7 @@ private slots:
     XfoilRunner runner;
     QSignalSpy finished(&runner, &XfoilRunner::Finished);
     QSignalSpy progress(&runner, &XfoilRunner::Progress);
-    XfoilSettings settings;
+    XfoilSettings settings = Settings();
     settings.Program = QStringLiteral(ESINTAR_FAKE_XFOIL);
     runner.Start("Fake", Naca0012(), {8e4, 2e5}, settings);
     // Cancel once the first angle is done.
@@ -187,7 +205,7 @@ private slots:
   }
 
   void theBatchCommands() {
-    XfoilSettings settings;
+    XfoilSettings settings = Settings();
     settings.Panels = 200;
     settings.AlphaLowest = -2;
     settings.AlphaHighest = 4;
@@ -219,7 +237,7 @@ private slots:
     QFETCH(double, highest);
     QFETCH(double, step);
     QFETCH(std::vector<double>, alphas);
-    XfoilSettings settings;
+    XfoilSettings settings = Settings();
     settings.AlphaLowest = lowest;
     settings.AlphaHighest = highest;
     settings.AlphaStep = step;
