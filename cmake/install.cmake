@@ -6,7 +6,7 @@
 #   share/icons/hicolor/{scalable,128x128}/apps  the icon as SVG and PNG
 #   share/man/man1/esintar.1.gz                  the manual page
 #   share/doc/esintar/{copyright,changelog.gz}   what Debian's packages carry
-#   lib/esintar/libesintar-xfoil-nofpe.so        preloaded into xfoil (LIBDIR)
+#   libexec/esintar/libesintar-xfoil-nofpe.so    preloaded into xfoil
 
 install(TARGETS esintar RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
@@ -24,8 +24,8 @@ install(FILES ${PROJECT_BINARY_DIR}/packaging/esintar.1.gz
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/esintar)
 
-# The library that XFoil runs preloaded (src/xfoil), in the program's own
-# library folder, where the runner looks for it relative to bin/esintar.
+# The library that XFoil runs preloaded (src/xfoil), among the program's own
+# files under libexec, where the runner looks for it relative to bin/esintar.
 # A library is not run by itself: 0644, as Debian's policy has it.
-install(TARGETS xfoil_nofpe LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/esintar
+install(TARGETS xfoil_nofpe LIBRARY DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/esintar
         PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)

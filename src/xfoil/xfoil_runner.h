@@ -62,7 +62,7 @@ public:
   bool IsRunning() const { return m_running; }
 
   /// The trap-off library beside the program (as built) or under
-  /// lib/esintar (as installed), or empty when there is none.
+  /// libexec/esintar (as installed), or empty when there is none.
   static QString DefaultNoFpeLibrary();
   /// The angles XFoil is asked for, in its order: from 0 up, then from one
   /// step below 0 down (each sweep starts where the flow is easiest to solve).

@@ -17,7 +17,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 expected="bin/esintar
-lib/esintar/libesintar-xfoil-nofpe.so
+libexec/esintar/libesintar-xfoil-nofpe.so
 share/applications/esintar.desktop
 share/doc/esintar/changelog.gz
 share/doc/esintar/copyright
