@@ -90,10 +90,18 @@ private slots:
     // and a symmetric section lifts nothing at 0 degrees.
     QVERIFY2(slope > 0.100 && slope < 0.115, qPrintable(QString::number(slope)));
     QVERIFY2(std::fabs(zeroLift) < 0.05, qPrintable(QString::number(zeroLift)));
-    // The drag at 4 degrees is XFoil's familiar 0.007.
-    for (const PolarPoint &p : polar.Points)
-      if (p.Alpha == 4.0)
-        QVERIFY2(p.Drag > 0.006 && p.Drag < 0.0085, qPrintable(QString::number(p.Drag)));
+    // At 4 degrees, near what xfoil gives for its own NACA 0012 (CL 0.4278,
+    // CD 0.00728): its NACA command builds the open trailing edge, ours is
+    // closed and a little thinner there, which costs some 2 % of the lift.
+    bool atFour = false;
+    for (const PolarPoint &p : polar.Points) {
+      if (p.Alpha != 4.0)
+        continue;
+      atFour = true;
+      QVERIFY2(std::fabs(p.Lift - 0.4278) < 0.015, qPrintable(QString::number(p.Lift)));
+      QVERIFY2(std::fabs(p.Drag - 0.00728) < 0.0003, qPrintable(QString::number(p.Drag)));
+    }
+    QVERIFY(atFour);
   }
 
   void aHungProgramIsKilledAtItsTimeLimit() {
