@@ -54,10 +54,10 @@ struct InterpolatedTables {
 /// indirection of std::function.
 struct TablePolar {
   std::shared_ptr<const InterpolatedTables> Tables;
-  PolarPoint operator()(double attackDegrees) const;
+  LiftAndDrag operator()(double attackDegrees) const;
 };
 
-PolarPoint TablePolar::operator()(double attackDegrees) const {
+LiftAndDrag TablePolar::operator()(double attackDegrees) const {
   if (!(attackDegrees >= -90.0 && attackDegrees <= 90.0)) {
     // Beyond the tables, the flat plate they are built from; NaN also
     // lands here and is refused by the caller's check.
@@ -102,7 +102,7 @@ struct StationState {
   double AxialInduction = 0.0;
   double TangentialInduction = 0.0;
   double AttackAngle = 0.0; ///< radians
-  PolarPoint Coefficients;
+  LiftAndDrag Coefficients;
   double LossFactor = 1.0;
 };
 
@@ -119,8 +119,8 @@ double PrandtlFactor(double factor, double sinInflow) {
 
 /// The polar's coefficients, checked: a polar that gives a non-finite value
 /// cannot be analysed.
-template <typename P> PolarPoint CoefficientsAt(const P &polar, double attackAngle) {
-  const PolarPoint p = polar(attackAngle / kRadiansPerDegree);
+template <typename P> LiftAndDrag CoefficientsAt(const P &polar, double attackAngle) {
+  const LiftAndDrag p = polar(attackAngle / kRadiansPerDegree);
   if (!std::isfinite(p.Lift) || !std::isfinite(p.Drag))
     Fail("Kanat profili verisi sonlu değil (the polar gave a value that is not finite)");
   return p;
@@ -269,7 +269,7 @@ StationResult Unloaded(const StationSetup &s, const P &polar, const OperatingPoi
   out.Status = status;
   out.InflowAngle = std::atan2(point.WindSpeed, point.RotorSpeed * s.Radius);
   out.AttackAngle = out.InflowAngle - s.BladeAngle;
-  const PolarPoint p = CoefficientsAt(polar, out.AttackAngle);
+  const LiftAndDrag p = CoefficientsAt(polar, out.AttackAngle);
   out.Lift = p.Lift;
   out.Drag = p.Drag;
   out.LossFactor = status == StationStatus::NoLoad ? 0.0 : 1.0;

@@ -27,15 +27,10 @@
 
 namespace esintar {
 
-/// Lift and drag coefficients at one angle of attack.
-struct PolarPoint {
-  double Lift = 0.0; ///< CL
-  double Drag = 0.0; ///< CD
-};
-
-/// A polar: the coefficients at an angle of attack given in degrees. It must
-/// accept every finite angle and give finite coefficients.
-using Polar = std::function<PolarPoint(double attackDegrees)>;
+/// A polar: the lift and drag coefficients (LiftAndDrag of airfoil.h) at an
+/// angle of attack given in degrees. It must accept every finite angle and
+/// give finite coefficients.
+using Polar = std::function<LiftAndDrag(double attackDegrees)>;
 
 /// The polar of a built-in model (0..3), continuous in the angle: linear
 /// interpolation between the tables' tenth-degree rows, and beyond ±90° the

@@ -36,7 +36,7 @@ BladeDesign WorkedExample() {
 }
 
 /// A thin airfoil without drag: CL = 2π α, CD = 0.
-PolarPoint ThinAirfoil(double attackDegrees) {
+LiftAndDrag ThinAirfoil(double attackDegrees) {
   return {2.0 * kPi * attackDegrees * kPi / 180.0, 0.0};
 }
 
@@ -76,7 +76,7 @@ TEST(BuiltInPolarTest, RowsExactlyAsTheLookupsMidpointsBetweenFlatPlateBeyond) {
     const Polar polar = BuiltInPolar(model);
     for (int row = 0; row < kPolarRows; ++row) {
       const double angle = (row - 900) / 10.0;
-      const PolarPoint p = polar(angle);
+      const LiftAndDrag p = polar(angle);
       ASSERT_EQ(p.Lift, LiftCoefficient(model, angle)) << model << " " << angle;
       ASSERT_EQ(p.Drag, DragCoefficient(model, angle)) << model << " " << angle;
     }
@@ -428,7 +428,7 @@ TEST(InputTest, InputsTheAnalysisCannotTakeAreRefused) {
             "Uç yarıçapı göbek yarıçapından büyük olmalı (tip radius must be above the hub "
             "radius)");
   // A polar that gives a value that is not finite.
-  const Polar broken = [](double) { return PolarPoint{std::nan(""), 0.0}; };
+  const Polar broken = [](double) { return LiftAndDrag{std::nan(""), 0.0}; };
   EXPECT_EQ(test::ErrorText([&] { AnalyseRotor(BladeOf(design, 0.1), broken, good); }),
             "Kanat profili verisi sonlu değil (the polar gave a value that is not finite)");
   // A rotor speed so high that the loads overflow a double.
