@@ -149,6 +149,8 @@ const AccessibleText kForm1MenuItems[] = {
     {"Dosya1", "Dosya", "file"},
     {"asarmoku1", "Tasarım oku", "read a design"},
     {"asarmkaydet1", "Tasarım kaydet", "save a design"},
+    {"KanatProfili1", "Kanat profili…",
+     "your own airfoil: its section, and its polars from XFoil or files"},
     {"k1", "Çıkış", "exit"},
     {"Analiz1", "Analiz", "analysis"},
     {"RotorAnalizi1", "Rotor analizi (BEM)…",
