@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the format of the C++ files, builds everything and runs every test:
 # the release build, the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a short fuzzing run of the number parser.
+# UndefinedBehaviorSanitizer, and short fuzzing runs of the number parser and
+# of the design file reader.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -16,7 +17,7 @@ for preset in ci asan; do
   cmake --build --preset "$preset" -j "$jobs"
 done
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$jobs" --target parse_number_fuzzer
+cmake --build --preset fuzz -j "$jobs" --target parse_number_fuzzer design_file_fuzzer
 
 source scripts/services.sh
 
@@ -30,3 +31,7 @@ ctest --preset asan
 mkdir -p build/fuzz/corpus
 build/fuzz/fuzz/parse_number_fuzzer -max_total_time=30 -print_final_stats=0 build/fuzz/corpus
 echo "fuzzing of the number parser found no fault"
+# The example designs seed the reader's corpus (read, never written to).
+mkdir -p build/fuzz/design_corpus
+build/fuzz/fuzz/design_file_fuzzer -max_total_time=30 -print_final_stats=0 build/fuzz/design_corpus examples
+echo "fuzzing of the design file reader found no fault"

@@ -467,11 +467,15 @@ void SaveDesignDocument(const DesignDocument &document, const QString &path) {
   } catch (const Error &e) {
     fail(QString::fromStdString(e.Text()));
   }
+  // Unbuffered, every write reaches the file system at once and a full disk
+  // is seen here: a buffered write that fails only in commit()'s final flush
+  // is not reported by Qt 6.4, which then renames an empty file into place.
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly))
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
     fail(file.errorString());
   if (file.write(text.data(), static_cast<qint64>(text.size())) !=
-      static_cast<qint64>(text.size())) {
+          static_cast<qint64>(text.size()) ||
+      file.error() != QFileDevice::NoError) {
     const QString reason = file.errorString();
     file.cancelWriting();
     fail(reason);
