@@ -6,6 +6,8 @@
 #   share/icons/hicolor/{scalable,128x128}/apps  the icon as SVG and PNG
 #   share/man/man1/esintar.1.gz                  the manual page
 #   share/doc/esintar/{copyright,changelog.gz}   what Debian's packages carry
+#   share/mime/packages/esintar-design.xml       the design file's MIME type
+#   share/esintar/examples/*.esintar             the classroom example designs
 
 install(TARGETS esintar RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
@@ -22,3 +24,7 @@ install(FILES ${PROJECT_BINARY_DIR}/packaging/esintar.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/esintar)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/esintar-design.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DATADIR}/esintar/examples
+        FILES_MATCHING PATTERN "*.esintar")

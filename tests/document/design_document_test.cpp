@@ -351,8 +351,7 @@ TEST(DesignFileTest, ReadOnlyFolderKeepsTheEarlierFile) {
   SaveDesignDocument(DefaultDesignDocument(','), path);
   const QByteArray earlier = Contents(path);
   folder.Remount(MS_RDONLY, "size=256k");
-  ExpectSaveFails(FullDocument(), path,
-                  "Existing file " + path.toStdString() + " is not writable");
+  ExpectSaveFails(FullDocument(), path, "Existing file " + path.toStdString() + " is not writable");
   EXPECT_EQ(Contents(path), earlier);
   ExpectSaveFails(FullDocument(), folder.FilePath(QStringLiteral("yeni.esintar")),
                   "Read-only file system");
