@@ -26,6 +26,9 @@ void SaveWidgetSvg(QWidget &widget, const QString &path) {
   {
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
+    // At 96 per inch, the CSS pixel, a browser shows the drawing at the
+    // widget's size in pixels.
+    svg.setResolution(96);
     svg.setSize(widget.size());
     svg.setViewBox(QRect(QPoint(0, 0), widget.size()));
     svg.setTitle(widget.windowTitle());
