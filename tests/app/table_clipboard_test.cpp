@@ -4,12 +4,13 @@
 
 #include "shell/form1.h"
 #include "shell/results_grid.h"
-#include "window_support.h"
+#include "support/window.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -23,11 +24,11 @@ private slots:
   void init() {
     m_settings = std::make_unique<RegionalSettingsScope>(',');
     m_form = ShownWindow();
-    m_form->ComboBox1->setCurrentIndex(kE387);
-    QTest::mouseClick(m_form->Button1, Qt::LeftButton);
-    m_form->PageControl1->setCurrentWidget(m_form->TabSheet5);
-    m_grid = qobject_cast<ResultsGrid *>(m_form->StringGrid1);
-    QVERIFY(m_grid != nullptr);
+    Child<QComboBox>(*m_form, "ComboBox1")->setCurrentIndex(kE387);
+    QTest::mouseClick(Child<QPushButton>(*m_form, "Button1"), Qt::LeftButton);
+    Child<QTabWidget>(*m_form, "PageControl1")
+        ->setCurrentWidget(Child<QWidget>(*m_form, "TabSheet5"));
+    m_grid = Child<ResultsGrid>(*m_form, "StringGrid1");
     m_grid->setFocus();
   }
   void cleanup() {
@@ -121,7 +122,7 @@ void TableClipboardTest::PastedValuesAreTakenByTheTableCommand() {
   QCOMPARE(Cell(4, 1), QStringLiteral("41"));
   QCOMPARE(Cell(4, 2), QStringLiteral("0,21"));
 
-  QTest::mouseClick(m_form->Button4, Qt::LeftButton);
+  QTest::mouseClick(Child<QPushButton>(*m_form, "Button4"), Qt::LeftButton);
   QCOMPARE(m_form->Design().Twist[3], 40.0);
   QCOMPARE(m_form->Design().Chord[3], 0.2);
   QCOMPARE(m_form->Design().Twist[4], 41.0);

@@ -3,15 +3,18 @@
 
 #include "design/redraw.h"
 #include "design_test_support.h"
+#include "support/error_text.h"
+#include "support/surfaces.h"
 
 #include <gtest/gtest.h>
 
 namespace esintar {
 namespace {
 
+using test::ErrorText;
+using test::SamePixels;
 using testing_support::CommaSeparator;
 using testing_support::FrameSurfaces;
-using testing_support::SamePixels;
 
 class RedrawTest : public CommaSeparator {};
 
@@ -80,12 +83,8 @@ TEST_F(RedrawTest, ZeroRadiusFailsInThePlanform) {
   design.DesignAlpha = 10.0;
   DesignView view;
   FrameSurfaces(view);
-  try {
-    RedrawDesign(design, kE387, view);
-    FAIL() << "no error";
-  } catch (const Error &e) {
-    EXPECT_EQ(e.Text(), "Invalid floating point operation");
-  }
+  EXPECT_EQ(ErrorText([&] { RedrawDesign(design, kE387, view); }),
+            "Invalid floating point operation");
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 // earlier file.
 
 #include "document/design_document.h"
-#include "numbers/error.h"
+#include "support/error_text.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -148,14 +148,10 @@ TEST(DesignFileTest, NonFiniteNumberIsNotWritten) {
   document.Design.Chord[3] = std::numeric_limits<double>::infinity();
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("x.esintar"));
-  try {
-    SaveDesignDocument(document, path);
-    FAIL() << "no error";
-  } catch (const Error &e) {
-    EXPECT_EQ(e.Text(), "Tasarım dosyası \"" + path.toStdString() +
-                            "\" kaydedilemedi: Tasarım kaydedilemedi: \"design.chord[2]\" sonlu "
-                            "bir sayı değil");
-  }
+  EXPECT_EQ(
+      test::ErrorText([&] { SaveDesignDocument(document, path); }),
+      "Tasarım dosyası \"" + path.toStdString() +
+          "\" kaydedilemedi: Tasarım kaydedilemedi: \"design.chord[2]\" sonlu bir sayı değil");
   EXPECT_FALSE(QFile::exists(path));
 }
 
@@ -236,12 +232,9 @@ TEST(DesignFileTest, BadFilesAreRefusedWithTheirProblem) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    try {
-      (void)ParseDesignDocument(c.text, "/ev/öğrenci/kötü.esintar");
-      ADD_FAILURE() << "no error";
-    } catch (const Error &e) {
-      EXPECT_EQ(e.Text(), "Tasarım dosyası \"/ev/öğrenci/kötü.esintar\" açılamadı: " + c.problem);
-    }
+    EXPECT_EQ(
+        test::ErrorText([&] { (void)ParseDesignDocument(c.text, "/ev/öğrenci/kötü.esintar"); }),
+        "Tasarım dosyası \"/ev/öğrenci/kötü.esintar\" açılamadı: " + c.problem);
   }
   // A file of exactly 1 MiB is read.
   const std::string largest = valid + std::string(kMaxDesignFileSize - valid.size(), ' ');
@@ -251,13 +244,8 @@ TEST(DesignFileTest, BadFilesAreRefusedWithTheirProblem) {
 TEST(DesignFileTest, MissingFileNamesTheFile) {
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("yok.esintar"));
-  try {
-    (void)OpenDesignDocument(path);
-    FAIL() << "no error";
-  } catch (const Error &e) {
-    EXPECT_EQ(e.Text(), "Tasarım dosyası \"" + path.toStdString() +
-                            "\" açılamadı: No such file or directory");
-  }
+  EXPECT_EQ(test::ErrorText([&] { (void)OpenDesignDocument(path); }),
+            "Tasarım dosyası \"" + path.toStdString() + "\" açılamadı: No such file or directory");
 }
 
 TEST(DesignFileTest, SeparatorRewritesNumericTextsOnly) {
@@ -334,12 +322,8 @@ QByteArray Contents(const QString &path) {
 
 void ExpectSaveFails(const DesignDocument &document, const QString &path,
                      const std::string &reason) {
-  try {
-    SaveDesignDocument(document, path);
-    FAIL() << "no error";
-  } catch (const Error &e) {
-    EXPECT_EQ(e.Text(), "Tasarım dosyası \"" + path.toStdString() + "\" kaydedilemedi: " + reason);
-  }
+  EXPECT_EQ(test::ErrorText([&] { SaveDesignDocument(document, path); }),
+            "Tasarım dosyası \"" + path.toStdString() + "\" kaydedilemedi: " + reason);
 }
 
 TEST(DesignFileTest, ReadOnlyFolderKeepsTheEarlierFile) {

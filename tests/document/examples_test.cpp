@@ -2,6 +2,7 @@
 // and its table and label are those of its record.
 
 #include "document/design_document.h"
+#include "support/separator_scope.h"
 
 #include <QDir>
 #include <QString>
@@ -35,12 +36,13 @@ TEST(ExamplesTest, EachOpensAsItsDesign) {
     EXPECT_EQ(document.Design.Radius, c.radius);
     EXPECT_EQ(document.Label36, c.label36);
     EXPECT_EQ(document.Separator, ',');
-    SetDecimalSeparator(',');
     ResultsTable table;
-    for (int k = 1; k <= kStations; ++k)
-      WriteTableRow(table, document.Design, k);
-    WriteTableHeadings(table);
-    SetDecimalSeparator('.');
+    {
+      const test::SeparatorScope comma(',');
+      for (int k = 1; k <= kStations; ++k)
+        WriteTableRow(table, document.Design, k);
+      WriteTableHeadings(table);
+    }
     for (int row = 0; row < ResultsTable::kRows; ++row)
       for (int column = 0; column < ResultsTable::kColumns; ++column)
         EXPECT_EQ(document.Table.Cell(column, row), table.Cell(column, row));

@@ -4,7 +4,8 @@
 
 #include "design/charts.h"
 #include "export/templates.h"
-#include "numbers/error.h"
+#include "support/error_text.h"
+#include "support/separator_scope.h"
 
 #include <QDir>
 #include <QImage>
@@ -59,14 +60,13 @@ std::vector<QImage> Render(const QString &pdf, int last, const QTemporaryDir &fo
 }
 
 BladeDesign DesignOf(AirfoilModel model, const char *radius) {
-  SetDecimalSeparator(',');
+  const test::SeparatorScope comma(',');
   DesignFields fields;
   fields.Model = model;
   fields.Radius = radius;
   BladeDesign design;
   DesignView view;
   Button1Click(fields, design, view);
-  SetDecimalSeparator('.');
   return design;
 }
 
@@ -165,15 +165,10 @@ TEST(TemplatesTest, StationLists) {
   for (const Case &c : cases)
     EXPECT_EQ(ParseStationList(c.text), c.stations) << c.text;
   for (const char *bad : {"", "0", "101", "8-5", "1,x", "1.5", "-3", "99999"}) {
-    SCOPED_TRACE(bad);
-    try {
-      (void)ParseStationList(bad);
-      ADD_FAILURE() << "no error";
-    } catch (const Error &e) {
-      EXPECT_EQ(e.Text(), "'" + std::string(bad) +
-                              "' bir istasyon listesi değil: 1 ile 100 arasında sayılar ve "
-                              "aralıklar yazın (örneğin 1, 10, 20-30)");
-    }
+    EXPECT_EQ(test::ErrorText([&] { (void)ParseStationList(bad); }),
+              "'" + std::string(bad) +
+                  "' bir istasyon listesi değil: 1 ile 100 arasında sayılar ve aralıklar yazın "
+                  "(örneğin 1, 10, 20-30)");
   }
 }
 
@@ -183,13 +178,8 @@ TEST(TemplatesTest, AHugeRotorIsRefusedNotPrintedOnThousandsOfPages) {
   request.Model = kE387;
   QTemporaryDir folder;
   const QString pdf = folder.filePath(QStringLiteral("x.pdf"));
-  try {
-    (void)WriteTemplatesPdf(request, pdf);
-    FAIL() << "no error";
-  } catch (const Error &e) {
-    EXPECT_EQ(e.Text(), "Kalıplar 300 sayfadan fazlasını tutar; kanat bu kadar büyükken kalıp "
-                        "yazdırılamaz");
-  }
+  EXPECT_EQ(test::ErrorText([&] { (void)WriteTemplatesPdf(request, pdf); }),
+            "Kalıplar 300 sayfadan fazlasını tutar; kanat bu kadar büyükken kalıp yazdırılamaz");
   EXPECT_FALSE(QFile::exists(pdf));
 }
 
