@@ -3,6 +3,7 @@
 // the program's commands. Each sheet is a class of its own; every command
 // runs through RunCommand (shell/command_runner.h).
 
+#include "airfoil/own_airfoil.h"
 #include "canvas/surface.h"
 #include "design/charts.h"
 #include "performance/charts.h"
@@ -10,12 +11,19 @@
 
 #include <QMainWindow>
 
+#include <map>
+#include <optional>
+#include <string>
+
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
 class QMenu;
 class QTabWidget;
 
 namespace esintar {
 
+struct DesignDocument;
 class AirfoilDataSheet;
 class DesignSheet;
 class PowerSheet;
@@ -55,12 +63,31 @@ public:
   /// "Rotor analizi (BEM)…": opens the one rotor analysis window, or raises it.
   void RotorAnalizi1Click();
 
+  // The file actions of "Dosya" (shell/form1_files.cpp).
+  void asarmoku1Click();    ///< "Tasarım oku": asks for a design file and opens it
+  void asarmkaydet1Click(); ///< "Tasarım kaydet": asks for a file name and saves
+  void KanatTablosuCsv1Click();
+  void GucEgrisiCsv1Click();
+  void GrafiklerPng1Click();
+  void KaliplariYazdir1Click();
+  /// Opens a design file: checks all of it and redraws its charts first, then
+  /// restores the fields, choices, record, table and label, enables the
+  /// analysis sheets as the design would, clears Image4 and Image5 and names
+  /// the file in the title. On any failure shows the error box and changes
+  /// nothing. Returns true when the design was opened.
+  bool OpenDesignFile(const QString &path);
+  /// Saves the window's design to `path` atomically; shows the error box and
+  /// returns false when it cannot.
+  bool SaveDesignFile(const QString &path);
+
 signals:
   /// The record changed: "Hesapla ve Göster" or "tablodan kullan" finished.
   void DesignChanged();
 
 protected:
   void changeEvent(QEvent *event) override;
+  void dragEnterEvent(QDragEnterEvent *event) override;
+  void dropEvent(QDropEvent *event) override;
 
 private:
   void BuildMenu();
@@ -73,6 +100,12 @@ private:
   /// Gives the rotor analysis window, when it is open, the record, the
   /// models and the Gamma text.
   void UpdateRotorWindow();
+  /// The design as the window holds it, for the design file.
+  DesignDocument DocumentOfWindow() const;
+  /// A document that has been read and drawn, onto the window.
+  void ShowDocument(const DesignDocument &document, const DesignView &view);
+  /// Where a file dialog starts: beside the design file, else the home folder.
+  QString SuggestedPath(const QString &fileName) const;
 
   BladeDesign m_design;
   DesignView m_view;
@@ -96,6 +129,19 @@ private:
   AirfoilDataSheet *TabSheet4 = nullptr;
   TableSheet *TabSheet5 = nullptr;
   TForm2 *m_form2 = nullptr;
+
+  QMenu *DisaAktar1 = nullptr;
+  QAction *KanatTablosuCsv1 = nullptr, *GucEgrisiCsv1 = nullptr, *GrafiklerPng1 = nullptr,
+          *KaliplariYazdir1 = nullptr;
+  /// The design file last opened or saved; empty before.
+  QString m_designFile;
+  /// The last sweep that finished and its highest rotor speed (rpm).
+  std::optional<SweepResult> m_lastSweep;
+  double m_lastSweepMaxSpeed = 0.0;
+  /// Kept from an opened file for the next save: the own airfoil and the
+  /// rotor analysis window's fields.
+  std::optional<OwnAirfoil> m_ownAirfoil;
+  std::optional<std::map<std::string, std::string, std::less<>>> m_rotorFields;
 };
 
 } // namespace esintar
