@@ -73,8 +73,8 @@ public:
   /// Opens a design file: checks all of it and redraws its charts first, then
   /// restores the fields, choices, record, table and label, enables the
   /// analysis sheets as the design would, clears Image4 and Image5 and names
-  /// the file in the title. On any failure shows the error box and changes
-  /// nothing. Returns true when the design was opened.
+  /// the file in the title. When the file cannot be read or checked, shows
+  /// the error box and changes nothing. Returns true when the design was opened.
   bool OpenDesignFile(const QString &path);
   /// Saves the window's design to `path` atomically; shows the error box and
   /// returns false when it cannot.

@@ -126,15 +126,15 @@ bool TForm1::OpenDesignFile(const QString &path) {
                             [&] {
                               DesignDocument document = OpenDesignDocument(path);
                               RewriteSeparator(document, DecimalSeparator());
-                              // Drawn on fresh surfaces first: a record the charts cannot
-                              // draw leaves the window as it was.
                               for (Surface *surface : {&view.Image1, &view.Image2, &view.Image3})
                                 Clear(*surface);
+                              // A record of no finished design (a zero radius: saved before any
+                              // design, or after one that stopped) cannot be drawn whole; its
+                              // charts stay as far as they are drawn, as the design command leaves
+                              // them when it stops there.
                               try {
                                 RedrawDesign(document.Design, document.Model, view);
-                              } catch (const Error &e) {
-                                throw Error("Tasarım dosyası \"" + path.toStdString() +
-                                            "\" açılamadı: kanat çizilemiyor (" + e.Text() + ")");
+                              } catch (const Error &) {
                               }
                               opened = std::move(document);
                             },

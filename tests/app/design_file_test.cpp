@@ -159,6 +159,7 @@ private slots:
   void OpeningUnderTheOtherSeparatorRewritesTheNumbers();
   void BadFilesLeaveTheWindowAsItWas_data();
   void BadFilesLeaveTheWindowAsItWas();
+  void DesignThatNeverFinishedOpensAsSaved();
   void FailedSaveKeepsTheEarlierFile();
   void CancelledDialogsDoNothing();
   void ExportsWriteWhatTheWindowHolds();
@@ -268,12 +269,6 @@ void DesignFileTest::BadFilesLeaveTheWindowAsItWas_data() {
   shortArray.replace(shortArray.find("\"chord\": [0, "), 13, "\"chord\": [");
   QTest::newRow("short array") << QByteArray::fromStdString(shortArray)
                                << QStringLiteral("\"design.chord\" 100 öğe içermeli, 99 öğe var");
-  // A record of radius 0 cannot be drawn.
-  std::string zero = valid;
-  zero.replace(zero.find("\"model\": -1"), 11, "\"model\": 1");
-  QTest::newRow("a blade that cannot be drawn")
-      << QByteArray::fromStdString(zero)
-      << QStringLiteral("kanat çizilemiyor (Invalid floating point operation)");
 }
 
 void DesignFileTest::BadFilesLeaveTheWindowAsItWas() {
@@ -299,6 +294,38 @@ void DesignFileTest::BadFilesLeaveTheWindowAsItWas() {
                (problem.endsWith(QLatin1Char(')')) ? QString() : QStringLiteral(".")));
   QVERIFY(ShownBy(*form) == before);
   ExpectSameRecord(form->Design(), record);
+}
+
+void DesignFileTest::DesignThatNeverFinishedOpensAsSaved() {
+  const RegionalSettingsScope turkish(',');
+  ErrorBoxWatcher boxes;
+  // A design of E387 that stops at its first station on a zero radius: the
+  // record cannot be drawn whole, and the file opens to the same charts.
+  const auto first = ShownWindow();
+  Child<QComboBox>(*first, "ComboBox1")->setCurrentIndex(kE387);
+  SetText(*first, "Edit2", QStringLiteral("0"));
+  QTest::mouseClick(Child<QPushButton>(*first, "Button1"), Qt::LeftButton);
+  QCOMPARE(boxes.Boxes().size(), std::size_t{1});
+  boxes.Clear();
+  QVERIFY(first->SaveDesignFile(Path("yarım.esintar")));
+  const auto second = ShownWindow();
+  QVERIFY(second->OpenDesignFile(Path("yarım.esintar")));
+  QVERIFY(boxes.Boxes().empty());
+  const Shown saved = ShownBy(*first);
+  const Shown opened = ShownBy(*second);
+  for (int i = 0; i < 3; ++i)
+    QVERIFY2(opened.Images[i] == saved.Images[i], kImageNames[i]);
+  QCOMPARE(opened.Fields, saved.Fields);
+  ExpectSameRecord(second->Design(), first->Design());
+
+  // So does the window as it starts.
+  const auto fresh = ShownWindow();
+  QVERIFY(fresh->SaveDesignFile(Path("boş.esintar")));
+  const auto third = ShownWindow();
+  QVERIFY(third->OpenDesignFile(Path("boş.esintar")));
+  QVERIFY(boxes.Boxes().empty());
+  QCOMPARE(ShownBy(*third).Cells, ShownBy(*fresh).Cells);
+  QVERIFY(!ShownBy(*third).AnalysisEnabled);
 }
 
 void DesignFileTest::FailedSaveKeepsTheEarlierFile() {
