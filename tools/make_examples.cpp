@@ -8,8 +8,8 @@
 #include "document/design_document.h"
 #include "numbers/error.h"
 
-#include <QGuiApplication>
 #include <QDir>
+#include <QGuiApplication>
 
 #include <cstdio>
 
