@@ -4,6 +4,7 @@
 #include "numbers/error.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
 
@@ -486,6 +487,11 @@ void SaveDesignDocument(const DesignDocument &document, const QString &path) {
 
 DesignDocument OpenDesignDocument(const QString &path) {
   const std::string name = path.toStdString();
+  // A FIFO would hold the window until something writes to it, and a device
+  // has no end: only regular files are read.
+  const QFileInfo info(path);
+  if (info.exists() && !info.isFile())
+    throw Error("Tasarım dosyası \"" + name + "\" açılamadı: düzenli bir dosya değil");
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
     throw Error("Tasarım dosyası \"" + name + "\" açılamadı: " + file.errorString().toStdString());

@@ -23,6 +23,7 @@
 #include <string>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace esintar {
@@ -246,6 +247,23 @@ TEST(DesignFileTest, MissingFileNamesTheFile) {
   const QString path = folder.filePath(QStringLiteral("yok.esintar"));
   EXPECT_EQ(test::ErrorText([&] { (void)OpenDesignDocument(path); }),
             "Tasarım dosyası \"" + path.toStdString() + "\" açılamadı: No such file or directory");
+}
+
+TEST(DesignFileTest, OnlyRegularFilesAreRead) {
+  QTemporaryDir folder;
+  const QString fifo = folder.filePath(QStringLiteral("boru.esintar"));
+  ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+  const QString link = folder.filePath(QStringLiteral("sıfır.esintar"));
+  ASSERT_EQ(::symlink("/dev/zero", link.toLocal8Bit().constData()), 0);
+  for (const QString &path : {fifo, link, folder.path()})
+    EXPECT_EQ(test::ErrorText([&] { (void)OpenDesignDocument(path); }),
+              "Tasarım dosyası \"" + path.toStdString() + "\" açılamadı: düzenli bir dosya değil");
+  // A link to a design file is read as the file.
+  const QString file = folder.filePath(QStringLiteral("gerçek.esintar"));
+  SaveDesignDocument(DefaultDesignDocument(','), file);
+  const QString toFile = folder.filePath(QStringLiteral("bağ.esintar"));
+  ASSERT_TRUE(QFile::link(file, toFile));
+  EXPECT_EQ(OpenDesignDocument(toFile).Fields.at("Edit13"), "0,25");
 }
 
 TEST(DesignFileTest, SeparatorRewritesNumericTextsOnly) {
