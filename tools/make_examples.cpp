@@ -47,6 +47,7 @@ int main(int argc, char **argv) {
     for (const Example &example : kExamples) {
       esintar::DesignDocument document = esintar::DefaultDesignDocument(',');
       document.Model = example.model;
+      document.DesignedModel = example.model;
       document.Fields["Edit1"] = example.tipSpeedRatio;
       document.Fields["Edit2"] = example.radius;
       document.Fields["Edit3"] = example.windSpeed;

@@ -306,6 +306,8 @@ std::string DesignDocumentText(const DesignDocument &document) {
   writer.Close('}');
   writer.Key("model");
   writer.Raw(WholeText(document.Model));
+  writer.Key("designedModel");
+  writer.Raw(WholeText(document.DesignedModel));
   writer.Key("checkBoxes");
   writer.Open('{');
   for (const std::string_view name : kDesignCheckBoxNames) {
@@ -402,6 +404,8 @@ DesignDocument ParseDesignDocument(std::string_view text, const std::string &fil
   }
   document.Model = static_cast<AirfoilModel>(
       check.Integer(check.Member(root, "model", "model"), "model", kNoModel, kOwnDesign));
+  document.DesignedModel = static_cast<AirfoilModel>(check.Integer(
+      check.Member(root, "designedModel", "designedModel"), "designedModel", kNoModel, kOwnDesign));
   const Value &boxes = check.Member(root, "checkBoxes", Kind::Object, "checkBoxes");
   for (const std::string_view name : kDesignCheckBoxNames) {
     const std::string where = "checkBoxes." + std::string(name);

@@ -38,6 +38,9 @@ struct DesignDocument {
   /// Texts of kDesignFieldNames as typed, under the separator `Separator`.
   std::map<std::string, std::string, std::less<>> Fields;
   AirfoilModel Model = kNoModel; ///< ComboBox1's chosen index, -1 to 4
+  /// The model of the last design run that finished, which the charts show;
+  /// -1 before any (the charts then show the chosen model's, if any).
+  AirfoilModel DesignedModel = kNoModel;
   /// States of kDesignCheckBoxNames, true when ticked.
   std::map<std::string, bool, std::less<>> CheckBoxes;
   int RadioGroup1 = 0;  ///< 0 angle of attack, 1 Reynolds number

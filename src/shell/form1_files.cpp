@@ -79,6 +79,7 @@ DesignDocument TForm1::DocumentOfWindow() const {
   for (const auto &[name, field] : FieldsOf(TabSheet1, TabSheet2))
     document.Fields[std::string(name)] = field->text().toStdString();
   document.Model = ChosenModel();
+  document.DesignedModel = m_designedModel;
   for (const auto &[name, box] : CheckBoxesOf(TabSheet1, TabSheet2))
     document.CheckBoxes[std::string(name)] = box->isChecked();
   document.RadioGroup1 = std::max(0, RadioGroup1ItemIndex());
@@ -113,7 +114,7 @@ void TForm1::ShowDocument(const DesignDocument &document, const DesignView &view
   Clear(m_image4);
   Clear(m_image5);
   m_lastSweep.reset();
-  m_designedModel = document.Model;
+  m_designedModel = document.DesignedModel;
   m_ownAirfoil = document.Airfoil;
   m_rotorFields = document.RotorFields;
 }
@@ -121,30 +122,33 @@ void TForm1::ShowDocument(const DesignDocument &document, const DesignView &view
 bool TForm1::OpenDesignFile(const QString &path) {
   std::optional<DesignDocument> opened;
   DesignView view;
-  const bool finished =
-      RunCommand(this, {.Command =
-                            [&] {
-                              DesignDocument document = OpenDesignDocument(path);
-                              RewriteSeparator(document, DecimalSeparator());
-                              for (Surface *surface : {&view.Image1, &view.Image2, &view.Image3})
-                                Clear(*surface);
-                              // A record of no finished design (a zero radius: saved before any
-                              // design, or after one that stopped) cannot be drawn whole; its
-                              // charts stay as far as they are drawn, as the design command leaves
-                              // them when it stops there.
-                              try {
-                                RedrawDesign(document.Design, document.Model, view);
-                              } catch (const Error &) {
-                              }
-                              opened = std::move(document);
-                            },
-                        .Show =
-                            [&] {
-                              if (opened)
-                                ShowDocument(*opened, view);
-                            },
-                        .Surfaces = {TabSheet1->Image1, TabSheet1->Image2, TabSheet1->Image3,
-                                     TabSheet2->Image4, TabSheet2->Image5}});
+  const bool finished = RunCommand(
+      this, {.Command =
+                 [&] {
+                   DesignDocument document = OpenDesignDocument(path);
+                   RewriteSeparator(document, DecimalSeparator());
+                   for (Surface *surface : {&view.Image1, &view.Image2, &view.Image3})
+                     Clear(*surface);
+                   // A record of no finished design (a zero radius: saved before any
+                   // design, or after one that stopped) cannot be drawn whole; its
+                   // charts stay as far as they are drawn, as the design command leaves
+                   // them when it stops there.
+                   try {
+                     RedrawDesign(document.Design,
+                                  document.DesignedModel != kNoModel ? document.DesignedModel
+                                                                     : document.Model,
+                                  view);
+                   } catch (const Error &) {
+                   }
+                   opened = std::move(document);
+                 },
+             .Show =
+                 [&] {
+                   if (opened)
+                     ShowDocument(*opened, view);
+                 },
+             .Surfaces = {TabSheet1->Image1, TabSheet1->Image2, TabSheet1->Image3,
+                          TabSheet2->Image4, TabSheet2->Image5}});
   if (!finished)
     return false;
   m_designFile = QFileInfo(path).absoluteFilePath();

@@ -181,6 +181,8 @@ void DesignFileTest::SavedDesignOpensWholeInAFreshWindow() {
 
   const auto first = ShownWindow();
   MakeDesign(*first);
+  // Another airfoil chosen but not designed: the charts still show SD 2030.
+  Child<QComboBox>(*first, "ComboBox1")->setCurrentIndex(kFX63137);
   QVERIFY(boxes.Boxes().empty());
   first->activateWindow();
   QTest::keySequence(first.get(), QKeySequence::Save);
@@ -203,7 +205,7 @@ void DesignFileTest::SavedDesignOpensWholeInAFreshWindow() {
   expected.Images[4] = Pixels(FramedSurface(505, 201));
   const Shown opened = ShownBy(*second);
   QCOMPARE(opened.Fields, expected.Fields);
-  QCOMPARE(opened.Model, kSD2030);
+  QCOMPARE(opened.Model, kFX63137);
   QCOMPARE(opened.Checks, expected.Checks);
   QCOMPARE(opened.Reynolds, true);
   QCOMPARE(opened.Cells, expected.Cells);
@@ -219,6 +221,7 @@ void DesignFileTest::SavedDesignOpensWholeInAFreshWindow() {
 
   // The opened design goes on as the saved one would: the same sweep, to
   // the last digit of every power and torque.
+  QTest::mouseClick(Child<QPushButton>(*first, "Button2"), Qt::LeftButton);
   QTest::mouseClick(Child<QPushButton>(*second, "Button2"), Qt::LeftButton);
   answers.Answers[FileQuestion::PowerCurveCsv] = Path("first.csv");
   Child<QAction>(*first, "GucEgrisiCsv1")->trigger();

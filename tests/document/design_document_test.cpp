@@ -41,6 +41,7 @@ DesignDocument FullDocument() {
   document.Fields["Edit9"] = "yüz \"bin\" \\ \t\n\x01 ğüşıöç İ";
   document.Fields["Edit13"] = std::string("nul\0inside", 10);
   document.Model = kSD2030;
+  document.DesignedModel = kFX63137;
   document.CheckBoxes["CheckBox1"] = true;
   document.CheckBoxes["CheckBox6"] = false;
   document.RadioGroup1 = 1;
@@ -79,6 +80,7 @@ void ExpectSameStations(const std::array<double, kStations + 1> &a,
 void ExpectSame(const DesignDocument &a, const DesignDocument &b) {
   EXPECT_EQ(a.Fields, b.Fields);
   EXPECT_EQ(a.Model, b.Model);
+  EXPECT_EQ(a.DesignedModel, b.DesignedModel);
   EXPECT_EQ(a.CheckBoxes, b.CheckBoxes);
   EXPECT_EQ(a.RadioGroup1, b.RadioGroup1);
   EXPECT_EQ(a.Separator, b.Separator);
@@ -180,7 +182,7 @@ TEST(DesignFileTest, BadFilesAreRefusedWithTheirProblem) {
       {"cut short", valid.substr(0, 60),
        "JSON değil (satır 4, sütun 13: metin kapanmadan dosya bitti)"},
       {"text after the object", valid + "{}",
-       "JSON değil (satır 141, sütun 1: JSON değerinden sonra fazladan metin)"},
+       "JSON değil (satır 142, sütun 1: JSON değerinden sonra fazladan metin)"},
       {"not UTF-8", Edited("\"5\"", "\"\xC3\x28\""),
        "JSON değil (satır 6, sütun 15: UTF-8 olmayan bayt)"},
       {"duplicate member", Edited("\"version\": 1,", "\"version\": 1, \"version\": 1,"),
@@ -208,6 +210,8 @@ TEST(DesignFileTest, BadFilesAreRefusedWithTheirProblem) {
        "\"model\" -1 ile 4 arasında olmalı (5)"},
       {"model not whole", Edited("\"model\": -1", "\"model\": 1.5"),
        "\"model\" bir tam sayı olmalı (1.5)"},
+      {"designed model missing", Edited("\"designedModel\"", "\"designed\""),
+       "\"designedModel\" üyesi eksik"},
       {"bad separator", Edited("\"separator\": \",\"", "\"separator\": \";\""),
        "\"separator\" \",\" ya da \".\" olmalı"},
       {"infinite number", Edited("\"radius\": 0", "\"radius\": 1e999"),
