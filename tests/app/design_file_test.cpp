@@ -118,6 +118,14 @@ void ExpectSameRecord(const BladeDesign &a, const BladeDesign &b) {
   }
 }
 
+/// The texts of the boxes shown so far, for a failure's message.
+QByteArray BoxTexts(const ErrorBoxWatcher &boxes) {
+  QStringList texts;
+  for (const ShownBox &box : boxes.Boxes())
+    texts << box.Text;
+  return texts.join(QStringLiteral(" | ")).toUtf8();
+}
+
 QByteArray Contents(const QString &path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -237,11 +245,11 @@ void DesignFileTest::OpeningUnderTheOtherSeparatorRewritesTheNumbers() {
   RegionalSettingsScope settings(',');
   const auto first = ShownWindow();
   MakeDesign(*first);
-  QVERIFY(first->SaveDesignFile(Path("virgül.esintar")));
+  QVERIFY2(first->SaveDesignFile(Path("virgül.esintar")), BoxTexts(boxes).constData());
 
   settings.Use('.');
   const auto second = ShownWindow();
-  QVERIFY(second->OpenDesignFile(Path("virgül.esintar")));
+  QVERIFY2(second->OpenDesignFile(Path("virgül.esintar")), BoxTexts(boxes).constData());
   QVERIFY(boxes.Boxes().empty());
   QCOMPARE(Child<QLineEdit>(*second, "Edit1")->text(), QStringLiteral("6.5"));
   QCOMPARE(Child<QLineEdit>(*second, "Edit2")->text(), QStringLiteral("1.25"));
@@ -310,9 +318,9 @@ void DesignFileTest::DesignThatNeverFinishedOpensAsSaved() {
   QTest::mouseClick(Child<QPushButton>(*first, "Button1"), Qt::LeftButton);
   QCOMPARE(boxes.Boxes().size(), std::size_t{1});
   boxes.Clear();
-  QVERIFY(first->SaveDesignFile(Path("yarım.esintar")));
+  QVERIFY2(first->SaveDesignFile(Path("yarım.esintar")), BoxTexts(boxes).constData());
   const auto second = ShownWindow();
-  QVERIFY(second->OpenDesignFile(Path("yarım.esintar")));
+  QVERIFY2(second->OpenDesignFile(Path("yarım.esintar")), BoxTexts(boxes).constData());
   QVERIFY(boxes.Boxes().empty());
   const Shown saved = ShownBy(*first);
   const Shown opened = ShownBy(*second);
@@ -323,9 +331,9 @@ void DesignFileTest::DesignThatNeverFinishedOpensAsSaved() {
 
   // So does the window as it starts.
   const auto fresh = ShownWindow();
-  QVERIFY(fresh->SaveDesignFile(Path("boş.esintar")));
+  QVERIFY2(fresh->SaveDesignFile(Path("boş.esintar")), BoxTexts(boxes).constData());
   const auto third = ShownWindow();
-  QVERIFY(third->OpenDesignFile(Path("boş.esintar")));
+  QVERIFY2(third->OpenDesignFile(Path("boş.esintar")), BoxTexts(boxes).constData());
   QVERIFY(boxes.Boxes().empty());
   QCOMPARE(ShownBy(*third).Cells, ShownBy(*fresh).Cells);
   QVERIFY(!ShownBy(*third).AnalysisEnabled);
@@ -414,7 +422,7 @@ void DesignFileTest::DroppedFileOpens() {
   {
     const auto saved = ShownWindow();
     MakeDesign(*saved);
-    QVERIFY(saved->SaveDesignFile(Path("bırakılan.esintar")));
+    QVERIFY2(saved->SaveDesignFile(Path("bırakılan.esintar")), BoxTexts(boxes).constData());
   }
   const auto form = ShownWindow();
   QMimeData data;
