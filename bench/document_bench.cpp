@@ -1,6 +1,7 @@
 // The design file and the templates: saving and opening a full design (the
 // E387 worked example with an own airfoil of 200 points and 3 polars), and
-// writing the default templates PDF (11 sections and the 1 m planform).
+// writing the default templates PDF (11 sections and the 1 m planform), and
+// the templates of an 8 m rotor over 265 pages.
 
 #include "design/charts.h"
 #include "document/design_document.h"
@@ -73,6 +74,27 @@ void BM_DefaultTemplatesPdf(benchmark::State &state) {
 BENCHMARK(BM_DefaultTemplatesPdf)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(15)
+    ->ReportAggregatesOnly();
+
+/// An 8 m rotor of E387: 265 pages, near the most the templates are written on.
+void BM_LargeTemplatesPdf(benchmark::State &state) {
+  SetDecimalSeparator(',');
+  TemplateRequest request;
+  DesignFields fields;
+  fields.Model = kE387;
+  fields.Radius = "8";
+  DesignView view;
+  Button1Click(fields, request.Design, view);
+  request.Model = kE387;
+  request.DecimalSeparator = ',';
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("kalıplar.pdf"));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(WriteTemplatesPdf(request, path));
+}
+BENCHMARK(BM_LargeTemplatesPdf)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly();
 
 } // namespace

@@ -103,7 +103,9 @@ private:
 /// Something drawn in its own millimetres within Bounds.
 struct Drawing {
   QRectF Bounds;
-  std::function<void(MmPainter &)> Paint;
+  /// Paints the drawing; `visible` is the part that shows (drawing mm), so
+  /// that a drawing spread over many pages need not paint all of it on each.
+  std::function<void(MmPainter &, const QRectF &visible)> Paint;
   QString Caption; ///< on each page of a tiled drawing
   int Station = 0; ///< a section's station, 0 for the planform
   QPointF LeadingEdge, TrailingEdge;
@@ -193,7 +195,7 @@ Drawing SectionDrawing(const TemplateRequest &request, const std::vector<Airfoil
   const double labelTop = drawing.Bounds.top() + 4.5;
   const double labelLeft = drawing.Bounds.left() + 1;
   const bool tooSmall = chord < 0.5;
-  drawing.Paint = [=](MmPainter &p) {
+  drawing.Paint = [=](MmPainter &p, const QRectF &) {
     p.Text(QPointF(labelLeft, labelTop), title, 9, true);
     p.Text(QPointF(labelLeft, labelTop + 4.5), note, 7);
     if (tooSmall) {
@@ -249,9 +251,12 @@ Drawing PlanformDrawing(const TemplateRequest &request, const std::vector<int> &
   drawing.Bounds = QRectF(narrowest - 16, hub - 12, widest - narrowest + 16 + 48, tip - hub + 18);
   drawing.Caption = QStringLiteral("Kanat planı");
   const QString axisText = QStringLiteral("dönme ekseni (r = 0)");
-  drawing.Paint = [=](MmPainter &p) {
-    // A ruler along the straight edge: a tick every 10 mm of radius.
-    for (int mm = 0; mm <= static_cast<int>(std::floor(tip)) && tip < 1e6; mm += 10) {
+  drawing.Paint = [=](MmPainter &p, const QRectF &visible) {
+    // A ruler along the straight edge: a tick every 10 mm of radius, those
+    // on this page (and one more each way for the labels).
+    const double from = std::max(0.0, std::floor(visible.top() / 10.0) * 10.0 - 10.0);
+    const double to = std::min(std::floor(tip), visible.bottom() + 10.0);
+    for (int mm = static_cast<int>(from); mm <= static_cast<int>(to); mm += 10) {
       const double length = mm % 100 == 0 ? 6.0 : (mm % 50 == 0 ? 4.5 : 3.0);
       p.Line(QPointF(-length, mm), QPointF(0, mm), 0.2, kInk);
       if (mm % 100 == 0 && mm > 0)
@@ -499,9 +504,16 @@ TemplateLayout WriteTemplatesPdf(const TemplateRequest &request, QIODevice &devi
         p.Clip(QRectF(kContentLeft, kContentTop, kContentWidth, kContentHeight));
       }
       p.SetOrigin(placed.Origin);
-      drawing.Paint(p);
+      const QRectF visible = placed.Tiled
+                                 ? QRectF(QPointF(kContentLeft, kContentTop) - placed.Origin,
+                                          QSizeF(kContentWidth, kContentHeight))
+                                 : drawing.Bounds;
+      drawing.Paint(p, visible);
+      // Only the marks of this part's edges, not the whole drawing's.
+      const QRectF nearby = visible.adjusted(-6, -6, 6, 6);
       for (const QPointF &mark : placed.Marks)
-        PaintMark(p, mark);
+        if (nearby.contains(mark))
+          PaintMark(p, mark);
       p.NoClip();
       if (drawing.Station != 0 && (!placed.Tiled || placed.Part == 1))
         layout.Sections.push_back({drawing.Station, static_cast<int>(page),
