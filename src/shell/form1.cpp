@@ -281,12 +281,15 @@ void TForm1::RotorAnalizi1Click() {
     m_rotorWindow = new RotorWindow(this);
     connect(m_rotorWindow, &RotorWindow::GammaRequested, this,
             [this](const QString &text) { TabSheet2->Edit13->setText(text); });
+    ShowSavedRotorFields();
   }
   UpdateRotorWindow();
   m_rotorWindow->show();
   m_rotorWindow->raise();
   m_rotorWindow->activateWindow();
 }
+
+QWidget *TForm1::RotorWindowWidget() const { return m_rotorWindow; }
 
 void TForm1::UpdateRotorWindow() {
   if (!m_rotorWindow)

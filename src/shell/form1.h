@@ -3,7 +3,6 @@
 // the program's commands. Each sheet is a class of its own; every command
 // runs through RunCommand (shell/command_runner.h).
 
-#include "airfoil/own_airfoil.h"
 #include "canvas/surface.h"
 #include "design/charts.h"
 #include "performance/charts.h"
@@ -12,6 +11,7 @@
 #include <QMainWindow>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -24,6 +24,7 @@ class QTabWidget;
 namespace esintar {
 
 struct DesignDocument;
+struct OwnAirfoil;
 class AirfoilDataSheet;
 class DesignSheet;
 class PowerSheet;
@@ -104,6 +105,11 @@ private:
   DesignDocument DocumentOfWindow() const;
   /// A document that has been read and drawn, onto the window.
   void ShowDocument(const DesignDocument &document, const DesignView &view);
+  /// The rotor analysis window's fields of the last opened file, into the
+  /// window when it is open.
+  void ShowSavedRotorFields();
+  /// The rotor analysis window as a widget; nullptr before it is first opened.
+  QWidget *RotorWindowWidget() const;
   /// Where a file dialog starts: beside the design file, else the home folder.
   QString SuggestedPath(const QString &fileName) const;
 
@@ -138,9 +144,12 @@ private:
   /// The last sweep that finished and its highest rotor speed (rpm).
   std::optional<SweepResult> m_lastSweep;
   double m_lastSweepMaxSpeed = 0.0;
-  /// Kept from an opened file for the next save: the own airfoil and the
-  /// rotor analysis window's fields.
-  std::optional<OwnAirfoil> m_ownAirfoil;
+  /// Kept from an opened file: the own airfoil, and the rotor analysis
+  /// window's fields (for the window when it opens, and for the next save
+  /// while it is not open).
+  // Held by pointer: the airfoil and rotor layers each name a PolarPoint, so
+  // this header includes neither's record.
+  std::shared_ptr<const OwnAirfoil> m_ownAirfoil;
   std::optional<std::map<std::string, std::string, std::less<>>> m_rotorFields;
 };
 

@@ -18,6 +18,7 @@
 #include "shell/power_sheet.h"
 #include "shell/table_sheet.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -65,7 +66,39 @@ QString DraggedFile(const QMimeData *data) {
   return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 
+/// The rotor analysis window's fields by object name: its texts, and its
+/// switches and choices as "true" or "false".
+std::map<std::string, std::string, std::less<>> RotorFieldsOf(const QWidget &window) {
+  std::map<std::string, std::string, std::less<>> fields;
+  for (const QLineEdit *field : window.findChildren<QLineEdit *>())
+    if (!field->objectName().isEmpty())
+      fields[field->objectName().toStdString()] = field->text().toStdString();
+  for (const QAbstractButton *button : window.findChildren<QAbstractButton *>())
+    if (button->isCheckable() && !button->objectName().isEmpty())
+      fields[button->objectName().toStdString()] = button->isChecked() ? "true" : "false";
+  return fields;
+}
+
+/// Puts saved fields back into the rotor analysis window; names it does not
+/// have are left out.
+void ShowRotorFields(QWidget &window,
+                     const std::map<std::string, std::string, std::less<>> &fields) {
+  for (const auto &[name, text] : fields) {
+    const QString objectName = QString::fromStdString(name);
+    if (auto *field = window.findChild<QLineEdit *>(objectName))
+      field->setText(QString::fromStdString(text));
+    else if (auto *button = window.findChild<QAbstractButton *>(objectName);
+             button != nullptr && button->isCheckable() && (text == "true" || text == "false"))
+      button->setChecked(text == "true");
+  }
+}
+
 } // namespace
+
+void TForm1::ShowSavedRotorFields() {
+  if (QWidget *window = RotorWindowWidget(); window != nullptr && m_rotorFields)
+    ShowRotorFields(*window, *m_rotorFields);
+}
 
 QString TForm1::SuggestedPath(const QString &fileName) const {
   const QString folder =
@@ -86,8 +119,13 @@ DesignDocument TForm1::DocumentOfWindow() const {
   document.Design = m_design;
   TabSheet5->ReadInto(document.Table);
   document.Label36 = TabSheet2->Label36->text().toStdString();
-  document.RotorFields = m_rotorFields;
-  document.Airfoil = m_ownAirfoil;
+  // The window's fields as they stand, else those the last opened file held.
+  if (const QWidget *window = RotorWindowWidget())
+    document.RotorFields = RotorFieldsOf(*window);
+  else
+    document.RotorFields = m_rotorFields;
+  if (m_ownAirfoil)
+    document.Airfoil = *m_ownAirfoil;
   return document;
 }
 
@@ -115,8 +153,9 @@ void TForm1::ShowDocument(const DesignDocument &document, const DesignView &view
   Clear(m_image5);
   m_lastSweep.reset();
   m_designedModel = document.DesignedModel;
-  m_ownAirfoil = document.Airfoil;
+  m_ownAirfoil = document.Airfoil ? std::make_shared<const OwnAirfoil>(*document.Airfoil) : nullptr;
   m_rotorFields = document.RotorFields;
+  ShowSavedRotorFields();
 }
 
 bool TForm1::OpenDesignFile(const QString &path) {

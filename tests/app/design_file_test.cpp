@@ -165,6 +165,7 @@ private slots:
 
   void SavedDesignOpensWholeInAFreshWindow();
   void OpeningUnderTheOtherSeparatorRewritesTheNumbers();
+  void RotorWindowFieldsTravelWithTheDesign();
   void BadFilesLeaveTheWindowAsItWas_data();
   void BadFilesLeaveTheWindowAsItWas();
   void DesignThatNeverFinishedOpensAsSaved();
@@ -262,6 +263,42 @@ void DesignFileTest::OpeningUnderTheOtherSeparatorRewritesTheNumbers() {
   QTest::mouseClick(Child<QPushButton>(*second, "Button2"), Qt::LeftButton);
   QVERIFY(boxes.Boxes().empty());
   QCOMPARE(second->Design().Twist[7], 44.5);
+}
+
+void DesignFileTest::RotorWindowFieldsTravelWithTheDesign() {
+  RegionalSettingsScope settings(',');
+  ErrorBoxWatcher boxes;
+  const auto first = ShownWindow();
+  MakeDesign(*first);
+  Child<QAction>(*first, "RotorAnalizi1")->trigger();
+  QWidget *rotor = Child<QWidget>(*first, "RotorWindow");
+  Child<QLineEdit>(*rotor, "WindSpeedEdit")->setText(QStringLiteral("9,5"));
+  Child<QLineEdit>(*rotor, "PitchEdit")->setText(QStringLiteral("2,25"));
+  Child<QCheckBox>(*rotor, "TipLossCheck")->setChecked(false);
+  Child<QRadioButton>(*rotor, "WeibullRadio")->setChecked(true);
+  QVERIFY2(first->SaveDesignFile(Path("rotor.esintar")), BoxTexts(boxes).constData());
+  const DesignDocument saved = OpenDesignDocument(Path("rotor.esintar"));
+  QVERIFY(saved.RotorFields.has_value());
+  QCOMPARE(saved.RotorFields->at("WindSpeedEdit"), std::string("9,5"));
+  QCOMPARE(saved.RotorFields->at("TipLossCheck"), std::string("false"));
+  QCOMPARE(saved.RotorFields->at("WeibullRadio"), std::string("true"));
+
+  // Opened under the other separator, before the window is opened: the
+  // window shows the saved fields when it opens.
+  settings.Use('.');
+  const auto second = ShownWindow();
+  QVERIFY2(second->OpenDesignFile(Path("rotor.esintar")), BoxTexts(boxes).constData());
+  Child<QAction>(*second, "RotorAnalizi1")->trigger();
+  QWidget *opened = Child<QWidget>(*second, "RotorWindow");
+  QCOMPARE(Child<QLineEdit>(*opened, "WindSpeedEdit")->text(), QStringLiteral("9.5"));
+  QCOMPARE(Child<QLineEdit>(*opened, "PitchEdit")->text(), QStringLiteral("2.25"));
+  QVERIFY(!Child<QCheckBox>(*opened, "TipLossCheck")->isChecked());
+  QVERIFY(Child<QRadioButton>(*opened, "WeibullRadio")->isChecked());
+  // Saved again without touching the window, the fields stay.
+  QVERIFY2(second->SaveDesignFile(Path("again.esintar")), BoxTexts(boxes).constData());
+  QCOMPARE(OpenDesignDocument(Path("again.esintar")).RotorFields->at("WindSpeedEdit"),
+           std::string("9.5"));
+  QVERIFY(boxes.Boxes().empty());
 }
 
 void DesignFileTest::BadFilesLeaveTheWindowAsItWas_data() {
