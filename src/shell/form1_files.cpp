@@ -93,6 +93,12 @@ void ShowRotorFields(QWidget &window,
   }
 }
 
+/// The model whose charts a document's window showed: that of its last
+/// finished design, else the chosen one.
+AirfoilModel RedrawnModel(const DesignDocument &document) {
+  return document.DesignedModel != kNoModel ? document.DesignedModel : document.Model;
+}
+
 } // namespace
 
 void TForm1::ShowSavedRotorFields() {
@@ -161,33 +167,39 @@ void TForm1::ShowDocument(const DesignDocument &document, const DesignView &view
 bool TForm1::OpenDesignFile(const QString &path) {
   std::optional<DesignDocument> opened;
   DesignView view;
-  const bool finished = RunCommand(
-      this, {.Command =
-                 [&] {
-                   DesignDocument document = OpenDesignDocument(path);
-                   RewriteSeparator(document, DecimalSeparator());
-                   for (Surface *surface : {&view.Image1, &view.Image2, &view.Image3})
-                     Clear(*surface);
-                   // A record of no finished design (a zero radius: saved before any
-                   // design, or after one that stopped) cannot be drawn whole; its
-                   // charts stay as far as they are drawn, as the design command leaves
-                   // them when it stops there.
-                   try {
-                     RedrawDesign(document.Design,
-                                  document.DesignedModel != kNoModel ? document.DesignedModel
-                                                                     : document.Model,
-                                  view);
-                   } catch (const Error &) {
-                   }
-                   opened = std::move(document);
-                 },
-             .Show =
-                 [&] {
-                   if (opened)
-                     ShowDocument(*opened, view);
-                 },
-             .Surfaces = {TabSheet1->Image1, TabSheet1->Image2, TabSheet1->Image3,
-                          TabSheet2->Image4, TabSheet2->Image5}});
+  bool drawn = false;
+  const bool finished =
+      RunCommand(this, {.Command =
+                            [&] {
+                              DesignDocument document = OpenDesignDocument(path);
+                              RewriteSeparator(document, DecimalSeparator());
+                              for (Surface *surface : {&view.Image1, &view.Image2, &view.Image3})
+                                Clear(*surface);
+                              // A record of no finished design (a zero radius: saved before any
+                              // design, or after one that stopped) cannot be drawn whole; its
+                              // charts stay as far as they are drawn, as the design command leaves
+                              // them when it stops there.
+                              try {
+                                RedrawDesign(document.Design, RedrawnModel(document), view);
+                                drawn = true;
+                              } catch (const Error &) {
+                              }
+                              opened = std::move(document);
+                            },
+                        .Show =
+                            [&] {
+                              if (!opened)
+                                return;
+                              ShowDocument(*opened, view);
+                              // The tooltips read the charts as they now stand.
+                              if (drawn)
+                                m_tips.DesignDrawn(RedrawnModel(*opened), m_design);
+                              else
+                                m_tips.DesignFailed();
+                              m_tips.SweepFailed();
+                            },
+                        .Surfaces = {TabSheet1->Image1, TabSheet1->Image2, TabSheet1->Image3,
+                                     TabSheet2->Image4, TabSheet2->Image5}});
   if (!finished)
     return false;
   m_designFile = QFileInfo(path).absoluteFilePath();
