@@ -7,6 +7,8 @@
 #   share/man/man1/esintar.1.gz                  the manual page
 #   share/doc/esintar/{copyright,changelog.gz}   what Debian's packages carry
 #   libexec/esintar/libesintar-xfoil-nofpe.so    preloaded into xfoil
+#   share/mime/packages/esintar-design.xml       the design file's MIME type
+#   share/esintar/examples/*.esintar             the classroom example designs
 
 install(TARGETS esintar RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
@@ -29,3 +31,8 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${PROJECT_BINARY_DIR}/pa
 # A library is not run by itself: 0644, as Debian's policy has it.
 install(TARGETS xfoil_nofpe LIBRARY DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/esintar
         PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/esintar-design.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DATADIR}/esintar/examples
+        FILES_MATCHING PATTERN "*.esintar")

@@ -11,7 +11,7 @@ packages=(
   pulseaudio pulseaudio-utils desktop-file-utils
   libx11-dev locales
   qt6-charts-dev libqt6opengl6-dev xfoil poppler-utils
-  shared-mime-info xdg-utils
+  shared-mime-info xdg-utils libglib2.0-bin
   dpkg-dev fakeroot lintian debootstrap man-db
   vncsnapshot
   at-spi2-core dbus-daemon

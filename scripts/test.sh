@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks the format of the C++ files, builds everything and runs every test:
 # the release build, the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a short fuzzing run of the number parser and
-# of the airfoil file readers.
+# UndefinedBehaviorSanitizer, and short fuzzing runs of the number parser, the
+# airfoil file readers and the design file reader.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -18,7 +18,7 @@ for preset in ci asan; do
 done
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs" --target parse_number_fuzzer coordinate_file_fuzzer \
-  xfoil_polar_fuzzer csv_polar_fuzzer
+  xfoil_polar_fuzzer csv_polar_fuzzer design_file_fuzzer
 
 source scripts/services.sh
 
@@ -37,3 +37,8 @@ for reader in coordinate_file xfoil_polar csv_polar; do
   "build/fuzz/fuzz/${reader}_fuzzer" -max_total_time=30 -print_final_stats=0 "build/fuzz/corpus_$reader"
 done
 echo "fuzzing of the airfoil file readers found no fault"
+
+# The example designs seed the reader's corpus (read, never written to).
+mkdir -p build/fuzz/design_corpus
+build/fuzz/fuzz/design_file_fuzzer -max_total_time=30 -print_final_stats=0 build/fuzz/design_corpus examples
+echo "fuzzing of the design file reader found no fault"

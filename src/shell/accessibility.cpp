@@ -141,6 +141,7 @@ const AccessibleText kForm1Texts[] = {
     {"Label34", nullptr, "blade properties"},
     {"Button4", "tablodan kullan", "use the table's chords and blade angles in the design"},
     {"Dosya1", "Dosya", "file"},
+    {"DisaAktar1", "Dışa aktar", "export"},
     {"Analiz1", "Analiz", "analysis"},
 };
 
@@ -149,6 +150,11 @@ const AccessibleText kForm1MenuItems[] = {
     {"Dosya1", "Dosya", "file"},
     {"asarmoku1", "Tasarım oku", "read a design"},
     {"asarmkaydet1", "Tasarım kaydet", "save a design"},
+    {"DisaAktar1", "Dışa aktar", "export"},
+    {"KanatTablosuCsv1", "Kanat tablosu (CSV)…", "the blade table as a CSV file for a spreadsheet"},
+    {"GucEgrisiCsv1", "Güç eğrisi (CSV)…", "the last power curve as a CSV file"},
+    {"GrafiklerPng1", "Grafikler (PNG)…", "the five charts as PNG files in a folder"},
+    {"KaliplariYazdir1", "Kalıpları yazdır (PDF)…", "full-size blade templates to print, as PDF"},
     {"KanatProfili1", "Kanat profili…",
      "your own airfoil: its section, and its polars from XFoil or files"},
     {"k1", "Çıkış", "exit"},

@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeySequence>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -87,6 +88,8 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
   BuildMenu();
   Connect();
   m_tips.ShowOn(TabSheet1->Image2, TabSheet1->Image3, TabSheet2->Image4, TabSheet2->Image5);
+  // A design file dropped on the window opens.
+  setAcceptDrops(true);
 
   auto *checkBoxStyle = new CheckBoxStyle;
   checkBoxStyle->setParent(this);
@@ -116,6 +119,18 @@ void TForm1::BuildMenu() {
   asarmoku1->setObjectName(QStringLiteral("asarmoku1"));
   asarmkaydet1 = Dosya1->addAction(QStringLiteral("Tasarım kaydet"));
   asarmkaydet1->setObjectName(QStringLiteral("asarmkaydet1"));
+  asarmoku1->setShortcut(QKeySequence::Open);
+  asarmkaydet1->setShortcut(QKeySequence::Save);
+  DisaAktar1 = Dosya1->addMenu(QStringLiteral("Dışa aktar"));
+  DisaAktar1->setObjectName(QStringLiteral("DisaAktar1"));
+  KanatTablosuCsv1 = DisaAktar1->addAction(QStringLiteral("Kanat tablosu (CSV)…"));
+  KanatTablosuCsv1->setObjectName(QStringLiteral("KanatTablosuCsv1"));
+  GucEgrisiCsv1 = DisaAktar1->addAction(QStringLiteral("Güç eğrisi (CSV)…"));
+  GucEgrisiCsv1->setObjectName(QStringLiteral("GucEgrisiCsv1"));
+  GrafiklerPng1 = DisaAktar1->addAction(QStringLiteral("Grafikler (PNG)…"));
+  GrafiklerPng1->setObjectName(QStringLiteral("GrafiklerPng1"));
+  KaliplariYazdir1 = Dosya1->addAction(QStringLiteral("Kalıpları yazdır (PDF)…"));
+  KaliplariYazdir1->setObjectName(QStringLiteral("KaliplariYazdir1"));
   KanatProfili1 = Dosya1->addAction(QStringLiteral("Kanat profili…"));
   KanatProfili1->setObjectName(QStringLiteral("KanatProfili1"));
   k1 = Dosya1->addAction(QStringLiteral("Çıkış"));
@@ -131,6 +146,12 @@ void TForm1::BuildMenu() {
 }
 
 void TForm1::Connect() {
+  connect(asarmoku1, &QAction::triggered, this, &TForm1::asarmoku1Click);
+  connect(asarmkaydet1, &QAction::triggered, this, &TForm1::asarmkaydet1Click);
+  connect(KanatTablosuCsv1, &QAction::triggered, this, &TForm1::KanatTablosuCsv1Click);
+  connect(GucEgrisiCsv1, &QAction::triggered, this, &TForm1::GucEgrisiCsv1Click);
+  connect(GrafiklerPng1, &QAction::triggered, this, &TForm1::GrafiklerPng1Click);
+  connect(KaliplariYazdir1, &QAction::triggered, this, &TForm1::KaliplariYazdir1Click);
   connect(k1, &QAction::triggered, this, &QWidget::close);
   connect(KanatProfili1, &QAction::triggered, this, &TForm1::KanatProfili1Click);
   connect(Yardm1, &QAction::triggered, this, &TForm1::Yardm1Click);
@@ -263,13 +284,17 @@ void TForm1::Button2Click() {
   // window loaded.
   if (!m_own)
     UseOwnPolarTables(nullptr);
-  const bool finished = RunCommand(
-      this, {.Command =
-                 [this] {
-                   const SweepFields fields = SweepFieldsOfControls();
-                   m_tips.SweepDrawn(fields, esintar::Button2Click(fields, m_design, m_image4));
-                 },
-             .Surfaces = {TabSheet2->Image4}});
+  const bool finished =
+      RunCommand(this, {.Command =
+                            [this] {
+                              const SweepFields fields = SweepFieldsOfControls();
+                              const SweepResult sweep =
+                                  esintar::Button2Click(fields, m_design, m_image4);
+                              m_tips.SweepDrawn(fields, sweep);
+                              m_lastSweep = sweep;
+                              m_lastSweepMaxSpeed = Store(ParseNumber(fields.MaxSpeed));
+                            },
+                        .Surfaces = {TabSheet2->Image4}});
   if (!finished)
     m_tips.SweepFailed();
 }
@@ -278,15 +303,17 @@ void TForm1::Image4MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int 
   if (!m_own)
     UseOwnPolarTables(nullptr);
   // Every button does the same, whatever the shift state.
-  const bool finished =
-      RunCommand(this, {.Command =
-                            [this, x, y] {
-                              const SweepFields fields = SweepFieldsOfControls();
-                              m_tips.PressDrawn(fields, m_design,
-                                                esintar::Image4MouseDown(fields, m_design, m_image4,
-                                                                         m_image5, x, y));
-                            },
-                        .Surfaces = {TabSheet2->Image4, TabSheet2->Image5}});
+  const bool finished = RunCommand(this, {.Command =
+                                              [this, x, y] {
+                                                const SweepFields fields = SweepFieldsOfControls();
+                                                const ChartPress press = esintar::Image4MouseDown(
+                                                    fields, m_design, m_image4, m_image5, x, y);
+                                                m_tips.PressDrawn(fields, m_design, press);
+                                                m_lastSweep = press.Sweep;
+                                                m_lastSweepMaxSpeed =
+                                                    Store(ParseNumber(fields.MaxSpeed));
+                                              },
+                                          .Surfaces = {TabSheet2->Image4, TabSheet2->Image5}});
   if (!finished)
     m_tips.SweepFailed();
 }
@@ -306,12 +333,15 @@ void TForm1::RotorAnalizi1Click() {
     m_rotorWindow = new RotorWindow(this);
     connect(m_rotorWindow, &RotorWindow::GammaRequested, this,
             [this](const QString &text) { TabSheet2->Edit13->setText(text); });
+    ShowSavedRotorFields();
   }
   UpdateRotorWindow();
   m_rotorWindow->show();
   m_rotorWindow->raise();
   m_rotorWindow->activateWindow();
 }
+
+QWidget *TForm1::RotorWindowWidget() const { return m_rotorWindow; }
 
 void TForm1::UpdateRotorWindow() {
   if (!m_rotorWindow)

@@ -11,14 +11,21 @@
 
 #include <QMainWindow>
 
+#include <map>
+#include <memory>
 #include <optional>
+#include <string>
 
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
 class QMenu;
 class QTabWidget;
 
 namespace esintar {
 
+struct DesignDocument;
+struct OwnAirfoil;
 class AirfoilDataSheet;
 class DesignSheet;
 class PowerSheet;
@@ -70,6 +77,23 @@ public:
   /// "Rotor analizi (BEM)…": opens the one rotor analysis window, or raises it.
   void RotorAnalizi1Click();
 
+  // The file actions of "Dosya" (shell/form1_files.cpp).
+  void asarmoku1Click();    ///< "Tasarım oku": asks for a design file and opens it
+  void asarmkaydet1Click(); ///< "Tasarım kaydet": asks for a file name and saves
+  void KanatTablosuCsv1Click();
+  void GucEgrisiCsv1Click();
+  void GrafiklerPng1Click();
+  void KaliplariYazdir1Click();
+  /// Opens a design file: checks all of it and redraws its charts first, then
+  /// restores the fields, choices, record, table and label, enables the
+  /// analysis sheets as the design would, clears Image4 and Image5 and names
+  /// the file in the title. When the file cannot be read or checked, shows
+  /// the error box and changes nothing. Returns true when the design was opened.
+  bool OpenDesignFile(const QString &path);
+  /// Saves the window's design to `path` atomically; shows the error box and
+  /// returns false when it cannot.
+  bool SaveDesignFile(const QString &path);
+
 signals:
   /// The record changed: "Hesapla ve Göster" or "tablodan kullan" finished.
   void DesignChanged();
@@ -78,6 +102,8 @@ signals:
 
 protected:
   void changeEvent(QEvent *event) override;
+  void dragEnterEvent(QDragEnterEvent *event) override;
+  void dropEvent(QDropEvent *event) override;
 
 private:
   void BuildMenu();
@@ -90,6 +116,17 @@ private:
   /// Gives the rotor analysis window, when it is open, the record, the
   /// models and the Gamma text.
   void UpdateRotorWindow();
+  /// The design as the window holds it, for the design file.
+  DesignDocument DocumentOfWindow() const;
+  /// A document that has been read and drawn, onto the window.
+  void ShowDocument(const DesignDocument &document, const DesignView &view);
+  /// The rotor analysis window's fields of the last opened file, into the
+  /// window when it is open.
+  void ShowSavedRotorFields();
+  /// The rotor analysis window as a widget; nullptr before it is first opened.
+  QWidget *RotorWindowWidget() const;
+  /// Where a file dialog starts: beside the design file, else the home folder.
+  QString SuggestedPath(const QString &fileName) const;
 
   BladeDesign m_design;
   DesignView m_view;
@@ -115,6 +152,18 @@ private:
   AirfoilDataSheet *TabSheet4 = nullptr;
   TableSheet *TabSheet5 = nullptr;
   TForm2 *m_form2 = nullptr;
+
+  QMenu *DisaAktar1 = nullptr;
+  QAction *KanatTablosuCsv1 = nullptr, *GucEgrisiCsv1 = nullptr, *GrafiklerPng1 = nullptr,
+          *KaliplariYazdir1 = nullptr;
+  /// The design file last opened or saved; empty before.
+  QString m_designFile;
+  /// The last sweep that finished and its highest rotor speed (rpm).
+  std::optional<SweepResult> m_lastSweep;
+  double m_lastSweepMaxSpeed = 0.0;
+  /// Kept from an opened file: the rotor analysis window's fields (for the
+  /// window when it opens, and for the next save while it is not open).
+  std::optional<std::map<std::string, std::string, std::less<>>> m_rotorFields;
 };
 
 } // namespace esintar

@@ -19,5 +19,9 @@ int main(int argc, char **argv) {
   esintar::TForm2 form2;
   form1.SetAboutDialog(&form2);
   form1.show();
+  // A design named on the command line (or by a double click in a file
+  // manager) opens in the shown window; a bad one gives its error box there.
+  if (commandLine.DesignFile)
+    form1.OpenDesignFile(*commandLine.DesignFile);
   return application.exec();
 }

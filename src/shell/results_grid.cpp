@@ -2,11 +2,18 @@
 
 #include "shell/sheet_controls.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QStringList>
 #include <QStyledItemDelegate>
 #include <QTableView>
+
+#include <algorithm>
+#include <vector>
 
 namespace esintar {
 
@@ -73,6 +80,85 @@ void ResultsGrid::scrollTo(const QModelIndex &index, ScrollHint hint) {
 void ResultsGrid::resizeEvent(QResizeEvent *event) {
   QTableWidget::resizeEvent(event);
   PlaceFixedRow();
+}
+
+QString ResultsGrid::SelectionText() const {
+  const QModelIndexList selected = selectionModel()->selectedIndexes();
+  if (selected.isEmpty()) {
+    const QTableWidgetItem *cell = currentItem();
+    return cell != nullptr ? cell->text() + QLatin1Char('\n') : QString();
+  }
+  int top = rowCount(), bottom = -1, left = columnCount(), right = -1;
+  for (const QModelIndex &index : selected) {
+    top = std::min(top, index.row());
+    bottom = std::max(bottom, index.row());
+    left = std::min(left, index.column());
+    right = std::max(right, index.column());
+  }
+  QString text;
+  for (int row = top; row <= bottom; ++row) {
+    for (int column = left; column <= right; ++column) {
+      if (column > left)
+        text += QLatin1Char('\t');
+      const QTableWidgetItem *cell = item(row, column);
+      if (cell != nullptr && cell->isSelected())
+        text += cell->text();
+    }
+    text += QLatin1Char('\n');
+  }
+  return text;
+}
+
+void ResultsGrid::PasteText(const QString &text) {
+  QString plain = text;
+  plain.remove(QLatin1Char('\r'));
+  if (plain.endsWith(QLatin1Char('\n')))
+    plain.chop(1);
+  const QStringList lines = plain.split(QLatin1Char('\n'));
+  std::vector<QStringList> rows;
+  for (const QString &line : lines)
+    rows.push_back(line.split(QLatin1Char('\t')));
+
+  const auto editable = [this](int row, int column) -> QTableWidgetItem * {
+    QTableWidgetItem *cell = item(row, column);
+    return cell != nullptr && (cell->flags() & Qt::ItemIsEditable) ? cell : nullptr;
+  };
+  const QModelIndexList selected = selectionModel()->selectedIndexes();
+  if (rows.size() == 1 && rows[0].size() == 1 && selected.size() > 1) {
+    for (const QModelIndex &index : selected)
+      if (QTableWidgetItem *cell = editable(index.row(), index.column()))
+        cell->setText(rows[0][0]);
+    return;
+  }
+  int top = currentRow(), left = currentColumn();
+  if (!selected.isEmpty()) {
+    top = rowCount();
+    left = columnCount();
+    for (const QModelIndex &index : selected) {
+      top = std::min(top, index.row());
+      left = std::min(left, index.column());
+    }
+  }
+  if (top < 0 || left < 0)
+    return;
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    for (qsizetype c = 0; c < rows[r].size(); ++c)
+      if (QTableWidgetItem *cell = editable(top + static_cast<int>(r), left + static_cast<int>(c)))
+        cell->setText(rows[r][c]);
+}
+
+void ResultsGrid::keyPressEvent(QKeyEvent *event) {
+  if (event->matches(QKeySequence::Copy)) {
+    QGuiApplication::clipboard()->setText(SelectionText());
+    event->accept();
+    return;
+  }
+  if (event->matches(QKeySequence::Paste)) {
+    PasteText(QGuiApplication::clipboard()->text());
+    event->accept();
+    return;
+  }
+  QTableWidget::keyPressEvent(event);
 }
 
 void ResultsGrid::PlaceFixedRow() {

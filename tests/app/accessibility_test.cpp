@@ -229,8 +229,10 @@ void AccessibilityTest::TheEmptyMenuItemIsReadAndPressed() {
   QAccessibleInterface *file = MenuBarItem(bar, Child<QMenu>(*form, "Dosya1")->menuAction());
   QCOMPARE(file->childCount(), 1);
   QCOMPARE(file->child(0)->object(), Child<QMenu>(*form, "Dosya1"));
-  QCOMPARE(file->child(0)->child(3)->text(QAccessible::Name), QStringLiteral("Çıkış"));
-  QCOMPARE(file->child(0)->child(3)->text(QAccessible::Description), QStringLiteral("exit"));
+  QCOMPARE(file->child(0)->child(5)->text(QAccessible::Name), QStringLiteral("Çıkış"));
+  QCOMPARE(file->child(0)->child(5)->text(QAccessible::Description), QStringLiteral("exit"));
+  QCOMPARE(file->child(0)->child(2)->text(QAccessible::Name), QStringLiteral("Dışa aktar"));
+  QCOMPARE(file->child(0)->child(2)->text(QAccessible::Description), QStringLiteral("export"));
 }
 
 void AccessibilityTest::CaptionsKeepNoMnemonics() {

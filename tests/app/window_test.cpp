@@ -140,19 +140,34 @@ void WindowTest::MenuItems() {
   QCOMPARE(top[2]->text(), QStringLiteral("Esintar Hakkında"));
   QCOMPARE(top[3], Child<QAction>(*form, "EsintarHakknda1"));
   QVERIFY(top[3]->text().isEmpty());
+  // The design file items work, with the standard keys; the exports and the
+  // templates stand between them and "Çıkış", which stays last.
   const auto items = Child<QMenu>(*form, "Dosya1")->actions();
-  QCOMPARE(items.size(), 4);
+  QCOMPARE(items.size(), 6);
   QCOMPARE(items[0], Child<QAction>(*form, "asarmoku1"));
   QCOMPARE(items[0]->text(), QStringLiteral("Tasarım oku"));
+  QCOMPARE(items[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
   QCOMPARE(items[1], Child<QAction>(*form, "asarmkaydet1"));
   QCOMPARE(items[1]->text(), QStringLiteral("Tasarım kaydet"));
-  QCOMPARE(items[2], Child<QAction>(*form, "KanatProfili1"));
-  QCOMPARE(items[2]->text(), QStringLiteral("Kanat profili…"));
-  QCOMPARE(items[3], Child<QAction>(*form, "k1"));
-  QCOMPARE(items[3]->text(), QStringLiteral("Çıkış"));
+  QCOMPARE(items[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+  QCOMPARE(items[2]->menu(), Child<QMenu>(*form, "DisaAktar1"));
+  QCOMPARE(items[2]->text(), QStringLiteral("Dışa aktar"));
+  QCOMPARE(items[3], Child<QAction>(*form, "KaliplariYazdir1"));
+  QCOMPARE(items[3]->text(), QStringLiteral("Kalıpları yazdır (PDF)…"));
+  QCOMPARE(items[4], Child<QAction>(*form, "KanatProfili1"));
+  QCOMPARE(items[4]->text(), QStringLiteral("Kanat profili…"));
+  QCOMPARE(items[5], Child<QAction>(*form, "k1"));
+  QCOMPARE(items[5]->text(), QStringLiteral("Çıkış"));
+  const auto exports = Child<QMenu>(*form, "DisaAktar1")->actions();
+  QCOMPARE(exports.size(), 3);
+  QCOMPARE(exports[0], Child<QAction>(*form, "KanatTablosuCsv1"));
+  QCOMPARE(exports[0]->text(), QStringLiteral("Kanat tablosu (CSV)…"));
+  QCOMPARE(exports[1], Child<QAction>(*form, "GucEgrisiCsv1"));
+  QCOMPARE(exports[1]->text(), QStringLiteral("Güç eğrisi (CSV)…"));
+  QCOMPARE(exports[2], Child<QAction>(*form, "GrafiklerPng1"));
+  QCOMPARE(exports[2]->text(), QStringLiteral("Grafikler (PNG)…"));
 
-  for (QAction *inert : {Child<QAction>(*form, "asarmoku1"), Child<QAction>(*form, "asarmkaydet1"),
-                         Child<QAction>(*form, "EsintarHakknda1")}) {
+  for (QAction *inert : {Child<QAction>(*form, "EsintarHakknda1")}) {
     inert->trigger();
     QApplication::processEvents();
     QVERIFY(form->isVisible());

@@ -21,10 +21,15 @@ libexec/esintar/libesintar-xfoil-nofpe.so
 share/applications/esintar.desktop
 share/doc/esintar/changelog.gz
 share/doc/esintar/copyright
+share/esintar/examples/duz-plaka-sac-kanat.esintar
+share/esintar/examples/e387-alti-kanat.esintar
+share/esintar/examples/fx63-137-su-pompasi.esintar
+share/esintar/examples/sd2030-uc-kanat.esintar
 share/esintar/pencereden.wav
 share/icons/hicolor/128x128/apps/esintar.png
 share/icons/hicolor/scalable/apps/esintar.svg
-share/man/man1/esintar.1.gz"
+share/man/man1/esintar.1.gz
+share/mime/packages/esintar-design.xml"
 installed=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort)
 [ "$installed" = "$expected" ] || fail "installed files differ:
 $(diff <(echo "$expected") <(echo "$installed") || true)"
@@ -38,7 +43,8 @@ if command -v desktop-file-validate >/dev/null; then
 else
   echo "desktop-file-validate is missing (Debian desktop-file-utils); the entry is not validated"
 fi
-grep -qx 'Exec=esintar' "$entry" || fail "the entry does not start esintar"
+grep -qx 'Exec=esintar %f' "$entry" || fail "the entry does not start esintar with the file"
+grep -qx 'MimeType=application/x-esintar-design;' "$entry" || fail "the entry does not open design files"
 grep -qx 'Icon=esintar' "$entry" || fail "the entry does not name the icon esintar"
 grep -qx 'Type=Application' "$entry" || fail "the entry is not an application"
 
@@ -48,6 +54,22 @@ png="$prefix/share/icons/hicolor/128x128/apps/esintar.png"
 [ "$(identify -format '%m %wx%h' "$png")" = "PNG 128x128" ] || fail "esintar.png is not a 128 x 128 PNG"
 man_warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$prefix/share/man/man1/esintar.1.gz" 2>&1 >/dev/null)
 [ -z "$man_warnings" ] || fail "the manual page has faults: $man_warnings"
+# A file manager finds the design file's type from the installed MIME XML,
+# by its name and by its contents, and the program that opens it from the
+# desktop entry. GNOME's gio reads both the way file managers do.
+xml="$prefix/share/mime/packages/esintar-design.xml"
+grep -q 'type="application/x-esintar-design"' "$xml" || fail "the MIME XML does not declare the type"
+update-mime-database "$prefix/share/mime" 2>/dev/null
+update-desktop-database "$prefix/share/applications"
+cp "$prefix/share/esintar/examples/e387-alti-kanat.esintar" "$elsewhere/no-extension"
+for file in "$prefix/share/esintar/examples/e387-alti-kanat.esintar" "$elsewhere/no-extension"; do
+  type=$(XDG_CURRENT_DESKTOP=GNOME XDG_DATA_DIRS="$prefix/share:/usr/share" xdg-mime query filetype "$file")
+  [ "$type" = application/x-esintar-design ] || fail "xdg-mime gives $type for $file"
+done
+rm "$elsewhere/no-extension"
+handler=$(XDG_CURRENT_DESKTOP=GNOME XDG_DATA_DIRS="$prefix/share:/usr/share" XDG_DATA_HOME="$elsewhere" \
+  XDG_CONFIG_HOME="$elsewhere" xdg-mime query default application/x-esintar-design)
+[ "$handler" = esintar.desktop ] || fail "design files open with '$handler', not esintar.desktop"
 echo "installed as expected under $prefix"
 
 # The installed program, started where there is no sound file.

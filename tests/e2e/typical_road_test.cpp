@@ -153,6 +153,14 @@ const XSession &Session() {
 
 class ProgramOnScreen : public ::testing::Test {
 protected:
+  /// The program's arguments.
+  virtual QStringList Arguments() const { return {}; }
+  /// The main window's title once it is shown.
+  virtual QString MainTitle() const { return QStringLiteral("Esintar"); }
+  /// Whether the window shows its start: the layout is then found from the
+  /// framed blank surfaces.
+  virtual bool StartsBlank() const { return true; }
+
   void SetUp() override {
     const QString program = qEnvironmentVariable("ESINTAR_PROGRAM");
     ASSERT_FALSE(program.isEmpty()) << "ESINTAR_PROGRAM names the program to run";
@@ -168,7 +176,7 @@ protected:
     m_log = QDir(ShotsFolder()).filePath(m_name + QStringLiteral(".log"));
     m_program.setProcessChannelMode(QProcess::MergedChannels);
     m_program.setStandardOutputFile(m_log);
-    m_program.start(program, {});
+    m_program.start(program, Arguments());
     ASSERT_TRUE(m_program.waitForStarted(10000)) << "cannot start " << program.toStdString();
     m_pid = m_program.processId();
 
@@ -176,13 +184,15 @@ protected:
     ASSERT_TRUE(WaitUntil(
         [&] {
           for (const ShownWindow &window : m_x.NamedWindowsOf(m_pid))
-            if (window.Name == QStringLiteral("Esintar"))
+            if (window.Name == MainTitle())
               m_main = window;
           return m_main.Id != 0 || m_program.state() == QProcess::NotRunning;
         },
         60s));
     ASSERT_NE(m_main.Id, 0u) << "the program ended before showing its window:\n" << Log();
     EXPECT_EQ(m_main.Geometry.topLeft(), QPoint(80, 74));
+    if (!StartsBlank())
+      return;
 
     std::string why;
     bool found = false;
@@ -485,6 +495,72 @@ TEST_F(ProgramOnScreen, AboutDialogPlaysItsSoundAndCloses) {
   EXPECT_TRUE(WaitUntil([&] { return PlayingStreamsOf(m_pid) == 0; }, 30s))
       << "the sound was not closed";
   EXPECT_EQ(ErrorBoxes(), 0);
+}
+
+/// The program started with a design file, as a file manager starts it: the
+/// classroom example of the default E387 design (ESINTAR_EXAMPLE_FILE).
+class ProgramWithDesignFile : public ProgramOnScreen {
+protected:
+  QStringList Arguments() const override { return {qEnvironmentVariable("ESINTAR_EXAMPLE_FILE")}; }
+  QString MainTitle() const override {
+    return QStringLiteral("Esintar — ") +
+           QFileInfo(qEnvironmentVariable("ESINTAR_EXAMPLE_FILE")).fileName();
+  }
+  bool StartsBlank() const override { return false; }
+};
+
+TEST_F(ProgramWithDesignFile, OpensTheFileGivenOnTheCommandLine) {
+  // The file holds what "Hesapla ve Göster" leaves for E387 and the defaults:
+  // its charts are drawn again from the file, with no button pressed. The
+  // sheet is found where the planform shows, the other two charts beside it.
+  const Expected expected;
+  const QImage planform = expected.View.Image2.Image();
+  const auto sheetOf = [&](const QImage &shot) -> std::optional<QPoint> {
+    const QRect area = m_main.Geometry.intersected(shot.rect());
+    for (int y = area.top(); y + planform.height() <= area.bottom(); ++y)
+      for (int x = area.left(); x + planform.width() <= area.right(); ++x)
+        if (Rgb(shot, x + 65, y + 168) == kBlack && Rgb(shot, x + 65, y + 170) == kWhite &&
+            DifferingPixels(shot, QPoint(x, y), planform) == 0)
+          return QPoint(x, y) - kImage2;
+    return std::nullopt;
+  };
+  bool held = false;
+  const QImage screen = ScreenWhen(
+      "opened",
+      [&](const QImage &shot) {
+        const std::optional<QPoint> sheet = sheetOf(shot);
+        if (!sheet)
+          return false;
+        m_layout.Sheet = *sheet;
+        return Shows(shot, kImage1, expected.View.Image1) &&
+               Shows(shot, kImage3, expected.View.Image3);
+      },
+      held);
+  EXPECT_TRUE(held) << "the opened design's charts differ from what the design command draws";
+  EXPECT_EQ(ErrorBoxes(), 0);
+}
+
+/// The program started with a file that is no design.
+class ProgramWithBadDesignFile : public ProgramOnScreen {
+protected:
+  QStringList Arguments() const override {
+    return {QDir(ShotsFolder()).filePath(QStringLiteral("no-design.esintar"))};
+  }
+  // The error box may stand over the charts.
+  bool StartsBlank() const override { return false; }
+  void SetUp() override {
+    QFile file(Arguments().front());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a design\n");
+    file.close();
+    ProgramOnScreen::SetUp();
+  }
+};
+
+TEST_F(ProgramWithBadDesignFile, SaysWhyAndShowsTheWindowAsAtStart) {
+  ASSERT_TRUE(WaitUntil([&] { return ErrorBoxes() == 1; }, 30s)) << "no error box";
+  Keep(m_x.Screenshot(), "error-box");
+  EXPECT_EQ(m_x.NamedWindowsOf(m_pid).size(), 2u);
 }
 
 } // namespace

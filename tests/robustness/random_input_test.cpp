@@ -13,8 +13,10 @@
 // replay or lengthen a run.
 
 #include "canvas/surface.h"
+#include "export/csv.h"
 #include "numbers/numbers.h"
 #include "shell/error_box.h"
+#include "shell/file_dialogs.h"
 #include "shell/form1.h"
 #include "shell/form2.h"
 #include "shell/image_control.h"
@@ -145,9 +147,17 @@ public:
     m_previousDirectory = QDir::currentPath();
     QDir::setCurrent(m_here.path());
     PutSoundFile(true);
+    // The file dialogs answered with names in a folder of the test's own.
+    QDir(m_here.path()).mkdir(QStringLiteral("files"));
+    QFile bad(FilePath("bozuk.esintar"));
+    if (bad.open(QIODevice::WriteOnly))
+      bad.write("{\"format\": \"esintar-design\", \"version\": 1}");
+    bad.close();
+    SetFileNameSource([this](FileQuestion question, const QString &) { return Answer(question); });
     Restart();
   }
   ~RandomUser() {
+    SetFileNameSource({});
     m_form.reset();
     QDir::setCurrent(m_previousDirectory);
     SetRegionalSettingsSource({});
@@ -182,6 +192,7 @@ public:
         {"choose Esintar Hakkında with an odd sound file", 1, &RandomUser::AboutWithAnOddSound},
         {"choose a Dosya item", 1, &RandomUser::ChooseFileMenuItem},
         {"use the rotor analysis", 4, &RandomUser::UseRotorWindow},
+        {"use a file action", 3, &RandomUser::UseFileAction},
     };
     int total = 0;
     for (const Kind &kind : kinds)
@@ -210,6 +221,25 @@ public:
       for (int column = 0; column < grid->columnCount(); ++column)
         texts.insert(grid->item(row, column)->text());
     return texts;
+  }
+
+  /// Whether a box is one of the file actions': a design or export file of
+  /// the test's folder that cannot be read or written, a bad station list,
+  /// templates too large, or the note that there is no sweep to export yet.
+  bool IsFileActionBox(const ShownBox &box) const {
+    static const QRegularExpression stations(
+        QStringLiteral("^'.*' bir istasyon listesi değil: 1 ile 100 arasında sayılar ve aralıklar "
+                       "yazın \\(örneğin 1, 10, 20-30\\)$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QString folder = QDir(m_here.path()).filePath(QStringLiteral("files"));
+    if (box.Icon == QMessageBox::Information)
+      return box.Text == WithFullStop(QString::fromUtf8(kNoSweepYetText.data(),
+                                                        qsizetype(kNoSweepYetText.size())));
+    return box.Text.startsWith(QStringLiteral("Tasarım dosyası \"") + folder + u'/') ||
+           box.Text.startsWith(QStringLiteral("Dosya \"") + folder + u'/') ||
+           stations.match(box.Text).hasMatch() ||
+           box.Text == QStringLiteral("Kalıplar 300 sayfadan fazlasını tutar; kanat bu kadar "
+                                      "büyükken kalıp yazdırılamaz.");
   }
 
   /// The texts of a failed open of the sound, as the error box shows them.
@@ -534,6 +564,44 @@ private:
                       menu->actionGeometry(Child<QAction>(*m_form, "Yardm1")).center());
   }
 
+  QString FilePath(const char *name) const {
+    return QDir(m_here.path()).filePath(QStringLiteral("files/") + QString::fromUtf8(name));
+  }
+
+  /// A name for a file question: mostly good, sometimes missing, bad or cancelled.
+  QString Answer(FileQuestion question) {
+    if (Uniform(0, 9) == 0)
+      return QString();
+    switch (question) {
+    case FileQuestion::OpenDesign:
+      return FilePath(
+          OneOf({"a.esintar", "b.esintar", "yok.esintar", "bozuk.esintar", "yok/a.esintar"}));
+    case FileQuestion::SaveDesign:
+      return FilePath(OneOf({"a.esintar", "b", "yok/a.esintar"}));
+    case FileQuestion::BladeTableCsv:
+    case FileQuestion::PowerCurveCsv:
+      return FilePath(OneOf({"tablo.csv", "güç", "yok/x.csv"}));
+    case FileQuestion::ChartsFolder:
+      return FilePath(OneOf({"", "yok"}));
+    case FileQuestion::TemplatesPdf:
+      return FilePath(OneOf({"kalıp.pdf", "yok/kalıp.pdf"}));
+    case FileQuestion::TemplateStations:
+      return QString::fromUtf8(OneOf({"1, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100", "1", "100",
+                                      "5-8", "0", "abc", "1,,2", "101", "1-100"}));
+    }
+    return QString();
+  }
+
+  void UseFileAction() {
+    QAction *items[] = {
+        Child<QAction>(*m_form, "asarmoku1"),        Child<QAction>(*m_form, "asarmkaydet1"),
+        Child<QAction>(*m_form, "KanatTablosuCsv1"), Child<QAction>(*m_form, "GucEgrisiCsv1"),
+        Child<QAction>(*m_form, "GrafiklerPng1"),    Child<QAction>(*m_form, "KaliplariYazdir1")};
+    QAction *item = OneOf(items);
+    m_detail = ": " + item->objectName().toStdString();
+    item->trigger();
+  }
+
   void ChooseFileMenuItem() {
     QAction *items[] = {Child<QAction>(*m_form, "asarmoku1"),
                         Child<QAction>(*m_form, "asarmkaydet1"), Child<QAction>(*m_form, "k1"),
@@ -712,10 +780,12 @@ void RandomInputTest::ThousandsOfRandomActions() {
       const bool allowed = (number.hasMatch() && quotable.count(number.captured(1))) ||
                            std::find(std::begin(kFloatingPointTexts), std::end(kFloatingPointTexts),
                                      box.Text) != std::end(kFloatingPointTexts) ||
-                           media.count(box.Text) || IsRotorText(box.Text);
-      const bool looksRight = box.Icon == QMessageBox::Critical &&
-                              box.Buttons == QMessageBox::StandardButtons(QMessageBox::Ok) &&
-                              box.Title == ApplicationTitle();
+                           media.count(box.Text) || IsRotorText(box.Text) ||
+                           user.IsFileActionBox(box);
+      const bool looksRight =
+          (box.Icon == QMessageBox::Critical || box.Icon == QMessageBox::Information) &&
+          box.Buttons == QMessageBox::StandardButtons(QMessageBox::Ok) &&
+          box.Title == ApplicationTitle();
       ++shown[number.hasMatch() ? QStringLiteral("'...' is not a valid floating point value.")
                                 : box.Text];
       if (!allowed || !looksRight)

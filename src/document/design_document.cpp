@@ -1,0 +1,530 @@
+#include "document/design_document.h"
+
+#include "document/json.h"
+#include "numbers/error.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QString>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace esintar {
+
+namespace {
+
+using json::Kind;
+using json::Value;
+
+constexpr std::string_view kDefaultTexts[] = {"5", "1", "8", "6", "10", "8", "0", "1500", "10000"};
+
+// ---------------------------------------------------------------- writing
+
+/// The shortest text that reads back as the same double, bit for bit.
+std::string DoubleText(double value, std::string_view where) {
+  if (!std::isfinite(value))
+    throw Error("Tasarım kaydedilemedi: \"" + std::string(where) + "\" sonlu bir sayı değil");
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+std::string WholeText(long long value) {
+  char buffer[24];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+/// Writes indented JSON; the caller puts the members in order.
+class Writer {
+public:
+  std::string Take() { return std::move(m_out); }
+
+  void Open(char bracket) {
+    m_out += bracket;
+    ++m_depth;
+    m_first = true;
+  }
+  void Close(char bracket) {
+    --m_depth;
+    if (!m_first)
+      NewLine();
+    m_out += bracket;
+    m_first = false;
+  }
+  /// Starts the next member of an object: its name and the colon.
+  void Key(std::string_view name) {
+    Separate();
+    m_out += json::Quoted(name);
+    m_out += ": ";
+  }
+  /// Starts the next element of an array laid out one element a line.
+  void Element() { Separate(); }
+  void Raw(std::string_view text) {
+    m_out += text;
+    m_first = false;
+  }
+  void String(std::string_view text) { Raw(json::Quoted(text)); }
+
+private:
+  void NewLine() {
+    m_out += '\n';
+    m_out.append(static_cast<std::size_t>(2 * m_depth), ' ');
+  }
+  void Separate() {
+    if (!m_first)
+      m_out += ',';
+    NewLine();
+    m_first = true;
+  }
+
+  std::string m_out;
+  int m_depth = 0;
+  bool m_first = true;
+};
+
+/// An array of numbers on one line.
+std::string NumberRow(const double *values, std::size_t count, const std::string &where) {
+  std::string row = "[";
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0)
+      row += ", ";
+    row += DoubleText(values[i], where + "[" + std::to_string(i) + "]");
+  }
+  row += ']';
+  return row;
+}
+
+void WriteStations(Writer &writer, std::string_view name,
+                   const std::array<double, kStations + 1> &values) {
+  writer.Key(name);
+  writer.Raw(NumberRow(values.data() + 1, kStations, "design." + std::string(name)));
+}
+
+void WriteTextMap(Writer &writer, const std::map<std::string, std::string, std::less<>> &texts) {
+  writer.Open('{');
+  for (const auto &[name, text] : texts) {
+    writer.Key(name);
+    writer.String(text);
+  }
+  writer.Close('}');
+}
+
+void WriteAirfoil(Writer &writer, const OwnAirfoil &airfoil) {
+  writer.Open('{');
+  writer.Key("name");
+  writer.String(airfoil.Name);
+  writer.Key("coordinates");
+  writer.Open('[');
+  for (std::size_t i = 0; i < airfoil.Coordinates.size(); ++i) {
+    const double point[] = {airfoil.Coordinates[i].X, airfoil.Coordinates[i].Y};
+    writer.Element();
+    writer.Raw(NumberRow(point, 2, "ownAirfoil.coordinates[" + std::to_string(i) + "]"));
+  }
+  writer.Close(']');
+  writer.Key("polars");
+  writer.Open('[');
+  for (std::size_t p = 0; p < airfoil.Polars.size(); ++p) {
+    const ReynoldsPolar &polar = airfoil.Polars[p];
+    const std::string where = "ownAirfoil.polars[" + std::to_string(p) + "]";
+    writer.Element();
+    writer.Open('{');
+    writer.Key("reynolds");
+    writer.Raw(DoubleText(polar.Reynolds, where + ".reynolds"));
+    writer.Key("points");
+    writer.Open('[');
+    for (std::size_t i = 0; i < polar.Points.size(); ++i) {
+      const double point[] = {polar.Points[i].Alpha, polar.Points[i].Lift, polar.Points[i].Drag};
+      writer.Element();
+      writer.Raw(NumberRow(point, 3, where + ".points[" + std::to_string(i) + "]"));
+    }
+    writer.Close(']');
+    writer.Close('}');
+  }
+  writer.Close(']');
+  writer.Close('}');
+}
+
+// ---------------------------------------------------------------- reading
+
+/// Checks the members of the parsed file; every failure names the file.
+class Checker {
+public:
+  explicit Checker(const std::string &fileName) : m_fileName(fileName) {}
+
+  [[noreturn]] void Fail(const std::string &problem) const {
+    throw Error("Tasarım dosyası \"" + m_fileName + "\" açılamadı: " + problem);
+  }
+
+  const Value &Member(const Value &object, std::string_view key, const std::string &where) const {
+    const Value *member = object.Member(key);
+    if (member == nullptr)
+      Fail("\"" + where + "\" üyesi eksik");
+    return *member;
+  }
+
+  const Value &Typed(const Value &value, Kind kind, const std::string &where) const {
+    if (value.Type != kind) {
+      static constexpr const char *kNames[] = {"null",      "true ya da false", "bir sayı",
+                                               "bir metin", "bir dizi",         "bir nesne"};
+      Fail("\"" + where + "\" " + kNames[static_cast<int>(kind)] + " olmalı");
+    }
+    return value;
+  }
+
+  const Value &Member(const Value &object, std::string_view key, Kind kind,
+                      const std::string &where) const {
+    return Typed(Member(object, key, where), kind, where);
+  }
+
+  double Double(const Value &value, const std::string &where) const {
+    Typed(value, Kind::Number, where);
+    double result = 0.0;
+    const char *first = value.Text.data();
+    const char *last = first + value.Text.size();
+    const auto [end, error] = std::from_chars(first, last, result);
+    if (error != std::errc() || end != last || !std::isfinite(result))
+      Fail("\"" + where + "\" sonlu bir sayı değil (" + value.Text + ")");
+    return result;
+  }
+
+  long long Integer(const Value &value, const std::string &where, long long low,
+                    long long high) const {
+    Typed(value, Kind::Number, where);
+    long long result = 0;
+    const char *first = value.Text.data();
+    const char *last = first + value.Text.size();
+    const auto [end, error] = std::from_chars(first, last, result);
+    if (error != std::errc() || end != last)
+      Fail("\"" + where + "\" bir tam sayı olmalı (" + value.Text + ")");
+    if (result < low || result > high)
+      Fail("\"" + where + "\" " + WholeText(low) + " ile " + WholeText(high) +
+           " arasında olmalı (" + value.Text + ")");
+    return result;
+  }
+
+  const Value &Array(const Value &value, std::size_t length, const std::string &where) const {
+    Typed(value, Kind::Array, where);
+    if (value.Items.size() != length)
+      Fail("\"" + where + "\" " + std::to_string(length) + " öğe içermeli, " +
+           std::to_string(value.Items.size()) + " öğe var");
+    return value;
+  }
+
+  std::map<std::string, std::string, std::less<>> TextMap(const Value &value,
+                                                          const std::string &where) const {
+    Typed(value, Kind::Object, where);
+    std::map<std::string, std::string, std::less<>> texts;
+    for (std::size_t i = 0; i < value.Keys.size(); ++i)
+      texts[value.Keys[i]] = Typed(value.Items[i], Kind::String, where + "." + value.Keys[i]).Text;
+    return texts;
+  }
+
+private:
+  const std::string &m_fileName;
+};
+
+OwnAirfoil ReadAirfoil(const Checker &check, const Value &object) {
+  check.Typed(object, Kind::Object, "ownAirfoil");
+  OwnAirfoil airfoil;
+  airfoil.Name = check.Member(object, "name", Kind::String, "ownAirfoil.name").Text;
+  const Value &coordinates =
+      check.Member(object, "coordinates", Kind::Array, "ownAirfoil.coordinates");
+  for (std::size_t i = 0; i < coordinates.Items.size(); ++i) {
+    const std::string where = "ownAirfoil.coordinates[" + std::to_string(i) + "]";
+    const Value &point = check.Array(coordinates.Items[i], 2, where);
+    airfoil.Coordinates.push_back(
+        {check.Double(point.Items[0], where + "[0]"), check.Double(point.Items[1], where + "[1]")});
+  }
+  const Value &polars = check.Member(object, "polars", Kind::Array, "ownAirfoil.polars");
+  for (std::size_t p = 0; p < polars.Items.size(); ++p) {
+    const std::string where = "ownAirfoil.polars[" + std::to_string(p) + "]";
+    const Value &entry = check.Typed(polars.Items[p], Kind::Object, where);
+    ReynoldsPolar polar;
+    polar.Reynolds =
+        check.Double(check.Member(entry, "reynolds", where + ".reynolds"), where + ".reynolds");
+    const Value &points = check.Member(entry, "points", Kind::Array, where + ".points");
+    for (std::size_t i = 0; i < points.Items.size(); ++i) {
+      const std::string at = where + ".points[" + std::to_string(i) + "]";
+      const Value &point = check.Array(points.Items[i], 3, at);
+      polar.Points.push_back({check.Double(point.Items[0], at + "[0]"),
+                              check.Double(point.Items[1], at + "[1]"),
+                              check.Double(point.Items[2], at + "[2]")});
+    }
+    airfoil.Polars.push_back(std::move(polar));
+  }
+  return airfoil;
+}
+
+/// The text with its one decimal separator changed, when it reads as a number
+/// under `from`.
+void RewriteNumber(std::string &text, char from, char to) {
+  try {
+    (void)ParseNumber(text, from);
+  } catch (const Error &) {
+    return;
+  }
+  const std::size_t at = text.find(from);
+  if (at != std::string::npos)
+    text[at] = to;
+}
+
+} // namespace
+
+DesignDocument DefaultDesignDocument(char separator) {
+  DesignDocument document;
+  document.Separator = separator;
+  for (std::size_t i = 0; i < std::size(kDefaultTexts); ++i)
+    document.Fields[std::string(kDesignFieldNames[i])] = std::string(kDefaultTexts[i]);
+  document.Fields["Edit13"] = std::string("0") + separator + "25";
+  for (const std::string_view name : kDesignCheckBoxNames)
+    document.CheckBoxes[std::string(name)] = name == "CheckBox5" || name == "CheckBox6";
+  return document;
+}
+
+std::string DesignDocumentText(const DesignDocument &document) {
+  Writer writer;
+  writer.Open('{');
+  writer.Key("format");
+  writer.String(kDesignFormat);
+  writer.Key("version");
+  writer.Raw(WholeText(kDesignVersion));
+  writer.Key("separator");
+  writer.String(std::string(1, document.Separator));
+
+  writer.Key("fields");
+  writer.Open('{');
+  for (const std::string_view name : kDesignFieldNames) {
+    writer.Key(name);
+    const auto text = document.Fields.find(name);
+    writer.String(text == document.Fields.end() ? std::string_view() : text->second);
+  }
+  writer.Close('}');
+  writer.Key("model");
+  writer.Raw(WholeText(document.Model));
+  writer.Key("designedModel");
+  writer.Raw(WholeText(document.DesignedModel));
+  writer.Key("checkBoxes");
+  writer.Open('{');
+  for (const std::string_view name : kDesignCheckBoxNames) {
+    writer.Key(name);
+    const auto state = document.CheckBoxes.find(name);
+    writer.Raw(state != document.CheckBoxes.end() && state->second ? "true" : "false");
+  }
+  writer.Close('}');
+  writer.Key("radioGroup1");
+  writer.Raw(WholeText(document.RadioGroup1));
+
+  const BladeDesign &design = document.Design;
+  writer.Key("design");
+  writer.Open('{');
+  writer.Key("radius");
+  writer.Raw(DoubleText(design.Radius, "design.radius"));
+  writer.Key("tipSpeedRatio");
+  writer.Raw(DoubleText(design.TipSpeedRatio, "design.tipSpeedRatio"));
+  writer.Key("bladeCount");
+  writer.Raw(WholeText(design.BladeCount));
+  writer.Key("designAlpha");
+  writer.Raw(DoubleText(design.DesignAlpha, "design.designAlpha"));
+  writer.Key("designLift");
+  writer.Raw(DoubleText(design.DesignLift, "design.designLift"));
+  WriteStations(writer, "stationRadius", design.StationRadius);
+  WriteStations(writer, "chord", design.Chord);
+  WriteStations(writer, "twist", design.Twist);
+  writer.Close('}');
+
+  writer.Key("table");
+  writer.Open('[');
+  for (int row = 0; row < ResultsTable::kRows; ++row) {
+    std::string line = "[";
+    for (int column = 0; column < ResultsTable::kColumns; ++column) {
+      if (column > 0)
+        line += ", ";
+      line += json::Quoted(document.Table.Cell(column, row));
+    }
+    line += ']';
+    writer.Element();
+    writer.Raw(line);
+  }
+  writer.Close(']');
+  writer.Key("label36");
+  writer.String(document.Label36);
+
+  if (document.RotorFields) {
+    writer.Key("rotorFields");
+    WriteTextMap(writer, *document.RotorFields);
+  }
+  if (document.Airfoil) {
+    writer.Key("ownAirfoil");
+    WriteAirfoil(writer, *document.Airfoil);
+  }
+  writer.Close('}');
+  std::string text = writer.Take();
+  text += '\n';
+  return text;
+}
+
+DesignDocument ParseDesignDocument(std::string_view text, const std::string &fileName) {
+  const Checker check(fileName);
+  if (text.size() > kMaxDesignFileSize)
+    check.Fail("dosya 1 MiB'den büyük");
+  Value root;
+  try {
+    root = json::Parse(text);
+  } catch (const json::SyntaxError &e) {
+    check.Fail("JSON değil (satır " + std::to_string(e.Line) + ", sütun " +
+               std::to_string(e.Column) + ": " + e.what() + ")");
+  }
+  if (root.Type != Kind::Object)
+    check.Fail("Esintar tasarım dosyası değil (JSON nesnesi değil)");
+  const Value *format = root.Member("format");
+  if (format == nullptr || format->Type != Kind::String || format->Text != kDesignFormat)
+    check.Fail("Esintar tasarım dosyası değil (\"format\" \"esintar-design\" değil)");
+  const Value &versionValue = check.Member(root, "version", "version");
+  const long long version =
+      check.Integer(versionValue, "version", 1, std::numeric_limits<long long>::max());
+  if (version > kDesignVersion)
+    check.Fail("sürüm " + WholeText(version) + " bu programın okuyabildiğinden yeni (en çok " +
+               WholeText(kDesignVersion) + ")");
+
+  DesignDocument document;
+  const std::string &separator = check.Member(root, "separator", Kind::String, "separator").Text;
+  if (separator != "," && separator != ".")
+    check.Fail("\"separator\" \",\" ya da \".\" olmalı");
+  document.Separator = separator[0];
+
+  const Value &fields = check.Member(root, "fields", Kind::Object, "fields");
+  for (const std::string_view name : kDesignFieldNames) {
+    const std::string where = "fields." + std::string(name);
+    document.Fields[std::string(name)] = check.Member(fields, name, Kind::String, where).Text;
+  }
+  document.Model = static_cast<AirfoilModel>(
+      check.Integer(check.Member(root, "model", "model"), "model", kNoModel, kOwnDesign));
+  document.DesignedModel = static_cast<AirfoilModel>(check.Integer(
+      check.Member(root, "designedModel", "designedModel"), "designedModel", kNoModel, kOwnDesign));
+  const Value &boxes = check.Member(root, "checkBoxes", Kind::Object, "checkBoxes");
+  for (const std::string_view name : kDesignCheckBoxNames) {
+    const std::string where = "checkBoxes." + std::string(name);
+    document.CheckBoxes[std::string(name)] =
+        check.Member(boxes, name, Kind::Boolean, where).Boolean;
+  }
+  document.RadioGroup1 = static_cast<int>(
+      check.Integer(check.Member(root, "radioGroup1", "radioGroup1"), "radioGroup1", 0, 1));
+
+  const Value &design = check.Member(root, "design", Kind::Object, "design");
+  BladeDesign &record = document.Design;
+  const auto scalar = [&](std::string_view name) {
+    const std::string where = "design." + std::string(name);
+    return check.Double(check.Member(design, name, where), where);
+  };
+  record.Radius = scalar("radius");
+  record.TipSpeedRatio = scalar("tipSpeedRatio");
+  record.BladeCount = static_cast<std::int32_t>(check.Integer(
+      check.Member(design, "bladeCount", "design.bladeCount"), "design.bladeCount",
+      std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+  record.DesignAlpha = scalar("designAlpha");
+  record.DesignLift = scalar("designLift");
+  const auto stations = [&](std::string_view name, std::array<double, kStations + 1> &values) {
+    const std::string where = "design." + std::string(name);
+    const Value &array = check.Array(check.Member(design, name, where), kStations, where);
+    for (int k = 1; k <= kStations; ++k)
+      values[static_cast<std::size_t>(k)] = check.Double(
+          array.Items[static_cast<std::size_t>(k - 1)], where + "[" + std::to_string(k - 1) + "]");
+  };
+  stations("stationRadius", record.StationRadius);
+  stations("chord", record.Chord);
+  stations("twist", record.Twist);
+
+  const Value &table =
+      check.Array(check.Member(root, "table", "table"), ResultsTable::kRows, "table");
+  for (int row = 0; row < ResultsTable::kRows; ++row) {
+    const std::string where = "table[" + std::to_string(row) + "]";
+    const Value &cells =
+        check.Array(table.Items[static_cast<std::size_t>(row)], ResultsTable::kColumns, where);
+    for (int column = 0; column < ResultsTable::kColumns; ++column)
+      document.Table.SetCell(column, row,
+                             check
+                                 .Typed(cells.Items[static_cast<std::size_t>(column)], Kind::String,
+                                        where + "[" + std::to_string(column) + "]")
+                                 .Text);
+  }
+  document.Label36 = check.Member(root, "label36", Kind::String, "label36").Text;
+
+  if (const Value *rotor = root.Member("rotorFields"))
+    document.RotorFields = check.TextMap(*rotor, "rotorFields");
+  if (const Value *airfoil = root.Member("ownAirfoil"))
+    document.Airfoil = ReadAirfoil(check, *airfoil);
+  return document;
+}
+
+void SaveDesignDocument(const DesignDocument &document, const QString &path) {
+  const std::string name = path.toStdString();
+  const auto fail = [&](const QString &reason) {
+    throw Error("Tasarım dosyası \"" + name + "\" kaydedilemedi: " + reason.toStdString());
+  };
+  std::string text;
+  try {
+    text = DesignDocumentText(document);
+  } catch (const Error &e) {
+    fail(QString::fromStdString(e.Text()));
+  }
+  // Unbuffered, every write reaches the file system at once and a full disk
+  // is seen here: a buffered write that fails only in commit()'s final flush
+  // is not reported by Qt 6.4, which then renames an empty file into place.
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    fail(file.errorString());
+  if (file.write(text.data(), static_cast<qint64>(text.size())) !=
+          static_cast<qint64>(text.size()) ||
+      file.error() != QFileDevice::NoError) {
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    fail(reason);
+  }
+  if (!file.commit())
+    fail(file.errorString());
+}
+
+DesignDocument OpenDesignDocument(const QString &path) {
+  const std::string name = path.toStdString();
+  // A FIFO would hold the window until something writes to it, and a device
+  // has no end: only regular files are read.
+  const QFileInfo info(path);
+  if (info.exists() && !info.isFile())
+    throw Error("Tasarım dosyası \"" + name + "\" açılamadı: düzenli bir dosya değil");
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    throw Error("Tasarım dosyası \"" + name + "\" açılamadı: " + file.errorString().toStdString());
+  // One byte more than the limit tells a file that is too large without
+  // reading all of it.
+  const QByteArray bytes = file.read(static_cast<qint64>(kMaxDesignFileSize) + 1);
+  if (file.error() != QFileDevice::NoError)
+    throw Error("Tasarım dosyası \"" + name + "\" açılamadı: " + file.errorString().toStdString());
+  return ParseDesignDocument(
+      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), name);
+}
+
+void RewriteSeparator(DesignDocument &document, char separator) {
+  const char from = document.Separator;
+  if (from == separator)
+    return;
+  for (auto &[name, text] : document.Fields)
+    RewriteNumber(text, from, separator);
+  if (document.RotorFields)
+    for (auto &[name, text] : *document.RotorFields)
+      RewriteNumber(text, from, separator);
+  for (int row = 1; row < ResultsTable::kRows; ++row)
+    for (int column = 0; column < ResultsTable::kColumns; ++column) {
+      std::string text = document.Table.Cell(column, row);
+      RewriteNumber(text, from, separator);
+      document.Table.SetCell(column, row, std::move(text));
+    }
+  RewriteNumber(document.Label36, from, separator);
+  document.Separator = separator;
+}
+
+} // namespace esintar

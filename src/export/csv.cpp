@@ -1,0 +1,106 @@
+#include "export/csv.h"
+
+#include "numbers/error.h"
+
+#include <QSaveFile>
+#include <QString>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace esintar {
+
+namespace {
+
+std::string NumberCell(double value, char decimalSeparator) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  std::string text(buffer, result.ptr);
+  if (decimalSeparator != '.')
+    std::replace(text.begin(), text.end(), '.', decimalSeparator);
+  return text;
+}
+
+std::string HeadingCell(const std::string &heading, char delimiter) {
+  if (heading.find_first_of(std::string{delimiter, '"', '\r', '\n'}) == std::string::npos)
+    return heading;
+  std::string quoted = "\"";
+  for (const char c : heading) {
+    if (c == '"')
+      quoted += '"';
+    quoted += c;
+  }
+  quoted += '"';
+  return quoted;
+}
+
+} // namespace
+
+char CsvDelimiter(char decimalSeparator) { return decimalSeparator == ',' ? ';' : ','; }
+
+std::string ColumnsCsv(const std::vector<CsvColumn> &columns, char decimalSeparator) {
+  const char delimiter = CsvDelimiter(decimalSeparator);
+  std::string text;
+  std::size_t rows = 0;
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    if (c > 0)
+      text += delimiter;
+    text += HeadingCell(columns[c].Heading, delimiter);
+    rows = std::max(rows, columns[c].Values.size());
+  }
+  text += "\r\n";
+  for (std::size_t row = 0; row < rows; ++row) {
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      if (c > 0)
+        text += delimiter;
+      if (row < columns[c].Values.size())
+        text += NumberCell(columns[c].Values[row], decimalSeparator);
+    }
+    text += "\r\n";
+  }
+  return text;
+}
+
+std::string BladeTableCsv(const BladeDesign &design, char decimalSeparator) {
+  std::vector<CsvColumn> columns = {
+      {"istasyon", {}}, {"yarıçap (m)", {}}, {"burulma (derece)", {}}, {"genişlik (m)", {}}};
+  for (std::size_t k = 1; k <= kStations; ++k) {
+    columns[0].Values.push_back(static_cast<double>(k));
+    columns[1].Values.push_back(design.StationRadius[k]);
+    columns[2].Values.push_back(design.Twist[k]);
+    columns[3].Values.push_back(design.Chord[k]);
+  }
+  return ColumnsCsv(columns, decimalSeparator);
+}
+
+std::string PowerCurveCsv(const SweepResult &result, double maxSpeed, char decimalSeparator) {
+  std::vector<CsvColumn> columns = {{"devir (/dakika)", {}}, {"güç (W)", {}}, {"tork (Nm)", {}}};
+  for (std::size_t i = 1; i <= kSpeeds; ++i) {
+    columns[0].Values.push_back(maxSpeed * static_cast<double>(i) / 100.0);
+    columns[1].Values.push_back(result.Power[i]);
+    columns[2].Values.push_back(result.Torque[i]);
+  }
+  return ColumnsCsv(columns, decimalSeparator);
+}
+
+void SaveTextFile(const QString &path, std::string_view text) {
+  const auto fail = [&](const QString &reason) {
+    throw Error("Dosya \"" + path.toStdString() + "\" yazılamadı: " + reason.toStdString());
+  };
+  // Unbuffered, so that a full disk is reported by the write itself.
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    fail(file.errorString());
+  if (file.write(text.data(), static_cast<qint64>(text.size())) !=
+          static_cast<qint64>(text.size()) ||
+      file.error() != QFileDevice::NoError) {
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    fail(reason);
+  }
+  if (!file.commit())
+    fail(file.errorString());
+}
+
+} // namespace esintar

@@ -1,0 +1,51 @@
+#pragma once
+// The export layer: tables and sweeps as CSV files a spreadsheet opens on the
+// user's settings, the charts as PNG files, and full-size blade templates as
+// PDF. It is fed by the result structures, never by widgets.
+
+#include "design/design.h"
+#include "performance/performance.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QString;
+
+namespace esintar {
+
+/// One column of numbers under its heading.
+struct CsvColumn {
+  std::string Heading;
+  std::vector<double> Values;
+};
+
+/// The field delimiter that goes with a decimal separator: ";" where the
+/// separator is ",", else ",".
+char CsvDelimiter(char decimalSeparator);
+
+/// Columns as CSV: a heading row, then one row per value (columns of unequal
+/// length leave their missing cells empty), lines ending in CR LF. Each
+/// number is the shortest text that reads back as the same double, with
+/// `decimalSeparator`. Headings are quoted when they hold the delimiter, a
+/// quote or a line break.
+std::string ColumnsCsv(const std::vector<CsvColumn> &columns, char decimalSeparator);
+
+/// "Kanat tablosu (CSV)…": station number, radius (m), blade angle (degrees
+/// from the wind direction) and chord (m) of stations 1 to 100.
+std::string BladeTableCsv(const BladeDesign &design, char decimalSeparator);
+
+/// "Güç eğrisi (CSV)…": the sweep's rotor speeds (revolutions per minute,
+/// i/100 of `maxSpeed` for speed i), power (W) and torque.
+std::string PowerCurveCsv(const SweepResult &result, double maxSpeed, char decimalSeparator);
+
+/// The message shown when the power curve is asked for before any sweep.
+inline constexpr std::string_view kNoSweepYetText =
+    "Henüz dışa aktarılacak bir güç eğrisi yok: önce \"Devir-Güç eğrileri\" sayfasında "
+    "\"Hesapla!\" düğmesine basın";
+
+/// Writes a text file atomically (QSaveFile). Throws Error naming the file
+/// and the reason; an earlier file of that name is then unchanged.
+void SaveTextFile(const QString &path, std::string_view text);
+
+} // namespace esintar

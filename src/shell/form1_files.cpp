@@ -1,0 +1,333 @@
+// The file actions of the main window's "Dosya" menu: design files, the
+// exports and the templates, each asking for its name through AskFileName
+// and running through RunCommand, so that a failure is an error box.
+
+#include "shell/form1.h"
+
+#include "design/redraw.h"
+#include "document/design_document.h"
+#include "export/csv.h"
+#include "export/images.h"
+#include "export/templates.h"
+#include "numbers/error.h"
+#include "shell/command_runner.h"
+#include "shell/design_sheet.h"
+#include "shell/error_box.h"
+#include "shell/file_dialogs.h"
+#include "shell/image_control.h"
+#include "shell/power_sheet.h"
+#include "shell/table_sheet.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QUrl>
+
+namespace esintar {
+
+namespace {
+
+/// The fields of the document by object name, on the window's two sheets.
+std::map<std::string_view, QLineEdit *> FieldsOf(DesignSheet *design, PowerSheet *power) {
+  return {{"Edit1", design->Edit1}, {"Edit2", design->Edit2}, {"Edit3", design->Edit3},
+          {"Edit4", design->Edit4}, {"Edit5", design->Edit5}, {"Edit6", power->Edit6},
+          {"Edit7", power->Edit7},  {"Edit8", power->Edit8},  {"Edit9", power->Edit9},
+          {"Edit13", power->Edit13}};
+}
+
+std::map<std::string_view, QCheckBox *> CheckBoxesOf(DesignSheet *design, PowerSheet *power) {
+  return {{"CheckBox1", power->CheckBox1},
+          {"CheckBox2", power->CheckBox2},
+          {"CheckBox3", power->CheckBox3},
+          {"CheckBox5", design->CheckBox5},
+          {"CheckBox6", design->CheckBox6}};
+}
+
+/// A surface as the window frames it at start.
+void Clear(Surface &surface) {
+  surface = Surface(surface.Width(), surface.Height());
+  surface.Rectangle(0, 0, surface.Width(), surface.Height());
+}
+
+/// The one local file of a drag, when it carries exactly one.
+QString DraggedFile(const QMimeData *data) {
+  if (data == nullptr || !data->hasUrls() || data->urls().size() != 1)
+    return QString();
+  const QUrl url = data->urls().front();
+  return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+/// The rotor analysis window's fields by object name: its texts, and its
+/// switches and choices as "true" or "false".
+std::map<std::string, std::string, std::less<>> RotorFieldsOf(const QWidget &window) {
+  std::map<std::string, std::string, std::less<>> fields;
+  for (const QLineEdit *field : window.findChildren<QLineEdit *>())
+    if (!field->objectName().isEmpty())
+      fields[field->objectName().toStdString()] = field->text().toStdString();
+  for (const QAbstractButton *button : window.findChildren<QAbstractButton *>())
+    if (button->isCheckable() && !button->objectName().isEmpty())
+      fields[button->objectName().toStdString()] = button->isChecked() ? "true" : "false";
+  return fields;
+}
+
+/// Puts saved fields back into the rotor analysis window; names it does not
+/// have are left out.
+void ShowRotorFields(QWidget &window,
+                     const std::map<std::string, std::string, std::less<>> &fields) {
+  for (const auto &[name, text] : fields) {
+    const QString objectName = QString::fromStdString(name);
+    if (auto *field = window.findChild<QLineEdit *>(objectName))
+      field->setText(QString::fromStdString(text));
+    else if (auto *button = window.findChild<QAbstractButton *>(objectName);
+             button != nullptr && button->isCheckable() && (text == "true" || text == "false"))
+      button->setChecked(text == "true");
+  }
+}
+
+/// The model whose charts a document's window showed: that of its last
+/// finished design, else the chosen one.
+AirfoilModel RedrawnModel(const DesignDocument &document) {
+  return document.DesignedModel != kNoModel ? document.DesignedModel : document.Model;
+}
+
+// The design fields as the file keeps them, for choosing the own airfoil's
+// design polar as the design command chose it.
+DesignFields DesignFieldsOf(const DesignDocument &document, const OwnAirfoil *own) {
+  DesignFields fields;
+  fields.Model = RedrawnModel(document);
+  fields.TipSpeedRatio = document.Fields.at("Edit1");
+  fields.Radius = document.Fields.at("Edit2");
+  fields.WindSpeed = document.Fields.at("Edit3");
+  fields.BladeCount = document.Fields.at("Edit4");
+  fields.DesignAlpha = document.Fields.at("Edit5");
+  fields.Gamma = document.Fields.at("Edit13");
+  fields.ComputeAngles = document.CheckBoxes.at("CheckBox5");
+  fields.ComputeChords = document.CheckBoxes.at("CheckBox6");
+  fields.Own = own;
+  return fields;
+}
+
+} // namespace
+
+void TForm1::ShowSavedRotorFields() {
+  if (QWidget *window = RotorWindowWidget(); window != nullptr && m_rotorFields)
+    ShowRotorFields(*window, *m_rotorFields);
+}
+
+QString TForm1::SuggestedPath(const QString &fileName) const {
+  const QString folder =
+      m_designFile.isEmpty() ? QDir::homePath() : QFileInfo(m_designFile).absolutePath();
+  return QDir(folder).filePath(fileName);
+}
+
+DesignDocument TForm1::DocumentOfWindow() const {
+  DesignDocument document;
+  document.Separator = DecimalSeparator();
+  for (const auto &[name, field] : FieldsOf(TabSheet1, TabSheet2))
+    document.Fields[std::string(name)] = field->text().toStdString();
+  document.Model = ChosenModel();
+  document.DesignedModel = m_designedModel;
+  for (const auto &[name, box] : CheckBoxesOf(TabSheet1, TabSheet2))
+    document.CheckBoxes[std::string(name)] = box->isChecked();
+  document.RadioGroup1 = std::max(0, RadioGroup1ItemIndex());
+  document.Design = m_design;
+  TabSheet5->ReadInto(document.Table);
+  document.Label36 = TabSheet2->Label36->text().toStdString();
+  // The window's fields as they stand, else those the last opened file held.
+  if (const QWidget *window = RotorWindowWidget())
+    document.RotorFields = RotorFieldsOf(*window);
+  else
+    document.RotorFields = m_rotorFields;
+  if (m_own)
+    document.Airfoil = *m_own;
+  return document;
+}
+
+void TForm1::ShowDocument(const DesignDocument &document, const DesignView &view) {
+  for (const auto &[name, field] : FieldsOf(TabSheet1, TabSheet2))
+    field->setText(QString::fromStdString(document.Fields.at(std::string(name))));
+  TabSheet1->ComboBox1->setCurrentIndex(document.Model);
+  for (const auto &[name, box] : CheckBoxesOf(TabSheet1, TabSheet2))
+    box->setChecked(document.CheckBoxes.at(std::string(name)));
+  TabSheet2
+      ->findChild<QRadioButton *>(QStringLiteral("RadioGroup1Item%1").arg(document.RadioGroup1))
+      ->setChecked(true);
+  m_design = document.Design;
+  m_view.Image1 = view.Image1;
+  m_view.Image2 = view.Image2;
+  m_view.Image3 = view.Image3;
+  m_view.Table = document.Table;
+  m_view.DesignSpeedCaption = document.Label36;
+  // As the design command does: a model with tables past the flat plate
+  // enables the analysis sheets, and nothing disables them.
+  if (document.Model > kFlatPlate)
+    m_view.AnalysisSheetsEnabled = true;
+  ShowDesignView();
+  Clear(m_image4);
+  Clear(m_image5);
+  m_lastSweep.reset();
+  m_designedModel = document.DesignedModel;
+  SetLoadedAirfoil(document.Airfoil);
+  m_rotorFields = document.RotorFields;
+  ShowSavedRotorFields();
+}
+
+bool TForm1::OpenDesignFile(const QString &path) {
+  std::optional<DesignDocument> opened;
+  DesignView view;
+  bool drawn = false;
+  const bool finished =
+      RunCommand(this, {.Command =
+                            [&] {
+                              DesignDocument document = OpenDesignDocument(path);
+                              RewriteSeparator(document, DecimalSeparator());
+                              for (Surface *surface : {&view.Image1, &view.Image2, &view.Image3})
+                                Clear(*surface);
+                              // A record of no finished design (a zero radius: saved before any
+                              // design, or after one that stopped) cannot be drawn whole; its
+                              // charts stay as far as they are drawn, as the design command leaves
+                              // them when it stops there.
+                              const OwnAirfoil *own =
+                                  document.Airfoil ? &*document.Airfoil : nullptr;
+                              if (RedrawnModel(document) == kOwnDesign)
+                                UseDesignPolar(own, DesignFieldsOf(document, own));
+                              try {
+                                RedrawDesign(document.Design, RedrawnModel(document), view,
+                                             own ? &own->Coordinates : nullptr);
+                                drawn = true;
+                              } catch (const Error &) {
+                              }
+                              opened = std::move(document);
+                            },
+                        .Show =
+                            [&] {
+                              if (!opened)
+                                return;
+                              ShowDocument(*opened, view);
+                              // The tooltips read the charts as they now stand.
+                              if (drawn)
+                                m_tips.DesignDrawn(RedrawnModel(*opened), m_design);
+                              else
+                                m_tips.DesignFailed();
+                              m_tips.SweepFailed();
+                            },
+                        .Surfaces = {TabSheet1->Image1, TabSheet1->Image2, TabSheet1->Image3,
+                                     TabSheet2->Image4, TabSheet2->Image5}});
+  if (!finished)
+    return false;
+  m_designFile = QFileInfo(path).absoluteFilePath();
+  setWindowTitle(QStringLiteral("Esintar — ") + QFileInfo(path).fileName());
+  emit DesignChanged();
+  return true;
+}
+
+bool TForm1::SaveDesignFile(const QString &path) {
+  const bool finished =
+      RunCommand(this, {.Command = [&] { SaveDesignDocument(DocumentOfWindow(), path); }});
+  if (finished) {
+    m_designFile = QFileInfo(path).absoluteFilePath();
+    setWindowTitle(QStringLiteral("Esintar — ") + QFileInfo(path).fileName());
+  }
+  return finished;
+}
+
+void TForm1::asarmoku1Click() {
+  const QString path = AskFileName(this, FileQuestion::OpenDesign, SuggestedPath(QString()));
+  if (!path.isEmpty())
+    OpenDesignFile(path);
+}
+
+void TForm1::asarmkaydet1Click() {
+  const QString suggested =
+      m_designFile.isEmpty() ? SuggestedPath(QStringLiteral("tasarım.esintar")) : m_designFile;
+  const QString path = AskFileName(this, FileQuestion::SaveDesign, suggested);
+  if (!path.isEmpty())
+    SaveDesignFile(path);
+}
+
+void TForm1::KanatTablosuCsv1Click() {
+  const QString path = AskFileName(this, FileQuestion::BladeTableCsv,
+                                   SuggestedPath(QStringLiteral("kanat-tablosu.csv")));
+  if (path.isEmpty())
+    return;
+  RunCommand(this,
+             {.Command = [&] { SaveTextFile(path, BladeTableCsv(m_design, DecimalSeparator())); }});
+}
+
+void TForm1::GucEgrisiCsv1Click() {
+  if (!m_lastSweep) {
+    QMessageBox box(QMessageBox::Information, ApplicationTitle(),
+                    WithFullStop(QString::fromUtf8(kNoSweepYetText.data(),
+                                                   static_cast<qsizetype>(kNoSweepYetText.size()))),
+                    QMessageBox::Ok, this);
+    box.exec();
+    return;
+  }
+  const QString path = AskFileName(this, FileQuestion::PowerCurveCsv,
+                                   SuggestedPath(QStringLiteral("guc-egrisi.csv")));
+  if (path.isEmpty())
+    return;
+  RunCommand(this, {.Command = [&] {
+               SaveTextFile(path,
+                            PowerCurveCsv(*m_lastSweep, m_lastSweepMaxSpeed, DecimalSeparator()));
+             }});
+}
+
+void TForm1::GrafiklerPng1Click() {
+  const QString folder = AskFileName(this, FileQuestion::ChartsFolder, SuggestedPath(QString()));
+  if (folder.isEmpty())
+    return;
+  RunCommand(this, {.Command = [&] {
+               SaveChartsPng({&m_view.Image1, &m_view.Image2, &m_view.Image3, &m_image4, &m_image5},
+                             folder);
+             }});
+}
+
+void TForm1::KaliplariYazdir1Click() {
+  QString stations;
+  for (const int k : DefaultTemplateStations())
+    stations += (stations.isEmpty() ? QString() : QStringLiteral(", ")) + QString::number(k);
+  stations = AskFileName(this, FileQuestion::TemplateStations, stations);
+  if (stations.isEmpty())
+    return;
+  TemplateRequest request;
+  const bool read = RunCommand(
+      this, {.Command = [&] { request.Stations = ParseStationList(stations.toStdString()); }});
+  if (!read)
+    return;
+  const QString path = AskFileName(this, FileQuestion::TemplatesPdf,
+                                   SuggestedPath(QStringLiteral("kanat-kaliplari.pdf")));
+  if (path.isEmpty())
+    return;
+  request.Design = m_design;
+  // The airfoil the record was designed for; the chosen one before any design.
+  request.Model = m_designedModel != kNoModel ? m_designedModel : ChosenModel();
+  if (m_own)
+    request.OwnOutline = m_own->Coordinates;
+  request.DecimalSeparator = DecimalSeparator();
+  RunCommand(this, {.Command = [&] { (void)WriteTemplatesPdf(request, path); }});
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent *event) {
+  if (!DraggedFile(event->mimeData()).isEmpty())
+    event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent *event) {
+  const QString path = DraggedFile(event->mimeData());
+  if (path.isEmpty())
+    return;
+  event->acceptProposedAction();
+  OpenDesignFile(path);
+}
+
+} // namespace esintar

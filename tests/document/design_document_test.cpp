@@ -1,0 +1,388 @@
+// The design file: a round trip that keeps every bit, a table of bad files
+// with the exact error texts, the separator rewriting, and saving where the
+// file system refuses (a read-only folder, a full disk) without losing the
+// earlier file.
+
+#include "document/design_document.h"
+#include "support/error_text.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace esintar {
+namespace {
+
+std::uint64_t Bits(double value) { return std::bit_cast<std::uint64_t>(value); }
+
+/// A document that uses every member, with numbers that a careless writer
+/// would not bring back: signed zero, the smallest subnormal, the largest
+/// double, thirds and tenths.
+DesignDocument FullDocument() {
+  DesignDocument document = DefaultDesignDocument(',');
+  document.Fields["Edit1"] = "5,5";
+  document.Fields["Edit5"] = " 1e-3 ";
+  document.Fields["Edit9"] = "yüz \"bin\" \\ \t\n\x01 ğüşıöç İ";
+  document.Fields["Edit13"] = std::string("nul\0inside", 10);
+  document.Model = kSD2030;
+  document.DesignedModel = kFX63137;
+  document.CheckBoxes["CheckBox1"] = true;
+  document.CheckBoxes["CheckBox6"] = false;
+  document.RadioGroup1 = 1;
+  BladeDesign &design = document.Design;
+  design.Radius = 1.0 / 3.0;
+  design.TipSpeedRatio = -0.0;
+  design.BladeCount = std::numeric_limits<std::int32_t>::min();
+  design.DesignAlpha = std::numeric_limits<double>::denorm_min();
+  design.DesignLift = std::numeric_limits<double>::max();
+  for (int k = 1; k <= kStations; ++k) {
+    design.StationRadius[static_cast<std::size_t>(k)] = k * design.Radius / 100;
+    design.Chord[static_cast<std::size_t>(k)] = 0.1 * k + 1e-17 * k;
+    design.Twist[static_cast<std::size_t>(k)] = std::nextafter(90.0 - k, 1e300);
+  }
+  for (int row = 0; row < ResultsTable::kRows; ++row)
+    for (int column = 0; column < ResultsTable::kColumns; ++column)
+      document.Table.SetCell(column, row,
+                             "r" + std::to_string(row) + "c" + std::to_string(column) + ",5");
+  document.Label36 = "382";
+  document.RotorFields = {{"RotorEdit1", "0,3"}, {"RotorEdit2", ""}, {"ağ", "\u00e7"}};
+  OwnAirfoil airfoil;
+  airfoil.Name = "NACA 4412 (kendi)";
+  airfoil.Coordinates = {{1.0, 0.0013}, {0.5, 0.0981}, {0.0, 0.0}, {0.5, -0.0141}, {1.0, -0.0013}};
+  airfoil.Polars = {{60000.0, {{-5.0, -0.2, 0.02}, {0.0, 0.4, 0.011}, {10.0, 1.3, 0.04}}},
+                    {200000.0, {{0.0, 0.45, 0.009}}}};
+  document.Airfoil = airfoil;
+  return document;
+}
+
+void ExpectSameStations(const std::array<double, kStations + 1> &a,
+                        const std::array<double, kStations + 1> &b) {
+  for (std::size_t k = 1; k <= kStations; ++k)
+    EXPECT_EQ(Bits(a[k]), Bits(b[k])) << "station " << k;
+}
+
+void ExpectSame(const DesignDocument &a, const DesignDocument &b) {
+  EXPECT_EQ(a.Fields, b.Fields);
+  EXPECT_EQ(a.Model, b.Model);
+  EXPECT_EQ(a.DesignedModel, b.DesignedModel);
+  EXPECT_EQ(a.CheckBoxes, b.CheckBoxes);
+  EXPECT_EQ(a.RadioGroup1, b.RadioGroup1);
+  EXPECT_EQ(a.Separator, b.Separator);
+  EXPECT_EQ(Bits(a.Design.Radius), Bits(b.Design.Radius));
+  EXPECT_EQ(Bits(a.Design.TipSpeedRatio), Bits(b.Design.TipSpeedRatio));
+  EXPECT_EQ(a.Design.BladeCount, b.Design.BladeCount);
+  EXPECT_EQ(Bits(a.Design.DesignAlpha), Bits(b.Design.DesignAlpha));
+  EXPECT_EQ(Bits(a.Design.DesignLift), Bits(b.Design.DesignLift));
+  ExpectSameStations(a.Design.StationRadius, b.Design.StationRadius);
+  ExpectSameStations(a.Design.Chord, b.Design.Chord);
+  ExpectSameStations(a.Design.Twist, b.Design.Twist);
+  for (int row = 0; row < ResultsTable::kRows; ++row)
+    for (int column = 0; column < ResultsTable::kColumns; ++column)
+      EXPECT_EQ(a.Table.Cell(column, row), b.Table.Cell(column, row));
+  EXPECT_EQ(a.Label36, b.Label36);
+  EXPECT_EQ(a.RotorFields, b.RotorFields);
+  ASSERT_EQ(a.Airfoil.has_value(), b.Airfoil.has_value());
+  if (a.Airfoil) {
+    EXPECT_EQ(a.Airfoil->Name, b.Airfoil->Name);
+    ASSERT_EQ(a.Airfoil->Coordinates.size(), b.Airfoil->Coordinates.size());
+    for (std::size_t i = 0; i < a.Airfoil->Coordinates.size(); ++i) {
+      EXPECT_EQ(Bits(a.Airfoil->Coordinates[i].X), Bits(b.Airfoil->Coordinates[i].X));
+      EXPECT_EQ(Bits(a.Airfoil->Coordinates[i].Y), Bits(b.Airfoil->Coordinates[i].Y));
+    }
+    ASSERT_EQ(a.Airfoil->Polars.size(), b.Airfoil->Polars.size());
+    for (std::size_t p = 0; p < a.Airfoil->Polars.size(); ++p) {
+      const ReynoldsPolar &pa = a.Airfoil->Polars[p];
+      const ReynoldsPolar &pb = b.Airfoil->Polars[p];
+      EXPECT_EQ(Bits(pa.Reynolds), Bits(pb.Reynolds));
+      ASSERT_EQ(pa.Points.size(), pb.Points.size());
+      for (std::size_t i = 0; i < pa.Points.size(); ++i) {
+        EXPECT_EQ(Bits(pa.Points[i].Alpha), Bits(pb.Points[i].Alpha));
+        EXPECT_EQ(Bits(pa.Points[i].Lift), Bits(pb.Points[i].Lift));
+        EXPECT_EQ(Bits(pa.Points[i].Drag), Bits(pb.Points[i].Drag));
+      }
+    }
+  }
+}
+
+TEST(DesignFileTest, RoundTripKeepsEveryBit) {
+  const DesignDocument full = FullDocument();
+  DesignDocument bareDocument = DefaultDesignDocument('.');
+  bareDocument.Design.Twist[7] = -0.0;
+  const DesignDocument &bare = bareDocument;
+  for (const DesignDocument *document : {&full, &bare}) {
+    const std::string text = DesignDocumentText(*document);
+    const DesignDocument back = ParseDesignDocument(text, "a.esintar");
+    ExpectSame(*document, back);
+    // Written again, the text is the same byte for byte.
+    EXPECT_EQ(DesignDocumentText(back), text);
+  }
+}
+
+TEST(DesignFileTest, SavedFileOpensAsSaved) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString path = folder.filePath(QStringLiteral("tasarım.esintar"));
+  const DesignDocument document = FullDocument();
+  SaveDesignDocument(document, path);
+  ExpectSame(document, OpenDesignDocument(path));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readAll().startsWith("{\n  \"format\": \"esintar-design\",\n  \"version\": 1,"));
+}
+
+TEST(DesignFileTest, NonFiniteNumberIsNotWritten) {
+  DesignDocument document = DefaultDesignDocument(',');
+  document.Design.Chord[3] = std::numeric_limits<double>::infinity();
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("x.esintar"));
+  EXPECT_EQ(
+      test::ErrorText([&] { SaveDesignDocument(document, path); }),
+      "Tasarım dosyası \"" + path.toStdString() +
+          "\" kaydedilemedi: Tasarım kaydedilemedi: \"design.chord[2]\" sonlu bir sayı değil");
+  EXPECT_FALSE(QFile::exists(path));
+}
+
+/// The valid text of the default document with one piece replaced.
+std::string Edited(const std::string &from, const std::string &to) {
+  std::string text = DesignDocumentText(DefaultDesignDocument(','));
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos)
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+TEST(DesignFileTest, BadFilesAreRefusedWithTheirProblem) {
+  const std::string valid = DesignDocumentText(DefaultDesignDocument(','));
+  const std::string tooLarge = valid + std::string(kMaxDesignFileSize + 1 - valid.size(), ' ');
+  std::string deep = std::string(40, '[') + std::string(40, ']');
+  const struct Case {
+    const char *name;
+    std::string text;
+    std::string problem;
+  } cases[] = {
+      {"empty", "", "JSON değil (satır 1, sütun 1: beklenmeyen metin sonu)"},
+      {"not JSON", "Esintar\n", "JSON değil (satır 1, sütun 1: beklenmeyen karakter)"},
+      {"cut short", valid.substr(0, 60),
+       "JSON değil (satır 4, sütun 13: metin kapanmadan dosya bitti)"},
+      {"text after the object", valid + "{}",
+       "JSON değil (satır 142, sütun 1: JSON değerinden sonra fazladan metin)"},
+      {"not UTF-8", Edited("\"5\"", "\"\xC3\x28\""),
+       "JSON değil (satır 6, sütun 15: UTF-8 olmayan bayt)"},
+      {"duplicate member", Edited("\"version\": 1,", "\"version\": 1, \"version\": 1,"),
+       "JSON değil (satır 3, sütun 26: \"version\" üyesi iki kez yazılmış)"},
+      {"nested too deep", deep, "JSON değil (satır 1, sütun 33: çok derin iç içe yapı)"},
+      {"an array", "[]", "Esintar tasarım dosyası değil (JSON nesnesi değil)"},
+      {"other format", Edited("esintar-design", "qblade-project"),
+       "Esintar tasarım dosyası değil (\"format\" \"esintar-design\" değil)"},
+      {"no format", Edited("\"format\"", "\"biçim\""),
+       "Esintar tasarım dosyası değil (\"format\" \"esintar-design\" değil)"},
+      {"newer version", Edited("\"version\": 1", "\"version\": 2"),
+       "sürüm 2 bu programın okuyabildiğinden yeni (en çok 1)"},
+      {"version 0", Edited("\"version\": 1", "\"version\": 0"),
+       "\"version\" 1 ile 9223372036854775807 arasında olmalı (0)"},
+      {"version as text", Edited("\"version\": 1", "\"version\": \"1\""),
+       "\"version\" bir sayı olmalı"},
+      {"missing member", Edited("\"label36\": \"1\"", "\"label\": \"1\""),
+       "\"label36\" üyesi eksik"},
+      {"missing field", Edited("\"Edit13\"", "\"Edit14\""), "\"fields.Edit13\" üyesi eksik"},
+      {"field as number", Edited("\"Edit1\": \"5\"", "\"Edit1\": 5"),
+       "\"fields.Edit1\" bir metin olmalı"},
+      {"check box as number", Edited("\"CheckBox5\": true", "\"CheckBox5\": 1"),
+       "\"checkBoxes.CheckBox5\" true ya da false olmalı"},
+      {"model out of range", Edited("\"model\": -1", "\"model\": 5"),
+       "\"model\" -1 ile 4 arasında olmalı (5)"},
+      {"model not whole", Edited("\"model\": -1", "\"model\": 1.5"),
+       "\"model\" bir tam sayı olmalı (1.5)"},
+      {"designed model missing", Edited("\"designedModel\"", "\"designed\""),
+       "\"designedModel\" üyesi eksik"},
+      {"bad separator", Edited("\"separator\": \",\"", "\"separator\": \";\""),
+       "\"separator\" \",\" ya da \".\" olmalı"},
+      {"infinite number", Edited("\"radius\": 0", "\"radius\": 1e999"),
+       "\"design.radius\" sonlu bir sayı değil (1e999)"},
+      {"radius as text", Edited("\"radius\": 0", "\"radius\": \"0\""),
+       "\"design.radius\" bir sayı olmalı"},
+      {"blade count beyond 32 bits", Edited("\"bladeCount\": 0", "\"bladeCount\": 2147483648"),
+       "\"design.bladeCount\" -2147483648 ile 2147483647 arasında olmalı (2147483648)"},
+      {"short array", Edited("\"chord\": [0, ", "\"chord\": ["),
+       "\"design.chord\" 100 öğe içermeli, 99 öğe var"},
+      {"station as null", Edited("\"twist\": [0,", "\"twist\": [null,"),
+       "\"design.twist[0]\" bir sayı olmalı"},
+      {"table row short", Edited("[\"\", \"\", \"\"]", "[\"\", \"\"]"),
+       "\"table[0]\" 3 öğe içermeli, 2 öğe var"},
+      {"rotor field as number", Edited("\"label36\"", "\"rotorFields\": {\"a\": 1}, \"label36\""),
+       "\"rotorFields.a\" bir metin olmalı"},
+      {"airfoil point short",
+       Edited("\"label36\"",
+              "\"ownAirfoil\": {\"name\": \"x\", \"coordinates\": [[1]], \"polars\": []}, "
+              "\"label36\""),
+       "\"ownAirfoil.coordinates[0]\" 2 öğe içermeli, 1 öğe var"},
+      {"too large", tooLarge, "dosya 1 MiB'den büyük"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(
+        test::ErrorText([&] { (void)ParseDesignDocument(c.text, "/ev/öğrenci/kötü.esintar"); }),
+        "Tasarım dosyası \"/ev/öğrenci/kötü.esintar\" açılamadı: " + c.problem);
+  }
+  // A file of exactly 1 MiB is read.
+  const std::string largest = valid + std::string(kMaxDesignFileSize - valid.size(), ' ');
+  EXPECT_EQ(ParseDesignDocument(largest, "x").Fields.at("Edit13"), "0,25");
+}
+
+TEST(DesignFileTest, MissingFileNamesTheFile) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("yok.esintar"));
+  EXPECT_EQ(test::ErrorText([&] { (void)OpenDesignDocument(path); }),
+            "Tasarım dosyası \"" + path.toStdString() + "\" açılamadı: No such file or directory");
+}
+
+TEST(DesignFileTest, OnlyRegularFilesAreRead) {
+  QTemporaryDir folder;
+  const QString fifo = folder.filePath(QStringLiteral("boru.esintar"));
+  ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+  const QString link = folder.filePath(QStringLiteral("sıfır.esintar"));
+  ASSERT_EQ(::symlink("/dev/zero", link.toLocal8Bit().constData()), 0);
+  for (const QString &path : {fifo, link, folder.path()})
+    EXPECT_EQ(test::ErrorText([&] { (void)OpenDesignDocument(path); }),
+              "Tasarım dosyası \"" + path.toStdString() + "\" açılamadı: düzenli bir dosya değil");
+  // A link to a design file is read as the file.
+  const QString file = folder.filePath(QStringLiteral("gerçek.esintar"));
+  SaveDesignDocument(DefaultDesignDocument(','), file);
+  const QString toFile = folder.filePath(QStringLiteral("bağ.esintar"));
+  ASSERT_TRUE(QFile::link(file, toFile));
+  EXPECT_EQ(OpenDesignDocument(toFile).Fields.at("Edit13"), "0,25");
+}
+
+TEST(DesignFileTest, SeparatorRewritesNumericTextsOnly) {
+  const struct Case {
+    std::string saved;
+    std::string opened;
+  } cases[] = {
+      {"0,25", "0.25"}, {" 79", " 79"}, {"1,5E-3", "1.5E-3"}, {"-,5", "-.5"}, {"1.5", "1.5"},
+      {"abc", "abc"},   {"", ""},       {"1,5x", "1,5x"},     {"12", "12"},   {"0,0169", "0.0169"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.saved);
+    DesignDocument document = DefaultDesignDocument(',');
+    document.Fields["Edit2"] = c.saved;
+    document.Table.SetCell(2, 100, c.saved);
+    document.Table.SetCell(0, 1, c.saved);
+    document.Label36 = c.saved;
+    document.RotorFields = {{"RotorEdit1", c.saved}};
+    RewriteSeparator(document, '.');
+    EXPECT_EQ(document.Separator, '.');
+    EXPECT_EQ(document.Fields.at("Edit2"), c.opened);
+    EXPECT_EQ(document.Fields.at("Edit13"), "0.25");
+    EXPECT_EQ(document.Table.Cell(2, 100), c.opened);
+    EXPECT_EQ(document.Table.Cell(0, 1), c.opened);
+    EXPECT_EQ(document.Label36, c.opened);
+    EXPECT_EQ(document.RotorFields->at("RotorEdit1"), c.opened);
+  }
+  // The heading row is never a number, and back again restores the texts.
+  DesignDocument document = DefaultDesignDocument('.');
+  document.Table.SetCell(1, 0, "burulma");
+  document.Table.SetCell(1, 5, "31.8");
+  RewriteSeparator(document, ',');
+  EXPECT_EQ(document.Table.Cell(1, 0), "burulma");
+  EXPECT_EQ(document.Table.Cell(1, 5), "31,8");
+  EXPECT_EQ(document.Fields.at("Edit13"), "0,25");
+}
+
+/// A folder on a small file system of its own, mounted for the test (the
+/// tests run as root, for whom permission bits do not stop writing).
+class MountedFolder {
+public:
+  MountedFolder(unsigned long flags, const char *options) {
+    if (!m_folder.isValid())
+      return;
+    m_path = m_folder.path().toStdString();
+    if (::mount("tmpfs", m_path.c_str(), "tmpfs", flags, options) == 0)
+      m_mounted = true;
+    else
+      m_reason = std::strerror(errno);
+  }
+  ~MountedFolder() {
+    if (m_mounted)
+      ::umount2(m_path.c_str(), MNT_DETACH);
+  }
+  bool Mounted() const { return m_mounted; }
+  const std::string &Reason() const { return m_reason; }
+  QString FilePath(const QString &name) const { return m_folder.filePath(name); }
+  void Remount(unsigned long flags, const char *options) {
+    ASSERT_EQ(::mount("tmpfs", m_path.c_str(), "tmpfs", MS_REMOUNT | flags, options), 0)
+        << std::strerror(errno);
+  }
+
+private:
+  QTemporaryDir m_folder;
+  std::string m_path;
+  bool m_mounted = false;
+  std::string m_reason;
+};
+
+QByteArray Contents(const QString &path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void ExpectSaveFails(const DesignDocument &document, const QString &path,
+                     const std::string &reason) {
+  EXPECT_EQ(test::ErrorText([&] { SaveDesignDocument(document, path); }),
+            "Tasarım dosyası \"" + path.toStdString() + "\" kaydedilemedi: " + reason);
+}
+
+TEST(DesignFileTest, ReadOnlyFolderKeepsTheEarlierFile) {
+  MountedFolder folder(0, "size=256k");
+  if (!folder.Mounted())
+    GTEST_SKIP() << "cannot mount a tmpfs here (" << folder.Reason()
+                 << "); the read-only case needs one, since root writes past permission bits";
+  const QString path = folder.FilePath(QStringLiteral("ders.esintar"));
+  SaveDesignDocument(DefaultDesignDocument(','), path);
+  const QByteArray earlier = Contents(path);
+  folder.Remount(MS_RDONLY, "size=256k");
+  ExpectSaveFails(FullDocument(), path, "Existing file " + path.toStdString() + " is not writable");
+  EXPECT_EQ(Contents(path), earlier);
+  ExpectSaveFails(FullDocument(), folder.FilePath(QStringLiteral("yeni.esintar")),
+                  "Read-only file system");
+  EXPECT_FALSE(QFile::exists(folder.FilePath(QStringLiteral("yeni.esintar"))));
+}
+
+TEST(DesignFileTest, FullDiskKeepsTheEarlierFile) {
+  MountedFolder folder(0, "size=64k");
+  if (!folder.Mounted())
+    GTEST_SKIP() << "cannot mount a tmpfs here (" << folder.Reason() << ")";
+  const QString path = folder.FilePath(QStringLiteral("ders.esintar"));
+  SaveDesignDocument(DefaultDesignDocument(','), path);
+  const QByteArray earlier = Contents(path);
+  // Fill what is left of the file system.
+  QFile filler(folder.FilePath(QStringLiteral("dolgu")));
+  ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+  const QByteArray block(4096, 'x');
+  while (filler.write(block) == block.size() && filler.flush()) {
+  }
+  filler.close();
+  ExpectSaveFails(FullDocument(), path, "No space left on device");
+  EXPECT_EQ(Contents(path), earlier);
+  // Only the file and the filler are there: no temporary file is left behind.
+  EXPECT_EQ(QDir(folder.FilePath(QString())).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+} // namespace
+} // namespace esintar
