@@ -152,6 +152,70 @@ private slots:
     QCOMPARE(RedPixels(ShownPixels(Child<ImageControl>(*form, "Image3"))), 0);
   }
 
+  void aDesignWithAnOwnAirfoilOpensWithItsAirfoil() {
+    // Two polars, so that opening must choose the design polar again; the
+    // second window has no airfoil of its own until the file brings one.
+    OwnAirfoil own;
+    const AirfoilOutline outline = NacaFourDigit("2412");
+    own.Name = outline.Name;
+    own.Coordinates = outline.Points;
+    for (const double reynolds : {60000.0, 500000.0}) {
+      ReynoldsPolar polar{.Reynolds = reynolds, .Points = {}};
+      for (int alpha = -6; alpha <= 14; ++alpha)
+        polar.Points.push_back({.Alpha = alpha,
+                                .Lift = 0.25 + (reynolds < 1e5 ? 0.09 : 0.1) * alpha,
+                                .Drag = 0.011 + 0.0001 * alpha * alpha});
+      own.Polars.push_back(polar);
+    }
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("kendi.esintar"));
+    ErrorBoxWatcher boxes;
+
+    const auto first = ShownWindow();
+    first->SetLoadedAirfoil(own);
+    Choose(*first, kOwnDesign);
+    QTest::mouseClick(Child<QPushButton>(*first, "Button1"), Qt::LeftButton);
+    QVERIFY(first->SaveDesignFile(path));
+
+    const auto second = ShownWindow();
+    QVERIFY(second->LoadedAirfoil() == nullptr);
+    QVERIFY(second->OpenDesignFile(path));
+    QVERIFY(boxes.Boxes().empty());
+    const OwnAirfoil *opened = second->LoadedAirfoil();
+    QVERIFY(opened != nullptr);
+    QCOMPARE(opened->Name, own.Name);
+    QCOMPARE(opened->Coordinates.size(), own.Coordinates.size());
+    for (std::size_t i = 0; i < own.Coordinates.size(); ++i) {
+      QCOMPARE(opened->Coordinates[i].X, own.Coordinates[i].X);
+      QCOMPARE(opened->Coordinates[i].Y, own.Coordinates[i].Y);
+    }
+    QCOMPARE(opened->Polars.size(), own.Polars.size());
+    for (std::size_t p = 0; p < own.Polars.size(); ++p) {
+      QCOMPARE(opened->Polars[p].Reynolds, own.Polars[p].Reynolds);
+      QCOMPARE(opened->Polars[p].Points.size(), own.Polars[p].Points.size());
+      for (std::size_t i = 0; i < own.Polars[p].Points.size(); ++i) {
+        QCOMPARE(opened->Polars[p].Points[i].Lift, own.Polars[p].Points[i].Lift);
+        QCOMPARE(opened->Polars[p].Points[i].Drag, own.Polars[p].Points[i].Drag);
+      }
+    }
+    QCOMPARE(Child<QComboBox>(*second, "ComboBox1")->itemText(kOwnDesign),
+             QStringLiteral("Kendi kanat tasarımım (NACA 2412)"));
+    QCOMPARE(second->DesignedModel(), kOwnDesign);
+    QCOMPARE(second->Design().DesignLift, first->Design().DesignLift);
+    // The own section and polar redrawn from the file, pixel for pixel.
+    for (const char *name : {"Image1", "Image2", "Image3"})
+      QVERIFY2(ShownPixels(Child<ImageControl>(*second, name)) ==
+                   ShownPixels(Child<ImageControl>(*first, name)),
+               name);
+    QVERIFY(OutlinePixels(ShownPixels(Child<ImageControl>(*second, "Image1"))) > 300);
+    // And the sweep reads the same tables in both windows.
+    QTest::mouseClick(Child<QPushButton>(*first, "Button2"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(*second, "Button2"), Qt::LeftButton);
+    QVERIFY(boxes.Boxes().empty());
+    QVERIFY(ShownPixels(Child<ImageControl>(*second, "Image4")) ==
+            ShownPixels(Child<ImageControl>(*first, "Image4")));
+  }
+
 private:
   std::optional<RegionalSettingsScope> m_settings;
 };
