@@ -1,11 +1,17 @@
 #include "shell/accessibility.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleInterface>
+#include <QAccessibleWidget>
 #include <QAction>
+#include <QChartView>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -14,6 +20,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyleOptionFocusRect>
@@ -22,6 +29,7 @@
 #include <QToolButton>
 
 #include <initializer_list>
+#include <iterator>
 
 namespace esintar {
 
@@ -172,6 +180,143 @@ const AccessibleText kForm2Texts[] = {
     {"Label3", nullptr, "the year"},
     {"Label4", nullptr, "This program is for educational use only."},
     {"Button1", "tamamdır!", "all right: closes this window"},
+};
+
+/// A control named by the caption of a label beside it that Qt does not
+/// yet know as its label: the label becomes its buddy.
+struct CaptionedControl {
+  const char *object;
+  const char *caption;
+};
+
+const AccessibleText kRotorTexts[] = {
+    {"RotorWindow", "Rotor analizi (BEM)",
+     "rotor analysis by blade-element momentum theory, beside the simple model"},
+    {"RotorMessage", nullptr, "the airfoil analysed, or why the blade cannot be analysed"},
+    {"WindSpeedEdit", nullptr, "wind speed, m/s"},
+    {"LambdaFromEdit", nullptr, "lowest tip speed ratio of the curves"},
+    {"LambdaToEdit", nullptr, "highest tip speed ratio of the curves"},
+    {"HubRadiusEdit", nullptr, "hub radius, metres"},
+    {"PitchEdit", nullptr, "blade pitch, degrees"},
+    {"DensityEdit", nullptr, "air density, kg/m³"},
+    {"TipLossCheck", nullptr, "tip loss: Prandtl's loss factor at the tip"},
+    {"HubLossCheck", nullptr, "hub loss: Prandtl's loss factor at the hub"},
+    {"WakeRotationCheck", nullptr, "wake rotation: the tangential induction"},
+    {"BuhlCheck", nullptr, "Buhl's correction of the thrust at high induction"},
+    {"RecalculateButton", nullptr, "calculate: analyse the blade again with these settings"},
+    {"LambdaSlider", nullptr,
+     "the tip speed ratio picked, from the lowest to the highest: the arrow keys move it, and the "
+     "values along the blade and the velocity triangle follow"},
+    {"LambdaLabel", nullptr, "the picked tip speed ratio with its power and thrust coefficients"},
+    {"GammaLabel", nullptr, "Gamma as the main window's field holds it"},
+    {"MeanAxialLabel", nullptr,
+     "the area-weighted mean axial factor 1 − a at the design tip speed ratio"},
+    {"GammaButton", nullptr, "writes the mean axial factor into the main window's Gamma field"},
+    {"RotorTabs", "Grafikler", "the charts, the velocity triangle and the yearly energy"},
+    {"CpChartView", nullptr,
+     "power coefficient over tip speed ratio by blade-element momentum theory, with the Betz "
+     "limit, "
+     "Glauert's ideal rotor and the simple model; a click picks a tip speed ratio"},
+    {"CtChartView", nullptr,
+     "thrust coefficient over tip speed ratio; a click picks a tip speed ratio"},
+    {"PowerChartView", nullptr, "power and torque over rotor speed at the chosen wind speed"},
+    {"InductionChartView", nullptr,
+     "axial and tangential induction factors along the blade at the picked tip speed ratio"},
+    {"AttackChartView", nullptr,
+     "angle of attack along the blade at the picked tip speed ratio, degrees"},
+    {"LiftDragChartView", nullptr,
+     "lift-to-drag ratio along the blade at the picked tip speed ratio"},
+    {"ReynoldsChartView", nullptr, "Reynolds number along the blade at the picked tip speed ratio"},
+    {"PickedLabel", nullptr,
+     "power, thrust and torque at the picked tip speed ratio, and the stations left unsolved"},
+    {"VelocityTriangle", "Hız üçgeni",
+     "velocity triangle at the chosen station: the wind's, the rotation's and the relative speed, "
+     "the inflow, blade and attack angles, lift and drag"},
+    {"StationSlider", nullptr,
+     "the station of the velocity triangle, from the root to the tip: the arrow keys move it"},
+    {"StationLabel", nullptr, "the station's radius, and whether it was solved"},
+    {"RayleighRadio", nullptr, "Rayleigh distribution of the wind speed, from its mean"},
+    {"MeanSpeedEdit", nullptr, "mean wind speed of the Rayleigh distribution, m/s"},
+    {"WeibullRadio", nullptr, "Weibull distribution of the wind speed, from k and c"},
+    {"WeibullKEdit", nullptr, "shape factor k of the Weibull distribution"},
+    {"WeibullCEdit", nullptr, "scale factor c of the Weibull distribution, m/s"},
+    {"CutInEdit", nullptr, "cut-in wind speed, m/s"},
+    {"CutOutEdit", nullptr, "cut-out wind speed, m/s"},
+    {"ConstantLambdaRadio", nullptr,
+     "variable speed: the rotor runs at one tip speed ratio in every wind"},
+    {"EnergyLambdaEdit", nullptr, "the tip speed ratio of the variable-speed rotor"},
+    {"FixedSpeedRadio", nullptr, "fixed speed: the rotor runs at one speed in every wind"},
+    {"FixedSpeedEdit", nullptr, "the speed of the fixed-speed rotor, revolutions per minute"},
+    {"EnergyButton", nullptr, "calculate the energy per year"},
+    {"EnergyLabel", nullptr,
+     "energy per year, capacity factor and the share of the year the rotor runs"},
+    {"EnergyChartView", nullptr, "power over wind speed, from which the energy per year is summed"},
+};
+
+/// The captions a screen reader reads for labels whose text is empty until
+/// the window has something to say.
+const AccessibleText kRotorChangingLabels[] = {
+    {"RotorMessage", "İleti", nullptr},
+    {"LambdaLabel", "Seçilen λ değerleri", nullptr},
+    {"GammaLabel", "Gamma (ana pencere)", nullptr},
+    {"MeanAxialLabel", "Ortalama 1 − a", nullptr},
+    {"PickedLabel", "Seçilen λ sonuçları", nullptr},
+    {"StationLabel", "İstasyon bilgisi", nullptr},
+    {"EnergyLabel", "Yıllık enerji sonuçları", nullptr},
+};
+
+const CaptionedControl kRotorCaptions[] = {
+    {"LambdaSlider", "Seçilen λ (picked):"},
+    {"StationSlider", "İstasyon (station):"},
+};
+
+/// The pages of the tabs that are not controls of their own, by their tab's caption.
+const AccessibleText kRotorPages[] = {
+    {"Kanat boyunca", nullptr,
+     "along the blade: induction factors, angle of attack, lift-to-drag ratio and Reynolds number"},
+    {"Hız üçgeni", nullptr, "the velocity triangle at a station of the blade"},
+    {"Yıllık enerji", nullptr, "the energy per year from a distribution of the wind speed"},
+};
+
+const AccessibleText kAirfoilTexts[] = {
+    {"AirfoilDialog", "Kanat profili (airfoil)", "your own airfoil: its section and its polars"},
+    {"coordinateFileButton", nullptr,
+     "choose a coordinate file of the section, in Selig or Lednicer format (.dat)"},
+    {"nacaDigits", nullptr, "the four digits of a NACA section"},
+    {"nacaButton", nullptr, "make the NACA section of the digits"},
+    {"outlineLabel", nullptr, "the section: its name and its number of points"},
+    {"sectionPreview", "Kesit", "a drawing of the section's outline"},
+    {"reynoldsNumbers", nullptr,
+     "Reynolds numbers of the polars that XFoil computes, separated by ;"},
+    {"alphaLowest", "α en az (derece)", "lowest angle of attack of the polars, degrees"},
+    {"alphaHighest", "α en çok (derece)", "highest angle of attack of the polars, degrees"},
+    {"alphaStep", "α adım (derece)", "step of the angle of attack, degrees"},
+    {"panels", nullptr, "number of panels on the section for XFoil"},
+    {"computeButton", nullptr, "compute the polars with XFoil at the Reynolds numbers"},
+    {"importButton", nullptr, "add a polar from a polar file of XFoil or from a CSV file"},
+    {"csvReynolds", nullptr, "the Reynolds number of a polar read from a CSV file"},
+    {"polarList", "Kutuplar", "the polars: their Reynolds numbers and where they come from"},
+    {"removePolarButton", nullptr, "remove the chosen polar"},
+    {"progressBar", "İlerleme", "progress of XFoil's run"},
+    {"cancelButton", nullptr, "cancel XFoil's run"},
+    {"statusLabel", nullptr, "what XFoil is doing"},
+    {"notes", "Notlar", "notes on the files read and the polars computed"},
+    {"errorLabel", nullptr, "why the last input was refused"},
+};
+
+const AccessibleText kAirfoilChangingLabels[] = {
+    {"outlineLabel", "Kesit bilgisi", nullptr},
+    {"statusLabel", "Durum", nullptr},
+    {"errorLabel", "Hata", nullptr},
+};
+
+const CaptionedControl kAirfoilCaptions[] = {
+    {"coordinateFileButton", "Koordinat dosyası (.dat, Selig / Lednicer):"},
+    {"nacaDigits", "ya da NACA 4 rakam (or NACA 4-digit):"},
+    {"reynoldsNumbers", "Reynolds sayıları (; ile):"},
+    {"alphaLowest", "α en az / en çok / adım (derece):"},
+    {"panels", "panel:"},
+    {"csvReynolds", "CSV için Re:"},
 };
 
 /// The tab order of each sheet, down the left column and then the right
@@ -410,27 +555,31 @@ void ApplyMenuItems(QWidget *window) {
   }
 }
 
+/// The tab row of `pages`, the buttons that scroll a row too long for its
+/// width, and the stack of the pages under it.
+void NameTabRow(QTabWidget *pages) {
+  if (QTabBar *tabs = pages->findChild<QTabBar *>()) {
+    tabs->setAccessibleName(QStringLiteral("Sekmeler"));
+    tabs->setAccessibleDescription(QStringLiteral("tabs: the arrow keys choose the page"));
+    for (QToolButton *button : tabs->findChildren<QToolButton *>()) {
+      const bool left = button->objectName() == QLatin1String("ScrollLeftButton");
+      button->setAccessibleName(left ? QStringLiteral("Sola kaydır")
+                                     : QStringLiteral("Sağa kaydır"));
+      button->setAccessibleDescription(left ? QStringLiteral("scrolls the tabs to the left")
+                                            : QStringLiteral("scrolls the tabs to the right"));
+    }
+  }
+  if (auto *stack = pages->findChild<QStackedWidget *>()) {
+    stack->setAccessibleName(QStringLiteral("Sayfa"));
+    stack->setAccessibleDescription(QStringLiteral("the page shown"));
+  }
+}
+
 /// The parts that Qt builds inside the controls: the tab row and the pages
 /// under it, the list of the models, the table's heading row and scroll bars.
 void ApplyInnerParts(QWidget *window) {
-  if (auto *pages = window->findChild<QTabWidget *>(QStringLiteral("PageControl1"))) {
-    if (QTabBar *tabs = pages->findChild<QTabBar *>()) {
-      tabs->setAccessibleName(QStringLiteral("Sekmeler"));
-      tabs->setAccessibleDescription(QStringLiteral("tabs: the arrow keys choose the page"));
-      // The buttons that scroll a tab row too long for its width.
-      for (QToolButton *button : tabs->findChildren<QToolButton *>()) {
-        const bool left = button->objectName() == QLatin1String("ScrollLeftButton");
-        button->setAccessibleName(left ? QStringLiteral("Sola kaydır")
-                                       : QStringLiteral("Sağa kaydır"));
-        button->setAccessibleDescription(left ? QStringLiteral("scrolls the tabs to the left")
-                                              : QStringLiteral("scrolls the tabs to the right"));
-      }
-    }
-    if (auto *stack = pages->findChild<QStackedWidget *>()) {
-      stack->setAccessibleName(QStringLiteral("Sayfa"));
-      stack->setAccessibleDescription(QStringLiteral("the page shown"));
-    }
-  }
+  if (auto *pages = window->findChild<QTabWidget *>(QStringLiteral("PageControl1")))
+    NameTabRow(pages);
   if (auto *models = window->findChild<QComboBox *>(QStringLiteral("ComboBox1"))) {
     models->view()->setAccessibleName(QStringLiteral("Kanat modelleri"));
     models->view()->setAccessibleDescription(QStringLiteral("the airfoil models"));
@@ -479,6 +628,212 @@ void ApplyKeyboard(QWidget *window) {
   }
 }
 
+/// Key of the dynamic property that holds the name a label is read by while
+/// its text is empty.
+constexpr const char *kEmptyLabelProperty = "esintarAccessibleNameWhenEmpty";
+
+/// A label whose text changes as the window works: a reader reads the text
+/// shown, and while there is none, the label's caption.
+class ChangingLabelAccessible : public QAccessibleWidget {
+public:
+  explicit ChangingLabelAccessible(QLabel *label)
+      : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name)
+      return QAccessibleWidget::text(t);
+    const auto *label = static_cast<const QLabel *>(widget());
+    const QString shown = label->text().trimmed();
+    return shown.isEmpty() ? label->property(kEmptyLabelProperty).toString() : shown;
+  }
+};
+
+QAccessibleInterface *ChangingLabelFactory(const QString &className, QObject *object) {
+  auto *label = qobject_cast<QLabel *>(object);
+  if (className != QLatin1String("QLabel") || !label ||
+      !label->property(kEmptyLabelProperty).isValid())
+    return nullptr;
+  return new ChangingLabelAccessible(label);
+}
+
+/// The English gloss of a caption: the words in its last parentheses, or
+/// the caption itself where it has none.
+QString GlossOf(const QString &caption) {
+  QString text = caption.trimmed();
+  while (text.endsWith(QLatin1Char(':')) || text.endsWith(QChar(0x2026)))
+    text.chop(1);
+  const qsizetype open = text.lastIndexOf(QLatin1Char('('));
+  if (text.endsWith(QLatin1Char(')')) && open >= 0) {
+    const QString gloss = text.mid(open + 1, text.size() - open - 2).trimmed();
+    if (!gloss.isEmpty())
+      return gloss;
+  }
+  return text;
+}
+
+/// The label whose buddy `control` is, if any.
+QLabel *LabelOf(QWidget *window, const QWidget *control) {
+  for (QLabel *label : window->findChildren<QLabel *>())
+    if (label->buddy() == control)
+      return label;
+  return nullptr;
+}
+
+/// What a control is read by where no table names it: the caption it shows,
+/// its label's, its chart's title, its tab's caption.
+QString CaptionOf(QWidget *window, QWidget *control) {
+  if (auto *button = qobject_cast<QAbstractButton *>(control))
+    return button->text();
+  if (auto *box = qobject_cast<QGroupBox *>(control))
+    return box->title();
+  if (auto *view = qobject_cast<QChartView *>(control); view && view->chart())
+    return view->chart()->title();
+  if (auto *stack = qobject_cast<QStackedWidget *>(control->parentWidget()))
+    if (auto *pages = qobject_cast<QTabWidget *>(stack->parentWidget()))
+      if (const int index = pages->indexOf(control); index >= 0)
+        return pages->tabText(index);
+  if (!qobject_cast<QLabel *>(control))
+    if (QLabel *label = LabelOf(window, control))
+      return label->text().trimmed();
+  return {};
+}
+
+/// Names and describes the controls of `window` from `texts`, makes the
+/// labels in `captions` the buddies of their controls, and gives every
+/// control that no table names its caption as name and its gloss as
+/// description. Runs again whenever the window is shown, so that controls
+/// added after it was built are read too.
+struct WindowTexts {
+  const AccessibleText *Texts;
+  std::size_t TextCount;
+  const AccessibleText *ChangingLabels;
+  std::size_t ChangingLabelCount;
+  const CaptionedControl *Captions;
+  std::size_t CaptionCount;
+  const AccessibleText *Pages;
+  std::size_t PageCount;
+};
+
+void NameWindow(QWidget *window, const WindowTexts &texts) {
+  static const bool factoryInstalled = [] {
+    QAccessible::installFactory(ChangingLabelFactory);
+    return true;
+  }();
+  (void)factoryInstalled;
+
+  const QList<QLabel *> labels = window->findChildren<QLabel *>();
+  for (std::size_t i = 0; i < texts.CaptionCount; ++i) {
+    const CaptionedControl &entry = texts.Captions[i];
+    QWidget *control = window->findChild<QWidget *>(QString::fromLatin1(entry.object));
+    if (!control)
+      continue;
+    for (QLabel *label : labels)
+      if (label->text() == Text(entry.caption) && !label->buddy())
+        label->setBuddy(control);
+  }
+  for (std::size_t i = 0; i < texts.ChangingLabelCount; ++i)
+    if (auto *label =
+            window->findChild<QLabel *>(QString::fromLatin1(texts.ChangingLabels[i].object)))
+      label->setProperty(kEmptyLabelProperty, Text(texts.ChangingLabels[i].name));
+  ApplyTexts(window, texts.Texts, texts.Texts + texts.TextCount);
+  for (QTabWidget *pages : window->findChildren<QTabWidget *>()) {
+    NameTabRow(pages);
+    for (int index = 0; index < pages->count(); ++index) {
+      QWidget *page = pages->widget(index);
+      if (!page->objectName().isEmpty())
+        continue;
+      page->setAccessibleName(pages->tabText(index));
+      for (std::size_t i = 0; i < texts.PageCount; ++i)
+        if (pages->tabText(index) == Text(texts.Pages[i].object))
+          page->setAccessibleDescription(Text(texts.Pages[i].description));
+    }
+  }
+
+  QList<QWidget *> controls = window->findChildren<QWidget *>();
+  controls.prepend(window);
+  for (QWidget *control : controls) {
+    if (control->isWindow() && control != window)
+      continue;
+    // Labels and buttons are read by the caption they show at the time.
+    const bool readsItsCaption = qobject_cast<QLabel *>(control) ||
+                                 qobject_cast<QAbstractButton *>(control) ||
+                                 qobject_cast<QGroupBox *>(control);
+    QString caption = control == window ? window->windowTitle() : CaptionOf(window, control);
+    if (auto *label = qobject_cast<QLabel *>(control))
+      caption = label->text();
+    if (control->accessibleName().isEmpty() && !readsItsCaption && !caption.isEmpty())
+      control->setAccessibleName(caption.trimmed());
+    if (control->accessibleDescription().isEmpty()) {
+      if (auto *label = qobject_cast<QLabel *>(control); label && label->buddy())
+        control->setAccessibleDescription(label->buddy()->accessibleDescription());
+      else if (!caption.trimmed().isEmpty())
+        control->setAccessibleDescription(GlossOf(caption));
+    }
+  }
+
+  // The parts Qt builds inside the views: a chart's drawing area is read as
+  // the chart, the scroll bars by their direction.
+  for (QAbstractScrollArea *area : window->findChildren<QAbstractScrollArea *>()) {
+    if (QWidget *viewport = area->viewport(); viewport && viewport->accessibleName().isEmpty()) {
+      viewport->setAccessibleName(area->accessibleName());
+      viewport->setAccessibleDescription(area->accessibleDescription());
+    }
+    for (QScrollBar *bar : {area->horizontalScrollBar(), area->verticalScrollBar()}) {
+      if (!bar || !bar->accessibleName().isEmpty())
+        continue;
+      const bool vertical = bar->orientation() == Qt::Vertical;
+      bar->setAccessibleName(vertical ? QStringLiteral("dikey kaydırma çubuğu")
+                                      : QStringLiteral("yatay kaydırma çubuğu"));
+      bar->setAccessibleDescription(vertical ? QStringLiteral("scrolls up and down")
+                                             : QStringLiteral("scrolls sideways"));
+      // The bar sits in a container that Qt builds for it.
+      if (QWidget *holder = bar->parentWidget(); holder && holder != area) {
+        holder->setAccessibleName(bar->accessibleName());
+        holder->setAccessibleDescription(bar->accessibleDescription());
+      }
+    }
+  }
+  for (QDialogButtonBox *box : window->findChildren<QDialogButtonBox *>()) {
+    box->setAccessibleName(QStringLiteral("Düğmeler"));
+    box->setAccessibleDescription(QStringLiteral("the buttons that close the dialog"));
+    if (QPushButton *ok = box->button(QDialogButtonBox::Ok))
+      ok->setAccessibleDescription(QStringLiteral("use this airfoil and close the dialog"));
+    if (QPushButton *cancel = box->button(QDialogButtonBox::Cancel))
+      cancel->setAccessibleDescription(
+          QStringLiteral("close the dialog and keep the airfoil as it was"));
+  }
+}
+
+/// Names a window's controls again each time it is shown.
+class NamesAtShow : public QObject {
+public:
+  NamesAtShow(QWidget *window, const WindowTexts &texts) : QObject(window), m_texts(texts) {
+    window->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::Show && watched == parent())
+      NameWindow(static_cast<QWidget *>(watched), m_texts);
+    return false;
+  }
+
+private:
+  WindowTexts m_texts;
+};
+
+/// Key of the dynamic property that marks a window whose names follow it
+/// being shown.
+constexpr const char *kNamedAtShowProperty = "esintarNamedAtShow";
+
+void NameWindowNowAndAtShow(QWidget *window, const WindowTexts &texts) {
+  NameWindow(window, texts);
+  if (!window->property(kNamedAtShowProperty).toBool()) {
+    window->setProperty(kNamedAtShowProperty, true);
+    new NamesAtShow(window, texts);
+  }
+}
+
 } // namespace
 
 void ApplyAccessibility(QWidget *window) {
@@ -491,6 +846,15 @@ void ApplyAccessibility(QWidget *window) {
     ApplyKeyboard(window);
   } else if (name == QLatin1String("Form2")) {
     ApplyTexts(window, std::begin(kForm2Texts), std::end(kForm2Texts));
+  } else if (name == QLatin1String("RotorWindow")) {
+    NameWindowNowAndAtShow(window,
+                           {kRotorTexts, std::size(kRotorTexts), kRotorChangingLabels,
+                            std::size(kRotorChangingLabels), kRotorCaptions,
+                            std::size(kRotorCaptions), kRotorPages, std::size(kRotorPages)});
+  } else if (name == QLatin1String("AirfoilDialog")) {
+    NameWindowNowAndAtShow(window, {kAirfoilTexts, std::size(kAirfoilTexts), kAirfoilChangingLabels,
+                                    std::size(kAirfoilChangingLabels), kAirfoilCaptions,
+                                    std::size(kAirfoilCaptions), nullptr, 0});
   }
 }
 

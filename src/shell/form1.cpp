@@ -222,6 +222,7 @@ void TForm1::KanatProfili1Click() {
                                                           value(TabSheet2->Edit13->text())),
                                    LoadedAirfoil(), this);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
+  ApplyAccessibility(dialog);
   connect(dialog, &QDialog::accepted, this,
           [this, dialog] { SetLoadedAirfoil(dialog->Airfoil()); });
   dialog->open();
@@ -331,6 +332,7 @@ void TForm1::RotorAnalizi1Click() {
   if (!m_rotorWindow) {
     // A window of its own, owned by the main window, so that it closes with it.
     m_rotorWindow = new RotorWindow(this);
+    ApplyAccessibility(m_rotorWindow);
     connect(m_rotorWindow, &RotorWindow::GammaRequested, this,
             [this](const QString &text) { TabSheet2->Edit13->setText(text); });
     ShowSavedRotorFields();
