@@ -30,6 +30,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QUrl>
 
 namespace esintar {
@@ -80,16 +81,21 @@ std::map<std::string, std::string, std::less<>> RotorFieldsOf(const QWidget &win
 }
 
 /// Puts saved fields back into the rotor analysis window; names it does not
-/// have are left out.
+/// have are left out. The controls keep quiet meanwhile: a switch set here is
+/// no click of the user's, and the window recomputes once the whole design is
+/// in place, reporting a bad field in its message line, not in a box.
 void ShowRotorFields(QWidget &window,
                      const std::map<std::string, std::string, std::less<>> &fields) {
   for (const auto &[name, text] : fields) {
     const QString objectName = QString::fromStdString(name);
-    if (auto *field = window.findChild<QLineEdit *>(objectName))
+    if (auto *field = window.findChild<QLineEdit *>(objectName)) {
+      const QSignalBlocker quiet(field);
       field->setText(QString::fromStdString(text));
-    else if (auto *button = window.findChild<QAbstractButton *>(objectName);
-             button != nullptr && button->isCheckable() && (text == "true" || text == "false"))
+    } else if (auto *button = window.findChild<QAbstractButton *>(objectName);
+               button != nullptr && button->isCheckable() && (text == "true" || text == "false")) {
+      const QSignalBlocker quiet(button);
       button->setChecked(text == "true");
+    }
   }
 }
 
