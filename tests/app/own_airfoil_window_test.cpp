@@ -162,7 +162,7 @@ private slots:
     for (const double reynolds : {60000.0, 500000.0}) {
       ReynoldsPolar polar{.Reynolds = reynolds, .Points = {}};
       for (int alpha = -6; alpha <= 14; ++alpha)
-        polar.Points.push_back({.Alpha = alpha,
+        polar.Points.push_back({.Alpha = static_cast<double>(alpha),
                                 .Lift = 0.25 + (reynolds < 1e5 ? 0.09 : 0.1) * alpha,
                                 .Drag = 0.011 + 0.0001 * alpha * alpha});
       own.Polars.push_back(polar);
