@@ -715,7 +715,7 @@ void RotorWindow::Recompute(bool byUser) {
   if (own) {
     QStringList reynolds;
     for (const ReynoldsPolar &polar : m_own->Polars)
-      reynolds.append(Text(polar.Reynolds, 4));
+      reynolds.append(QString::number(std::llround(polar.Reynolds)));
     message += QStringLiteral(" — polarlar Re = %1; her istasyonda kendi Reynolds sayısına göre "
                               "aradeğer (interpolated by each station's Reynolds number)")
                    .arg(reynolds.join(QStringLiteral("; ")));
@@ -1077,9 +1077,9 @@ void RotorWindow::SaveChart() {
                else if (suffix == QLatin1String("svg"))
                  SaveWidgetSvg(*shown, path);
                else
-                 throw Error("Grafik yalnızca .png ya da .svg uzantılı bir dosyaya kaydedilir "
-                             "(save the chart as .png or .svg): " +
-                             path.toStdString());
+                 throw Error("Dosya \"" + path.toStdString() +
+                             "\" yazılamadı: grafik yalnızca .png ya da .svg olarak kaydedilir "
+                             "(save the chart as .png or .svg)");
              }});
 }
 
