@@ -745,7 +745,11 @@ private slots:
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString drawing = QString::fromUtf8(file.readAll());
     QVERIFY(drawing.contains(QStringLiteral("<svg")));
-    QVERIFY(drawing.contains(QStringLiteral("İtme katsayısı")) || drawing.contains(u'C'));
+    // The Ct sheet's drawing at its size, with its title.
+    const QSize size = w.findChild<QWidget *>("CtChartView")->size();
+    QVERIFY(drawing.contains(
+        QStringLiteral("viewBox=\"0 0 %1 %2\"").arg(size.width()).arg(size.height())));
+    QVERIFY(drawing.contains(QStringLiteral("İtme katsayısı Ct")));
     QCOMPARE(boxes.Boxes().size(), std::size_t(0));
 
     // No suffix: a PNG; another suffix: the error box and no file.
