@@ -552,11 +552,13 @@ constexpr double kReynoldsTolerance = 1e-10;
 /// Reynolds number of each solution until the two agree.
 StationResult SolveReynoldsStation(const RotorBlade &blade, const ReynoldsDependentPolar &polar,
                                    const OperatingPoint &point, const RotorOptions &options,
-                                   std::size_t index, double guess) {
+                                   std::size_t index, double guess, double speedShare) {
   const double radius = blade.Radius[index];
   // The undisturbed flow's W to start with; a station on the axis has none.
+  // The undisturbed flow's W, scaled by the share of it that the
+  // neighbouring station kept: usually close to this station's solution.
   double reynolds = radius > 0.0 ? std::hypot(point.WindSpeed, point.RotorSpeed * radius) *
-                                       blade.Chord[index] / point.KinematicViscosity
+                                       speedShare * blade.Chord[index] / point.KinematicViscosity
                                  : 0.0;
   for (int pass = 0; pass < kReynoldsPasses; ++pass) {
     StationResult s =
@@ -619,11 +621,19 @@ RotorResult AnalyseRotor(const RotorBlade &blade, const ReynoldsDependentPolar &
   CheckRotorInputs(blade, point);
   RotorResult result;
   result.Stations.reserve(blade.Radius.size());
-  double guess = 0.0; // the last solved station's inflow angle, radians; 0 for none
+  double guess = 0.0;      // the last solved station's inflow angle, radians; 0 for none
+  double speedShare = 1.0; // the last solved station's W over its undisturbed W
   for (std::size_t i = 0; i < blade.Radius.size(); ++i) {
-    result.Stations.push_back(SolveReynoldsStation(blade, polar, point, options, i, guess));
+    const double radius = blade.Radius[i];
+    const double undisturbed =
+        radius > 0.0 ? std::hypot(point.WindSpeed, point.RotorSpeed * radius) : 0.0;
+    result.Stations.push_back(
+        SolveReynoldsStation(blade, polar, point, options, i, guess, speedShare));
     const StationResult &s = result.Stations.back();
     guess = s.Status == StationStatus::Solved ? s.InflowAngle : 0.0;
+    speedShare = s.Status == StationStatus::Solved && undisturbed > 0.0
+                     ? s.RelativeSpeed / undisturbed
+                     : 1.0;
   }
   Integrate(blade, point, result);
   return result;
