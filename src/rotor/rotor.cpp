@@ -554,9 +554,9 @@ StationResult SolveReynoldsStation(const RotorBlade &blade, const ReynoldsDepend
                                    const OperatingPoint &point, const RotorOptions &options,
                                    std::size_t index, double guess, double speedShare) {
   const double radius = blade.Radius[index];
-  // The undisturbed flow's W to start with; a station on the axis has none.
   // The undisturbed flow's W, scaled by the share of it that the
-  // neighbouring station kept: usually close to this station's solution.
+  // neighbouring station kept: usually close to this station's solution. A
+  // station on the axis has none.
   double reynolds = radius > 0.0 ? std::hypot(point.WindSpeed, point.RotorSpeed * radius) *
                                        speedShare * blade.Chord[index] / point.KinematicViscosity
                                  : 0.0;

@@ -141,8 +141,9 @@ RotorResult AnalyseRotor(const RotorBlade &blade, const Polar &polar, const Oper
 /// As above, with a polar that depends on the Reynolds number. A station's
 /// Reynolds number follows from its solved relative speed W, which in turn
 /// depends on the coefficients: the station is solved at the Reynolds number
-/// of the undisturbed flow, then again at the Reynolds number of each
-/// solution, until the two agree to 1e−10 (the coefficients change slowly
+/// of the undisturbed flow scaled by the share of it that the neighbouring
+/// station's W kept, then again at the Reynolds number of each solution,
+/// until the two agree to 1e−10 (the coefficients change slowly
 /// with the Reynolds number, so each pass shrinks the difference many times
 /// over). A station where they do not agree within kReynoldsPasses passes
 /// reports NoSolution. A station's ReynoldsNumber is the one its
