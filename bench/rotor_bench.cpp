@@ -1,9 +1,14 @@
 // The rotor analysis of the worked example (E387, the default design texts,
 // hub at a tenth of the radius, every correction on): one Cp–λ curve of 100
 // tip speed ratios over the 100 stations, as the window recomputes it, and
-// the yearly energy at a constant λ and at a fixed rotor speed.
+// the yearly energy at a constant λ and at a fixed rotor speed; and the same
+// curve with an own airfoil of three polars, taken between them by each
+// station's Reynolds number.
 
+#include "airfoil/own_polar.h"
 #include "rotor/rotor.h"
+
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
@@ -36,6 +41,36 @@ void BM_CoefficientCurve(benchmark::State &state) {
     benchmark::DoNotOptimize(CoefficientCurve(blade, polar, OperatingPoint{}, lambdas));
 }
 BENCHMARK(BM_CoefficientCurve)->Unit(benchmark::kMillisecond);
+
+/// Three polars through the E387 rows inside ±90 degrees at Reynolds
+/// numbers that bracket the worked example's stations (5e4 to 1.7e5 at
+/// λ = 5), the lift a little lower at the lowest and higher at the highest.
+OwnAirfoil ThreePolarAirfoil() {
+  OwnAirfoil own;
+  own.Name = "E387 x3";
+  for (const auto &[reynolds, liftShare] : {std::pair{3e4, 0.9}, {1e5, 1.0}, {3e5, 1.05}}) {
+    ReynoldsPolar polar{reynolds, {}};
+    for (int row = 1; row < kPolarRows - 1; ++row) {
+      const double alpha = (row - 900) / 10.0;
+      polar.Points.push_back(
+          {alpha, liftShare * LiftCoefficient(kE387, alpha), DragCoefficient(kE387, alpha)});
+    }
+    own.Polars.push_back(std::move(polar));
+  }
+  return own;
+}
+
+void BM_CoefficientCurveByReynolds(benchmark::State &state) {
+  const RotorBlade blade = BladeOf(WorkedExampleDesign(), 0.1);
+  const auto polars = std::make_shared<const ReynoldsPolars>(ThreePolarAirfoil());
+  const ReynoldsDependentPolar polar = [polars](double alpha, double reynolds) {
+    return polars->At(alpha, reynolds);
+  };
+  const std::vector<double> lambdas = EvenlySpaced(0.5, 10.0, 100);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(CoefficientCurve(blade, polar, OperatingPoint{}, lambdas));
+}
+BENCHMARK(BM_CoefficientCurveByReynolds)->Unit(benchmark::kMillisecond);
 
 void BM_YearlyEnergy(benchmark::State &state) {
   const RotorBlade blade = BladeOf(WorkedExampleDesign(), 0.1);

@@ -519,6 +519,86 @@ double InflowResidual(const RotorBlade &blade, const Polar &polar, const Operati
   return Evaluate(SetupOf(blade, point, options, index), polar, options, inflowAngle).Residual;
 }
 
+namespace {
+
+/// A Reynolds-dependent polar held at one Reynolds number.
+struct FixedReynoldsPolar {
+  const ReynoldsDependentPolar *Polar;
+  double Reynolds;
+  LiftAndDrag operator()(double attackDegrees) const { return (*Polar)(attackDegrees, Reynolds); }
+};
+
+/// The rotor's totals from its solved stations.
+void Integrate(const RotorBlade &blade, const OperatingPoint &point, RotorResult &result) {
+  const std::vector<double> weights = TrapezoidWeights(blade);
+  for (std::size_t i = 0; i < weights.size(); ++i) {
+    result.Thrust += weights[i] * result.Stations[i].ThrustPerLength;
+    result.Torque += weights[i] * result.Stations[i].TorquePerLength;
+  }
+  result.Power = result.Torque * point.RotorSpeed;
+  const double v = point.WindSpeed, radius = blade.TipRadius;
+  const double dynamicForce = 0.5 * point.AirDensity * kPiDouble * radius * radius * v * v;
+  result.PowerCoefficient = result.Power / (dynamicForce * v);
+  result.ThrustCoefficient = result.Thrust / dynamicForce;
+  result.TorqueCoefficient = result.Torque / (dynamicForce * radius);
+  CheckResultFinite(result);
+}
+
+/// Relative agreement of the Reynolds number of a station's coefficients
+/// and of its solved W that ends the passes.
+constexpr double kReynoldsTolerance = 1e-10;
+
+/// One station with a Reynolds-dependent polar: solved again at the
+/// Reynolds number of each solution until the two agree.
+StationResult SolveReynoldsStation(const RotorBlade &blade, const ReynoldsDependentPolar &polar,
+                                   const OperatingPoint &point, const RotorOptions &options,
+                                   std::size_t index, double guess, double speedShare) {
+  const double radius = blade.Radius[index];
+  // The undisturbed flow's W, scaled by the share of it that the
+  // neighbouring station kept: usually close to this station's solution. A
+  // station on the axis has none.
+  double reynolds = radius > 0.0 ? std::hypot(point.WindSpeed, point.RotorSpeed * radius) *
+                                       speedShare * blade.Chord[index] / point.KinematicViscosity
+                                 : 0.0;
+  for (int pass = 0; pass < kReynoldsPasses; ++pass) {
+    StationResult s =
+        SolveStation(blade, FixedReynoldsPolar{&polar, reynolds}, point, options, index, guess);
+    if (s.Status != StationStatus::Solved) {
+      if (!(radius > 0.0))
+        return s;
+      // No load: the undisturbed flow's Reynolds number, as reported, and
+      // the coefficients there.
+      const LiftAndDrag p =
+          CoefficientsAt(FixedReynoldsPolar{&polar, s.ReynoldsNumber}, s.AttackAngle);
+      s.Lift = p.Lift;
+      s.Drag = p.Drag;
+      return s;
+    }
+    const double found = s.ReynoldsNumber;
+    if (std::fabs(found - reynolds) <= kReynoldsTolerance * std::max(found, reynolds)) {
+      s.ReynoldsNumber = reynolds;
+      return s;
+    }
+    reynolds = found;
+    guess = s.InflowAngle;
+  }
+  // The solutions did not settle on one Reynolds number: no state of the
+  // station is consistent, and it carries no load.
+  StationResult out;
+  out.Status = StationStatus::NoSolution;
+  out.InflowAngle = std::atan2(point.WindSpeed, point.RotorSpeed * radius);
+  out.AttackAngle = out.InflowAngle - (blade.Twist[index] + point.Pitch);
+  out.RelativeSpeed = std::hypot(point.WindSpeed, point.RotorSpeed * radius);
+  out.ReynoldsNumber = out.RelativeSpeed * blade.Chord[index] / point.KinematicViscosity;
+  const LiftAndDrag p =
+      CoefficientsAt(FixedReynoldsPolar{&polar, out.ReynoldsNumber}, out.AttackAngle);
+  out.Lift = p.Lift;
+  out.Drag = p.Drag;
+  return out;
+}
+
+} // namespace
+
 RotorResult AnalyseRotor(const RotorBlade &blade, const Polar &polar, const OperatingPoint &point,
                          const RotorOptions &options) {
   CheckRotorInputs(blade, point);
@@ -532,18 +612,30 @@ RotorResult AnalyseRotor(const RotorBlade &blade, const Polar &polar, const Oper
     const StationResult &s = result.Stations.back();
     guess = s.Status == StationStatus::Solved ? s.InflowAngle : 0.0;
   }
-  const std::vector<double> weights = TrapezoidWeights(blade);
-  for (std::size_t i = 0; i < weights.size(); ++i) {
-    result.Thrust += weights[i] * result.Stations[i].ThrustPerLength;
-    result.Torque += weights[i] * result.Stations[i].TorquePerLength;
+  Integrate(blade, point, result);
+  return result;
+}
+
+RotorResult AnalyseRotor(const RotorBlade &blade, const ReynoldsDependentPolar &polar,
+                         const OperatingPoint &point, const RotorOptions &options) {
+  CheckRotorInputs(blade, point);
+  RotorResult result;
+  result.Stations.reserve(blade.Radius.size());
+  double guess = 0.0;      // the last solved station's inflow angle, radians; 0 for none
+  double speedShare = 1.0; // the last solved station's W over its undisturbed W
+  for (std::size_t i = 0; i < blade.Radius.size(); ++i) {
+    const double radius = blade.Radius[i];
+    const double undisturbed =
+        radius > 0.0 ? std::hypot(point.WindSpeed, point.RotorSpeed * radius) : 0.0;
+    result.Stations.push_back(
+        SolveReynoldsStation(blade, polar, point, options, i, guess, speedShare));
+    const StationResult &s = result.Stations.back();
+    guess = s.Status == StationStatus::Solved ? s.InflowAngle : 0.0;
+    speedShare = s.Status == StationStatus::Solved && undisturbed > 0.0
+                     ? s.RelativeSpeed / undisturbed
+                     : 1.0;
   }
-  result.Power = result.Torque * point.RotorSpeed;
-  const double v = point.WindSpeed, radius = blade.TipRadius;
-  const double dynamicForce = 0.5 * point.AirDensity * kPiDouble * radius * radius * v * v;
-  result.PowerCoefficient = result.Power / (dynamicForce * v);
-  result.ThrustCoefficient = result.Thrust / dynamicForce;
-  result.TorqueCoefficient = result.Torque / (dynamicForce * radius);
-  CheckResultFinite(result);
+  Integrate(blade, point, result);
   return result;
 }
 
@@ -617,10 +709,12 @@ std::vector<double> EvenlySpaced(double first, double last, int count) {
   return values;
 }
 
-std::vector<CoefficientPoint> CoefficientCurve(const RotorBlade &blade, const Polar &polar,
-                                               const OperatingPoint &point,
-                                               const std::vector<double> &tipSpeedRatios,
-                                               const RotorOptions &options) {
+namespace {
+
+template <typename P>
+std::vector<CoefficientPoint>
+CoefficientCurveOf(const RotorBlade &blade, const P &polar, const OperatingPoint &point,
+                   const std::vector<double> &tipSpeedRatios, const RotorOptions &options) {
   std::vector<CoefficientPoint> curve;
   curve.reserve(tipSpeedRatios.size());
   OperatingPoint state = point;
@@ -633,10 +727,10 @@ std::vector<CoefficientPoint> CoefficientCurve(const RotorBlade &blade, const Po
   return curve;
 }
 
-std::vector<SpeedPoint> SpeedCurve(const RotorBlade &blade, const Polar &polar,
-                                   const OperatingPoint &point,
-                                   const std::vector<double> &rotorSpeeds,
-                                   const RotorOptions &options) {
+template <typename P>
+std::vector<SpeedPoint>
+SpeedCurveOf(const RotorBlade &blade, const P &polar, const OperatingPoint &point,
+             const std::vector<double> &rotorSpeeds, const RotorOptions &options) {
   std::vector<SpeedPoint> curve;
   curve.reserve(rotorSpeeds.size());
   OperatingPoint state = point;
@@ -649,20 +743,9 @@ std::vector<SpeedPoint> SpeedCurve(const RotorBlade &blade, const Polar &polar,
   return curve;
 }
 
-WindDistribution RayleighOf(double meanSpeed) {
-  // The Weibull mean is c Γ(1 + 1/k); Γ(3/2) = √π / 2.
-  return {2.0, 2.0 * meanSpeed / std::sqrt(kPiDouble)};
-}
-
-double WindProbabilityDensity(const WindDistribution &d, double windSpeed) {
-  if (!(windSpeed > 0.0))
-    return 0.0;
-  const double x = windSpeed / d.Scale;
-  return d.Shape / d.Scale * std::pow(x, d.Shape - 1.0) * std::exp(-std::pow(x, d.Shape));
-}
-
-EnergyResult YearlyEnergy(const RotorBlade &blade, const Polar &polar, const OperatingPoint &point,
-                          const EnergyInputs &inputs, const RotorOptions &options) {
+template <typename P>
+EnergyResult YearlyEnergyOf(const RotorBlade &blade, const P &polar, const OperatingPoint &point,
+                            const EnergyInputs &inputs, const RotorOptions &options) {
   const WindDistribution &d = inputs.Distribution;
   CheckFinite(d.Shape, "Weibull k");
   CheckFinite(d.Scale, "Weibull c");
@@ -720,6 +803,60 @@ EnergyResult YearlyEnergy(const RotorBlade &blade, const Polar &polar, const Ope
       !std::isfinite(result.PeakPower))
     throw Error(kOverflowText);
   return result;
+}
+
+} // namespace
+
+WindDistribution RayleighOf(double meanSpeed) {
+  // The Weibull mean is c Γ(1 + 1/k); Γ(3/2) = √π / 2.
+  return {2.0, 2.0 * meanSpeed / std::sqrt(kPiDouble)};
+}
+
+double WindProbabilityDensity(const WindDistribution &d, double windSpeed) {
+  if (!(windSpeed > 0.0))
+    return 0.0;
+  const double x = windSpeed / d.Scale;
+  return d.Shape / d.Scale * std::pow(x, d.Shape - 1.0) * std::exp(-std::pow(x, d.Shape));
+}
+
+std::vector<CoefficientPoint> CoefficientCurve(const RotorBlade &blade, const Polar &polar,
+                                               const OperatingPoint &point,
+                                               const std::vector<double> &tipSpeedRatios,
+                                               const RotorOptions &options) {
+  return CoefficientCurveOf(blade, polar, point, tipSpeedRatios, options);
+}
+
+std::vector<CoefficientPoint> CoefficientCurve(const RotorBlade &blade,
+                                               const ReynoldsDependentPolar &polar,
+                                               const OperatingPoint &point,
+                                               const std::vector<double> &tipSpeedRatios,
+                                               const RotorOptions &options) {
+  return CoefficientCurveOf(blade, polar, point, tipSpeedRatios, options);
+}
+
+std::vector<SpeedPoint> SpeedCurve(const RotorBlade &blade, const Polar &polar,
+                                   const OperatingPoint &point,
+                                   const std::vector<double> &rotorSpeeds,
+                                   const RotorOptions &options) {
+  return SpeedCurveOf(blade, polar, point, rotorSpeeds, options);
+}
+
+std::vector<SpeedPoint> SpeedCurve(const RotorBlade &blade, const ReynoldsDependentPolar &polar,
+                                   const OperatingPoint &point,
+                                   const std::vector<double> &rotorSpeeds,
+                                   const RotorOptions &options) {
+  return SpeedCurveOf(blade, polar, point, rotorSpeeds, options);
+}
+
+EnergyResult YearlyEnergy(const RotorBlade &blade, const Polar &polar, const OperatingPoint &point,
+                          const EnergyInputs &inputs, const RotorOptions &options) {
+  return YearlyEnergyOf(blade, polar, point, inputs, options);
+}
+
+EnergyResult YearlyEnergy(const RotorBlade &blade, const ReynoldsDependentPolar &polar,
+                          const OperatingPoint &point, const EnergyInputs &inputs,
+                          const RotorOptions &options) {
+  return YearlyEnergyOf(blade, polar, point, inputs, options);
 }
 
 } // namespace esintar

@@ -32,6 +32,12 @@ namespace esintar {
 /// give finite coefficients.
 using Polar = std::function<LiftAndDrag(double attackDegrees)>;
 
+/// A polar that also depends on the Reynolds number: the lift and drag
+/// coefficients at an angle of attack in degrees and a Reynolds number
+/// W × chord / ν. It must accept every finite angle and every Reynolds number
+/// from 0 up, and give finite coefficients.
+using ReynoldsDependentPolar = std::function<LiftAndDrag(double attackDegrees, double reynolds)>;
+
 /// The polar of a built-in model (0..3), continuous in the angle: linear
 /// interpolation between the tables' tenth-degree rows, and beyond ±90° the
 /// flat-plate formulas from which the tables are built outside their
@@ -132,6 +138,21 @@ void CheckRotorInputs(const RotorBlade &blade, const OperatingPoint &point);
 /// saves most of Brent's steps. Throws Error for inputs it cannot take.
 RotorResult AnalyseRotor(const RotorBlade &blade, const Polar &polar, const OperatingPoint &point,
                          const RotorOptions &options = {});
+/// As above, with a polar that depends on the Reynolds number. A station's
+/// Reynolds number follows from its solved relative speed W, which in turn
+/// depends on the coefficients: the station is solved at the Reynolds number
+/// of the undisturbed flow scaled by the share of it that the neighbouring
+/// station's W kept, then again at the Reynolds number of each solution,
+/// until the two agree to 1e−10 (the coefficients change slowly
+/// with the Reynolds number, so each pass shrinks the difference many times
+/// over). A station where they do not agree within kReynoldsPasses passes
+/// reports NoSolution. A station's ReynoldsNumber is the one its
+/// coefficients were taken at.
+RotorResult AnalyseRotor(const RotorBlade &blade, const ReynoldsDependentPolar &polar,
+                         const OperatingPoint &point, const RotorOptions &options = {});
+/// The most solutions of one station that AnalyseRotor tries to bring the
+/// Reynolds number of its coefficients and of its W together.
+inline constexpr int kReynoldsPasses = 60;
 
 /// Ning's residual of station `index` at inflow angle `inflowAngle` (radians
 /// from the rotor plane): zero where the blade element and momentum agree.
@@ -178,6 +199,11 @@ std::vector<CoefficientPoint> CoefficientCurve(const RotorBlade &blade, const Po
                                                const OperatingPoint &point,
                                                const std::vector<double> &tipSpeedRatios,
                                                const RotorOptions &options = {});
+std::vector<CoefficientPoint> CoefficientCurve(const RotorBlade &blade,
+                                               const ReynoldsDependentPolar &polar,
+                                               const OperatingPoint &point,
+                                               const std::vector<double> &tipSpeedRatios,
+                                               const RotorOptions &options = {});
 
 /// Power and torque at one rotor speed.
 struct SpeedPoint {
@@ -189,6 +215,10 @@ struct SpeedPoint {
 /// Power and torque at each rotor speed (revolutions per minute), the wind
 /// speed of `point` held.
 std::vector<SpeedPoint> SpeedCurve(const RotorBlade &blade, const Polar &polar,
+                                   const OperatingPoint &point,
+                                   const std::vector<double> &rotorSpeeds,
+                                   const RotorOptions &options = {});
+std::vector<SpeedPoint> SpeedCurve(const RotorBlade &blade, const ReynoldsDependentPolar &polar,
                                    const OperatingPoint &point,
                                    const std::vector<double> &rotorSpeeds,
                                    const RotorOptions &options = {});
@@ -229,5 +259,8 @@ struct EnergyResult {
 /// its generator) as nothing. `point`'s wind and rotor speeds are not used.
 EnergyResult YearlyEnergy(const RotorBlade &blade, const Polar &polar, const OperatingPoint &point,
                           const EnergyInputs &inputs, const RotorOptions &options = {});
+EnergyResult YearlyEnergy(const RotorBlade &blade, const ReynoldsDependentPolar &polar,
+                          const OperatingPoint &point, const EnergyInputs &inputs,
+                          const RotorOptions &options = {});
 
 } // namespace esintar

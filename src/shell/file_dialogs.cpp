@@ -20,7 +20,10 @@ QString Suffix(FileQuestion question) {
     return QStringLiteral("esintar");
   case FileQuestion::BladeTableCsv:
   case FileQuestion::PowerCurveCsv:
+  case FileQuestion::RotorCurvesCsv:
     return QStringLiteral("csv");
+  case FileQuestion::RotorChartImage:
+    return QStringLiteral("png");
   case FileQuestion::TemplatesPdf:
     return QStringLiteral("pdf");
   default:
@@ -48,6 +51,13 @@ QString AskWithDialog(QWidget *parent, FileQuestion question, const QString &sug
   case FileQuestion::TemplatesPdf:
     return QFileDialog::getSaveFileName(parent, QStringLiteral("Kalıpları yazdır (PDF)"), suggested,
                                         QStringLiteral("PDF belgesi (*.pdf)"));
+  case FileQuestion::RotorCurvesCsv:
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Eğrileri kaydet (CSV)"), suggested,
+                                        csv);
+  case FileQuestion::RotorChartImage:
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Grafiği kaydet (PNG/SVG)"),
+                                        suggested,
+                                        QStringLiteral("PNG resmi (*.png);;SVG çizimi (*.svg)"));
   case FileQuestion::TemplateStations: {
     bool ok = false;
     const QString text = QInputDialog::getText(

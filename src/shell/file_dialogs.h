@@ -19,6 +19,8 @@ enum class FileQuestion {
   ChartsFolder,     ///< an existing folder for the chart PNGs
   TemplatesPdf,     ///< a ".pdf" file for the templates
   TemplateStations, ///< the stations of the templates, as a text such as "1, 10, 20-30"
+  RotorCurvesCsv,   ///< a ".csv" file for the rotor analysis window's curves
+  RotorChartImage,  ///< a ".png" or ".svg" file for the rotor analysis window's chart
 };
 
 /// Answers a question, given the suggested answer; an empty text cancels.
@@ -30,7 +32,7 @@ void SetFileNameSource(FileNameSource source);
 
 /// Asks the question with the standard dialog over `parent` (or the source
 /// set in its place). A file name without a suffix gets the question's
-/// (".esintar", ".csv", ".pdf"). Empty when the user cancelled.
+/// (".esintar", ".csv", ".pdf", ".png" for a chart). Empty when the user cancelled.
 QString AskFileName(QWidget *parent, FileQuestion question, const QString &suggested);
 
 } // namespace esintar

@@ -156,9 +156,11 @@ void TForm1::Connect() {
   connect(KanatProfili1, &QAction::triggered, this, &TForm1::KanatProfili1Click);
   connect(Yardm1, &QAction::triggered, this, &TForm1::Yardm1Click);
   connect(RotorAnalizi1, &QAction::triggered, this, &TForm1::RotorAnalizi1Click);
-  // The rotor analysis follows the design, the list's choice and Gamma at once.
+  // The rotor analysis follows the design, the list's choice, the own airfoil
+  // and Gamma at once.
   connect(this, &TForm1::DesignChanged, this, &TForm1::UpdateRotorWindow);
   connect(TabSheet1->ComboBox1, &QComboBox::currentIndexChanged, this, &TForm1::UpdateRotorWindow);
+  connect(this, &TForm1::AirfoilChanged, this, &TForm1::UpdateRotorWindow);
   connect(TabSheet2->Edit13, &QLineEdit::textChanged, this, [this](const QString &text) {
     if (m_rotorWindow)
       m_rotorWindow->SetGammaText(text);
@@ -349,6 +351,7 @@ void TForm1::UpdateRotorWindow() {
   if (!m_rotorWindow)
     return;
   m_rotorWindow->SetGammaText(TabSheet2->Edit13->text());
+  m_rotorWindow->SetOwnAirfoil(LoadedAirfoil());
   m_rotorWindow->SetDesign(m_design, m_designedModel, ChosenModel());
 }
 

@@ -1,13 +1,19 @@
 #include "shell/rotor_window.h"
 
+#include "airfoil/own_polar.h"
+#include "export/csv.h"
+#include "export/widget_images.h"
 #include "numbers/error.h"
 #include "numbers/numbers.h"
 #include "performance/performance.h"
 #include "shell/command_runner.h"
+#include "shell/file_dialogs.h"
 #include "shell/velocity_triangle.h"
 
 #include <QCheckBox>
 #include <QCursor>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,6 +34,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 namespace esintar {
@@ -234,8 +241,16 @@ void RotorWindow::BuildControls() {
   m_recalculate = new QPushButton(QStringLiteral("Hesapla"));
   m_recalculate->setObjectName(QStringLiteral("RecalculateButton"));
   switches->addWidget(m_recalculate);
+  m_saveCurves = new QPushButton(QStringLiteral("Eğrileri kaydet (CSV)…"));
+  m_saveCurves->setObjectName(QStringLiteral("SaveCurvesButton"));
+  m_saveChart = new QPushButton(QStringLiteral("Grafiği kaydet (PNG/SVG)…"));
+  m_saveChart->setObjectName(QStringLiteral("SaveChartButton"));
+  switches->addWidget(m_saveCurves);
+  switches->addWidget(m_saveChart);
   layout->addLayout(switches);
   connect(m_recalculate, &QPushButton::clicked, this, [this] { Recompute(true); });
+  connect(m_saveCurves, &QPushButton::clicked, this, &RotorWindow::SaveCurves);
+  connect(m_saveChart, &QPushButton::clicked, this, &RotorWindow::SaveChart);
   for (QLineEdit *field : {m_windSpeed, m_lambdaFrom, m_lambdaTo, m_hubRadius, m_pitch, m_density})
     connect(field, &QLineEdit::returnPressed, this, [this] { Recompute(true); });
 
@@ -513,6 +528,19 @@ void RotorWindow::SetDesign(const BladeDesign &design, int designedModel, int ch
   }
 }
 
+void RotorWindow::SetOwnAirfoil(const OwnAirfoil *airfoil) {
+  if (airfoil)
+    m_own = *airfoil;
+  else
+    m_own.reset();
+}
+
+QString RotorWindow::AirfoilName(int model) const {
+  if (model == kOwnDesign && m_own && !m_own->Name.empty())
+    return QStringLiteral("%1 (%2)").arg(ModelName(model), QString::fromStdString(m_own->Name));
+  return ModelName(model);
+}
+
 void RotorWindow::SetGammaText(const QString &gammaText) {
   m_gammaText = gammaText;
   m_gammaLabel->setText(QStringLiteral("Gamma (ana pencere): %1").arg(gammaText));
@@ -567,6 +595,8 @@ void RotorWindow::ClearResults() {
   m_settings.reset();
   m_blade.reset();
   m_polar = nullptr;
+  m_reynoldsPolar = nullptr;
+  m_simpleCurve.clear();
   m_curve.clear();
   m_speedCurve.clear();
   m_picked.reset();
@@ -609,7 +639,10 @@ void RotorWindow::Recompute(bool byUser) {
   for (QChartView *view : findChildren<QChartView *>())
     view->chart()->setLocale(ChartLocale());
   m_gammaLabel->setText(QStringLiteral("Gamma (ana pencere): %1").arg(m_gammaText));
-  if (m_chosenModel < kFlatPlate || m_chosenModel > kSD2030) {
+  // The own airfoil is analysed with its polars; without any, model 4 has
+  // no tables, as before an own airfoil was loaded.
+  const bool own = m_chosenModel == kOwnDesign && m_own && !m_own->Polars.empty();
+  if (!own && (m_chosenModel < kFlatPlate || m_chosenModel > kSD2030)) {
     ClearResults();
     m_message->setText(
         m_chosenModel == kOwnDesign
@@ -628,30 +661,46 @@ void RotorWindow::Recompute(bool byUser) {
   const auto analyse = [&] {
     const Settings settings = ReadSettings();
     RotorBlade blade = BladeOf(m_design, settings.HubRadius);
-    Polar polar = BuiltInPolar(m_chosenModel);
+    Polar polar;
+    ReynoldsDependentPolar byReynolds;
+    if (own) {
+      auto polars = std::make_shared<const ReynoldsPolars>(*m_own);
+      byReynolds = [polars](double alpha, double reynolds) { return polars->At(alpha, reynolds); };
+    } else {
+      polar = BuiltInPolar(m_chosenModel);
+    }
     OperatingPoint point;
     point.WindSpeed = settings.WindSpeed;
     point.Pitch = settings.Pitch / kDegreesPerRadian;
     point.AirDensity = settings.AirDensity;
-    std::vector<CoefficientPoint> curve = CoefficientCurve(
-        blade, polar, point, EvenlySpaced(settings.LambdaFrom, settings.LambdaTo, kCurvePoints),
-        settings.Options);
-    const double rpmPerLambda = settings.WindSpeed / blade.TipRadius * 60 / (2 * kPiValue);
-    std::vector<SpeedPoint> speeds =
-        SpeedCurve(blade, polar, point,
-                   EvenlySpaced(settings.LambdaFrom * rpmPerLambda,
-                                settings.LambdaTo * rpmPerLambda, kCurvePoints),
-                   settings.Options);
+    std::vector<CoefficientPoint> curve;
+    std::vector<SpeedPoint> speeds;
     std::optional<double> meanAxial;
-    if (m_design.TipSpeedRatio > 0) {
-      OperatingPoint design = point;
-      design.RotorSpeed = m_design.TipSpeedRatio * point.WindSpeed / blade.TipRadius;
-      meanAxial = MeanAxialFactor(blade, AnalyseRotor(blade, polar, design, settings.Options));
-    }
+    const auto run = [&](const auto &usedPolar) {
+      curve = CoefficientCurve(blade, usedPolar, point,
+                               EvenlySpaced(settings.LambdaFrom, settings.LambdaTo, kCurvePoints),
+                               settings.Options);
+      const double rpmPerLambda = settings.WindSpeed / blade.TipRadius * 60 / (2 * kPiValue);
+      speeds = SpeedCurve(blade, usedPolar, point,
+                          EvenlySpaced(settings.LambdaFrom * rpmPerLambda,
+                                       settings.LambdaTo * rpmPerLambda, kCurvePoints),
+                          settings.Options);
+      if (m_design.TipSpeedRatio > 0) {
+        OperatingPoint design = point;
+        design.RotorSpeed = m_design.TipSpeedRatio * point.WindSpeed / blade.TipRadius;
+        meanAxial =
+            MeanAxialFactor(blade, AnalyseRotor(blade, usedPolar, design, settings.Options));
+      }
+    };
+    if (own)
+      run(byReynolds);
+    else
+      run(polar);
     // Everything is computed: only now does the window change.
     m_settings = settings;
     m_blade = std::move(blade);
     m_polar = std::move(polar);
+    m_reynoldsPolar = std::move(byReynolds);
     m_curve = std::move(curve);
     m_speedCurve = std::move(speeds);
     m_meanAxial = meanAxial;
@@ -662,11 +711,19 @@ void RotorWindow::Recompute(bool byUser) {
       }))
     return;
 
-  QString message = QStringLiteral("Kanat profili (airfoil): %1").arg(ModelName(m_chosenModel));
+  QString message = QStringLiteral("Kanat profili (airfoil): %1").arg(AirfoilName(m_chosenModel));
+  if (own) {
+    QStringList reynolds;
+    for (const ReynoldsPolar &polar : m_own->Polars)
+      reynolds.append(QString::number(std::llround(polar.Reynolds)));
+    message += QStringLiteral(" — polarlar Re = %1; her istasyonda kendi Reynolds sayısına göre "
+                              "aradeğer (interpolated by each station's Reynolds number)")
+                   .arg(reynolds.join(QStringLiteral("; ")));
+  }
   if (m_chosenModel != m_designedModel)
     message += QStringLiteral(" — Dikkat: listedeki seçim tasarımdan sonra değişti; kanat %1 "
                               "için biçimlendirildi (the blade was shaped for another airfoil).")
-                   .arg(ModelName(m_designedModel));
+                   .arg(AirfoilName(m_designedModel));
   m_message->setText(message);
   ShowCurves();
   double lambda = m_pickedLambda;
@@ -689,6 +746,7 @@ void RotorWindow::ShowCurves() {
   }
   // The simple model's power over the wind's power at the same speeds.
   QString simpleName = QStringLiteral("basit model (Gamma %1)").arg(m_gammaText);
+  m_simpleCurve.clear();
   try {
     const double rpmAtTop = s.LambdaTo * s.WindSpeed / m_design.Radius * 60 / (2 * kPiValue);
     const double windPower =
@@ -705,10 +763,14 @@ void RotorWindow::ShowCurves() {
     const SweepResult sweep = RunSweep(fields, m_design);
     for (int i = 1; i <= kSpeeds; ++i) {
       const double lambda = s.LambdaTo * i / kSpeeds;
-      if (lambda >= s.LambdaFrom)
-        simple.append({lambda, sweep.Power[static_cast<std::size_t>(i)] / windPower});
+      if (lambda >= s.LambdaFrom) {
+        const double simpleCp = sweep.Power[static_cast<std::size_t>(i)] / windPower;
+        simple.append({lambda, simpleCp});
+        m_simpleCurve.emplace_back(lambda, simpleCp);
+      }
     }
   } catch (const Error &e) {
+    m_simpleCurve.clear();
     simpleName += QStringLiteral(": hesaplanamadı (%1)").arg(QString::fromStdString(e.Text()));
   }
   m_simpleSeries->setName(simpleName);
@@ -774,7 +836,11 @@ void RotorWindow::PickTipSpeedRatio(double lambda) {
   point.AirDensity = s.AirDensity;
   point.RotorSpeed = lambda * s.WindSpeed / m_blade->TipRadius;
   if (!Attempt(
-          false, [&] { m_picked = AnalyseRotor(*m_blade, m_polar, point, s.Options); },
+          false,
+          [&] {
+            m_picked = WithPolar(
+                [&](const auto &polar) { return AnalyseRotor(*m_blade, polar, point, s.Options); });
+          },
           [this](const QString &text) { m_message->setText(text); }))
     return;
   m_pickedLambda = lambda;
@@ -907,7 +973,9 @@ void RotorWindow::RunEnergy(bool byUser) {
     OperatingPoint point;
     point.Pitch = m_settings->Pitch / kDegreesPerRadian;
     point.AirDensity = m_settings->AirDensity;
-    m_energy = YearlyEnergy(*m_blade, m_polar, point, in, m_settings->Options);
+    m_energy = WithPolar([&](const auto &polar) {
+      return YearlyEnergy(*m_blade, polar, point, in, m_settings->Options);
+    });
   };
   if (!Attempt(byUser, compute, [this](const QString &text) {
         m_energy.reset();
@@ -956,6 +1024,63 @@ void RotorWindow::ShowHover(const QLineSeries *series, const QString &xName, con
   QToolTip::showText(QCursor::pos(), QStringLiteral("%1\n%2 = %3, %4 = %5")
                                          .arg(series->name(), xName, Text(nearest.x(), 4), yName,
                                               Text(nearest.y(), 4)));
+}
+
+void RotorWindow::SaveCurves() {
+  RunCommand(this, {.Command = [this] {
+               if (m_curve.empty())
+                 throw Error("Henüz kaydedilecek rotor eğrisi yok: önce bir kanat tasarlayın ve "
+                             "çözümlenebilen bir kanat profili seçin (nothing to save yet)");
+               const QString path = AskFileName(
+                   this, FileQuestion::RotorCurvesCsv,
+                   QDir(QDir::homePath()).filePath(QStringLiteral("rotor-egrileri.csv")));
+               if (path.isEmpty())
+                 return;
+               std::vector<CsvColumn> columns{{"λ", {}},
+                                              {"Cp BEM", {}},
+                                              {"Ct BEM", {}},
+                                              {"λ basit model", {}},
+                                              {"Cp basit model", {}},
+                                              {"devir (/dakika)", {}},
+                                              {"güç P (W)", {}},
+                                              {"tork Q (N·m)", {}}};
+               for (const CoefficientPoint &p : m_curve) {
+                 columns[0].Values.push_back(p.TipSpeedRatio);
+                 columns[1].Values.push_back(p.PowerCoefficient);
+                 columns[2].Values.push_back(p.ThrustCoefficient);
+               }
+               // The simple model runs at its own λ: the sweep's speeds.
+               for (const auto &[lambda, cp] : m_simpleCurve) {
+                 columns[3].Values.push_back(lambda);
+                 columns[4].Values.push_back(cp);
+               }
+               for (const SpeedPoint &p : m_speedCurve) {
+                 columns[5].Values.push_back(p.RotorSpeed);
+                 columns[6].Values.push_back(p.Power);
+                 columns[7].Values.push_back(p.Torque);
+               }
+               SaveTextFile(path, ColumnsCsv(columns, DecimalSeparator()));
+             }});
+}
+
+void RotorWindow::SaveChart() {
+  const QString path =
+      AskFileName(this, FileQuestion::RotorChartImage,
+                  QDir(QDir::homePath()).filePath(QStringLiteral("rotor-grafigi.png")));
+  if (path.isEmpty())
+    return;
+  RunCommand(this, {.Command = [&] {
+               QWidget *shown = m_tabs->currentWidget();
+               const QString suffix = QFileInfo(path).suffix().toLower();
+               if (suffix == QLatin1String("png"))
+                 SaveWidgetPng(*shown, path);
+               else if (suffix == QLatin1String("svg"))
+                 SaveWidgetSvg(*shown, path);
+               else
+                 throw Error("Dosya \"" + path.toStdString() +
+                             "\" yazılamadı: grafik yalnızca .png ya da .svg olarak kaydedilir "
+                             "(save the chart as .png or .svg)");
+             }});
 }
 
 } // namespace esintar

@@ -6,6 +6,7 @@
 // the yearly energy. It knows nothing of the main window: it is given the
 // design and the models, and asks for the Gamma text to be written.
 
+#include "airfoil/own_airfoil.h"
 #include "design/design.h"
 #include "numbers/numbers.h"
 #include "rotor/rotor.h"
@@ -15,6 +16,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -62,6 +64,18 @@ public:
   /// The text of the main window's Gamma field, shown beside the mean axial
   /// factor and used by the simple model's curve.
   void SetGammaText(const QString &gammaText);
+  /// The main window's own airfoil, or null for none. With it, the model
+  /// "Kendi kanat tasarımım" is analysed with its polars, each station's
+  /// coefficients taken between them at the station's Reynolds number. Takes
+  /// effect at the next SetDesign.
+  void SetOwnAirfoil(const OwnAirfoil *airfoil);
+
+  /// "Eğrileri kaydet (CSV)…": Cp–λ and Ct–λ of the BEM, the simple model's
+  /// Cp–λ, and power and torque over rotor speed, into a file asked for.
+  void SaveCurves();
+  /// "Grafiği kaydet (PNG/SVG)…": the sheet shown, as PNG or SVG by the
+  /// extension of the file asked for.
+  void SaveChart();
 
   /// The tip speed ratio picked on the chart or the slider.
   double PickedTipSpeedRatio() const { return m_pickedLambda; }
@@ -104,9 +118,17 @@ private:
   void SliderMoved(int position);
   void StationChanged(int station);
   void WriteGamma();
+  /// The polar in use: the built-in model's, or the own airfoil's by
+  /// Reynolds number. Calls `work` with the one that is set.
+  template <typename F> auto WithPolar(F &&work) const {
+    return m_reynoldsPolar ? work(m_reynoldsPolar) : work(m_polar);
+  }
   /// The tooltip of a hovered curve: its name and its nearest point's values.
   void ShowHover(const QLineSeries *series, const QString &xName, const QString &yName,
                  QPointF point, bool state);
+  /// The name of a model as the window shows it: the own airfoil's name
+  /// beside "Kendi kanat tasarımım".
+  QString AirfoilName(int model) const;
   /// Shows a text for a number with the user's separator.
   static QString Text(double value, int digits = 3);
   /// Runs `work`. A user's action goes through the command runner (its
@@ -126,7 +148,11 @@ private:
   double m_lastDesignRadius = -1;
   std::optional<Settings> m_settings;
   std::optional<RotorBlade> m_blade;
-  Polar m_polar;
+  Polar m_polar;                          ///< a built-in model's polar, or empty
+  ReynoldsDependentPolar m_reynoldsPolar; ///< the own airfoil's polars, or empty
+  std::optional<OwnAirfoil> m_own;
+  /// The simple model's Cp over λ, as the chart shows it.
+  std::vector<std::pair<double, double>> m_simpleCurve;
   std::vector<CoefficientPoint> m_curve;
   std::vector<SpeedPoint> m_speedCurve;
   std::optional<RotorResult> m_picked;
@@ -139,7 +165,8 @@ private:
             *m_hubRadius = nullptr, *m_pitch = nullptr, *m_density = nullptr;
   QCheckBox *m_tipLoss = nullptr, *m_hubLoss = nullptr, *m_wakeRotation = nullptr,
             *m_buhl = nullptr;
-  QPushButton *m_recalculate = nullptr, *m_gammaButton = nullptr;
+  QPushButton *m_recalculate = nullptr, *m_gammaButton = nullptr, *m_saveCurves = nullptr,
+              *m_saveChart = nullptr;
   QSlider *m_lambdaSlider = nullptr, *m_stationSlider = nullptr;
   QLabel *m_lambdaLabel = nullptr, *m_gammaLabel = nullptr, *m_meanAxialLabel = nullptr,
          *m_pickedLabel = nullptr, *m_stationLabel = nullptr;

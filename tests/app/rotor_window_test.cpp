@@ -1,11 +1,14 @@
 // The rotor analysis window through its real widgets: what it says for
 // models without tables and before a design, the curves against the rotor
 // layer and the simple sweep, a λ picked by a click and by the keys, the
-// Gamma button, the yearly energy, bad fields and the hover tooltips.
+// Gamma button, the yearly energy, bad fields, the hover tooltips, the own
+// airfoil's polars by Reynolds number, and the curves and charts saved.
 
+#include "airfoil/own_polar.h"
 #include "design/charts.h"
 #include "performance/performance.h"
 #include "rotor/rotor.h"
+#include "shell/file_dialogs.h"
 #include "shell/rotor_window.h"
 #include "shell/velocity_triangle.h"
 #include "support/error_boxes.h"
@@ -13,6 +16,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -25,11 +31,13 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
 #include <QValueAxis>
 
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 using namespace esintar;
@@ -74,6 +82,69 @@ std::vector<CoefficientPoint> LayerCurve(const BladeDesign &design, AirfoilModel
   return CoefficientCurve(BladeOf(design, 0.1 * design.Radius), BuiltInPolar(model),
                           OperatingPoint{}, EvenlySpaced(0.5, 2 * design.TipSpeedRatio, 100),
                           options);
+}
+
+/// An own airfoil of two polars at Re 1e4 and 1e7, apart in lift and drag.
+OwnAirfoil TwoPolarAirfoil() {
+  OwnAirfoil own;
+  own.Name = "Deneme 12";
+  const struct {
+    double Reynolds, LiftOffset, LiftSlope, Drag;
+  } polars[] = {{1e4, 0.1, 0.08, 0.03}, {1e7, 0.4, 0.11, 0.008}};
+  for (const auto &p : polars) {
+    ReynoldsPolar polar{p.Reynolds, {}};
+    for (double alpha = -8.0; alpha <= 16.0; alpha += 0.5)
+      polar.Points.push_back(
+          {alpha, p.LiftOffset + p.LiftSlope * alpha, p.Drag + 0.0004 * alpha * alpha});
+    own.Polars.push_back(polar);
+  }
+  return own;
+}
+
+/// The own airfoil's polar as the rotor layer takes it.
+ReynoldsDependentPolar ByReynolds(const OwnAirfoil &own) {
+  auto polars = std::make_shared<const ReynoldsPolars>(own);
+  return [polars](double alpha, double reynolds) { return polars->At(alpha, reynolds); };
+}
+
+/// Answers the file questions in the dialogs' place while it lives.
+class FileAnswer {
+public:
+  explicit FileAnswer(QString answer) : m_answer(std::move(answer)) {
+    SetFileNameSource([this](FileQuestion question, const QString &) {
+      Asked.push_back(question);
+      return m_answer;
+    });
+  }
+  ~FileAnswer() { SetFileNameSource({}); }
+  FileAnswer(const FileAnswer &) = delete;
+  FileAnswer &operator=(const FileAnswer &) = delete;
+  std::vector<FileQuestion> Asked;
+
+private:
+  QString m_answer;
+};
+
+/// The lines of a file, without their CR LF.
+QStringList FileLines(const QString &path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    return {};
+  QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+  if (!lines.isEmpty() && lines.back().isEmpty())
+    lines.pop_back();
+  return lines;
+}
+
+/// A CSV cell as a double, read with the separator it was written with; NaN
+/// for an empty cell.
+double Cell(const QString &cell, char separator) {
+  if (cell.isEmpty())
+    return std::nan("");
+  QString text = cell;
+  if (separator == ',')
+    text.replace(u',', u'.');
+  return std::strtod(text.toStdString().c_str(), nullptr);
 }
 
 } // namespace
@@ -477,6 +548,235 @@ private slots:
     QCOMPARE(Series(w, "CpChartView", "BEM Cp")->points()[50].y(),
              LayerCurve(form->Design(), kE387)[50].PowerCoefficient);
     QCOMPARE(w.findChild<VelocityTriangle *>()->Values().Station, 75);
+  }
+  // With an own airfoil, model 4 is analysed with its polars, each station
+  // between them at its own Reynolds number, and the window names it.
+  void OwnAirfoilAnalysedByReynoldsNumber() {
+    const BladeDesign design = WorkedExample();
+    const OwnAirfoil own = TwoPolarAirfoil();
+    RotorWindow w;
+    w.SetOwnAirfoil(&own);
+    w.SetDesign(design, kOwnDesign, kOwnDesign);
+    QCOMPARE(LabelText(w, "RotorMessage"),
+             QStringLiteral("Kanat profili (airfoil): Kendi kanat tasarımım (Deneme 12) — "
+                            "polarlar Re = 10000; 10000000; her istasyonda kendi Reynolds sayısına "
+                            "göre aradeğer (interpolated by each station's Reynolds number)"));
+    const RotorBlade blade = BladeOf(design, 0.1 * design.Radius);
+    const std::vector<CoefficientPoint> curve =
+        CoefficientCurve(blade, ByReynolds(own), OperatingPoint{}, EvenlySpaced(0.5, 10.0, 100));
+    const QList<QPointF> cp = Series(w, "CpChartView", "BEM Cp")->points();
+    QCOMPARE(cp.size(), qsizetype(100));
+    for (qsizetype i = 0; i < cp.size(); ++i) {
+      QCOMPARE(cp[i].y(), curve[static_cast<std::size_t>(i)].PowerCoefficient);
+      QCOMPARE(Series(w, "CtChartView", "BEM Ct")->at(static_cast<int>(i)).y(),
+               curve[static_cast<std::size_t>(i)].ThrustCoefficient);
+    }
+    // Along the blade at the picked λ: the layer's Reynolds numbers.
+    OperatingPoint point;
+    point.RotorSpeed = w.PickedTipSpeedRatio() * point.WindSpeed / blade.TipRadius;
+    const RotorResult picked = AnalyseRotor(blade, ByReynolds(own), point);
+    const QList<QPointF> reynolds = Series(w, "ReynoldsChartView", "Re")->points();
+    QVERIFY(reynolds.size() > 80);
+    qsizetype k = 0;
+    for (std::size_t i = 0; i < picked.Stations.size(); ++i)
+      if (picked.Stations[i].Status == StationStatus::Solved)
+        QCOMPARE(reynolds[k++].y(), picked.Stations[i].ReynoldsNumber);
+    QCOMPARE(k, reynolds.size());
+    QVERIFY(w.MeanAxialFactorAtDesign());
+    QVERIFY(w.findChild<QPushButton *>("GammaButton")->isEnabled());
+
+    // The airfoil taken away: model 4 says what it always said.
+    w.SetOwnAirfoil(nullptr);
+    w.SetDesign(design, kOwnDesign, kOwnDesign);
+    const QString noTables =
+        QStringLiteral("\"Kendi kanat tasarımım\" için tablo yok: rotor analizi yerleşik bir "
+                       "kanat profili ister (Düz Plaka, E387, FX63-137, SD 2030).");
+    QCOMPARE(LabelText(w, "RotorMessage"), noTables);
+    QCOMPARE(Series(w, "CpChartView", "BEM Cp")->count(), 0);
+    // An outline without polars has no tables either.
+    OwnAirfoil outlineOnly = own;
+    outlineOnly.Polars.clear();
+    w.SetOwnAirfoil(&outlineOnly);
+    w.SetDesign(design, kOwnDesign, kOwnDesign);
+    QCOMPARE(LabelText(w, "RotorMessage"), noTables);
+    // A built-in choice with an own airfoil loaded stays built-in.
+    w.SetOwnAirfoil(&own);
+    w.SetDesign(design, kOwnDesign, kE387);
+    QVERIFY(LabelText(w, "RotorMessage")
+                .startsWith(QStringLiteral("Kanat profili (airfoil): E387 — Dikkat: listedeki "
+                                           "seçim tasarımdan sonra değişti; kanat Kendi kanat "
+                                           "tasarımım (Deneme 12) için")));
+    QCOMPARE(Series(w, "CpChartView", "BEM Cp")->at(40).y(),
+             LayerCurve(design, kE387)[40].PowerCoefficient);
+  }
+
+  // The main window hands its loaded airfoil over and the window follows it
+  // when it changes.
+  void OwnAirfoilFollowsTheMainWindow() {
+    const auto form = DesignedWindow();
+    OwnAirfoil own = TwoPolarAirfoil();
+    form->SetLoadedAirfoil(own);
+    Child<QComboBox>(*form, "ComboBox1")->setCurrentIndex(kOwnDesign);
+    QTest::mouseClick(Child<QPushButton>(*form, "Button1"), Qt::LeftButton);
+    Child<QAction>(*form, "RotorAnalizi1")->trigger();
+    RotorWindow &w = *form->findChildren<RotorWindow *>().constFirst();
+    QVERIFY(LabelText(w, "RotorMessage")
+                .startsWith(QStringLiteral(
+                    "Kanat profili (airfoil): Kendi kanat tasarımım (Deneme 12) — polarlar")));
+    const RotorBlade blade = BladeOf(form->Design(), 0.1 * form->Design().Radius);
+    const auto curveOf = [&](const OwnAirfoil &airfoil) {
+      return CoefficientCurve(blade, ByReynolds(airfoil), OperatingPoint{},
+                              EvenlySpaced(0.5, 2 * form->Design().TipSpeedRatio, 100));
+    };
+    QCOMPARE(Series(w, "CpChartView", "BEM Cp")->at(60).y(), curveOf(own)[60].PowerCoefficient);
+    // Another airfoil loaded: analysed and named at once.
+    own.Name = "Deneme 13";
+    for (ReynoldsPolar &polar : own.Polars)
+      for (PolarPoint &p : polar.Points)
+        p.Lift *= 0.9;
+    form->SetLoadedAirfoil(own);
+    QVERIFY(LabelText(w, "RotorMessage").contains(QStringLiteral("(Deneme 13)")));
+    QCOMPARE(Series(w, "CpChartView", "BEM Cp")->at(60).y(), curveOf(own)[60].PowerCoefficient);
+    form->SetLoadedAirfoil(std::nullopt);
+    QCOMPARE(Series(w, "CpChartView", "BEM Cp")->count(), 0);
+  }
+
+  // "Eğrileri kaydet (CSV)…": every curve the window shows, at full
+  // precision, laid out for a spreadsheet on the user's settings.
+  void CurvesSavedAsCsv_data() {
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<QString>("delimiter");
+    QTest::newRow("comma") << ',' << QStringLiteral(";");
+    QTest::newRow("point") << '.' << QStringLiteral(",");
+  }
+  void CurvesSavedAsCsv() {
+    QFETCH(char, separator);
+    QFETCH(QString, delimiter);
+    SetDecimalSeparator(separator);
+    const BladeDesign design = WorkedExample();
+    RotorWindow w;
+    w.SetGammaText(separator == ',' ? QStringLiteral("0,25") : QStringLiteral("0.25"));
+    w.SetDesign(design, kE387, kE387);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("egriler"));
+    FileAnswer answer(path);
+    ErrorBoxWatcher boxes;
+    QTest::mouseClick(w.findChild<QPushButton *>("SaveCurvesButton"), Qt::LeftButton);
+    QCOMPARE(boxes.Boxes().size(), std::size_t(0));
+    QCOMPARE(answer.Asked, std::vector<FileQuestion>{FileQuestion::RotorCurvesCsv});
+    const QStringList lines = FileLines(path + QStringLiteral(".csv"));
+    QCOMPARE(lines.size(), qsizetype(101));
+    QCOMPARE(lines[0],
+             QStringList({QStringLiteral("λ"), QStringLiteral("Cp BEM"), QStringLiteral("Ct BEM"),
+                          QStringLiteral("λ basit model"), QStringLiteral("Cp basit model"),
+                          QStringLiteral("devir (/dakika)"), QStringLiteral("güç P (W)"),
+                          QStringLiteral("tork Q (N·m)")})
+                 .join(delimiter));
+    const std::vector<CoefficientPoint> curve = LayerCurve(design, kE387);
+    const QList<QPointF> simple = Series(w, "CpChartView", "basit model")->points();
+    const QList<QPointF> power = Series(w, "PowerChartView", "güç")->points();
+    const QList<QPointF> torque = Series(w, "PowerChartView", "tork")->points();
+    QCOMPARE(simple.size(), qsizetype(96));
+    for (qsizetype row = 1; row <= 100; ++row) {
+      const QStringList cells = lines[row].split(delimiter);
+      QCOMPARE(cells.size(), qsizetype(8));
+      const auto i = static_cast<std::size_t>(row - 1);
+      QCOMPARE(Cell(cells[0], separator), curve[i].TipSpeedRatio);
+      QCOMPARE(Cell(cells[1], separator), curve[i].PowerCoefficient);
+      QCOMPARE(Cell(cells[2], separator), curve[i].ThrustCoefficient);
+      if (row <= simple.size()) {
+        QCOMPARE(Cell(cells[3], separator), simple[row - 1].x());
+        QCOMPARE(Cell(cells[4], separator), simple[row - 1].y());
+      } else {
+        QVERIFY(cells[3].isEmpty() && cells[4].isEmpty());
+      }
+      QCOMPARE(Cell(cells[5], separator), power[row - 1].x());
+      QCOMPARE(Cell(cells[6], separator), power[row - 1].y());
+      QCOMPARE(Cell(cells[7], separator), torque[row - 1].y());
+    }
+  }
+
+  void NothingToSaveBeforeAnAnalysis() {
+    RotorWindow w;
+    w.SetDesign(WorkedExample(), kE387, kNoModel);
+    QTemporaryDir folder;
+    FileAnswer answer(folder.filePath(QStringLiteral("egriler.csv")));
+    ErrorBoxWatcher boxes;
+    QTest::mouseClick(w.findChild<QPushButton *>("SaveCurvesButton"), Qt::LeftButton);
+    QCOMPARE(boxes.Boxes().size(), std::size_t(1));
+    QCOMPARE(boxes.Boxes()[0].Text,
+             QStringLiteral("Henüz kaydedilecek rotor eğrisi yok: önce bir kanat tasarlayın ve "
+                            "çözümlenebilen bir kanat profili seçin (nothing to save yet)"));
+    QVERIFY(answer.Asked.empty());
+    QVERIFY(QDir(folder.path()).isEmpty());
+  }
+
+  // "Grafiği kaydet (PNG/SVG)…": the sheet shown, in the format its name
+  // asks for; any other name is refused and nothing is written.
+  void ChartSavedAsPngOrSvg() {
+    RotorWindow w;
+    w.SetDesign(WorkedExample(), kE387, kE387);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *tabs = w.findChild<QTabWidget *>("RotorTabs");
+    QTemporaryDir folder;
+    ErrorBoxWatcher boxes;
+    QPushButton *save = w.findChild<QPushButton *>("SaveChartButton");
+
+    const QString png = folder.filePath(QStringLiteral("cp.PNG"));
+    {
+      FileAnswer answer(png);
+      QTest::mouseClick(save, Qt::LeftButton);
+      QCOMPARE(answer.Asked, std::vector<FileQuestion>{FileQuestion::RotorChartImage});
+    }
+    // The view's own pixels.
+    const QImage image(png, "PNG");
+    const QImage shown = w.findChild<QWidget *>("CpChartView")->grab().toImage();
+    QVERIFY(!image.isNull());
+    QCOMPARE(image, shown.convertToFormat(image.format()));
+
+    tabs->setCurrentIndex(1);
+    const QString svg = folder.filePath(QStringLiteral("ct.svg"));
+    {
+      FileAnswer answer(svg);
+      QTest::mouseClick(save, Qt::LeftButton);
+    }
+    QFile file(svg);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString drawing = QString::fromUtf8(file.readAll());
+    QVERIFY(drawing.contains(QStringLiteral("<svg")));
+    // The Ct sheet's drawing at its size, with its title.
+    const QSize size = w.findChild<QWidget *>("CtChartView")->size();
+    QVERIFY(drawing.contains(
+        QStringLiteral("viewBox=\"0 0 %1 %2\"").arg(size.width()).arg(size.height())));
+    QVERIFY(drawing.contains(QStringLiteral("İtme katsayısı Ct")));
+    QCOMPARE(boxes.Boxes().size(), std::size_t(0));
+
+    // No suffix: a PNG; another suffix: the error box and no file.
+    {
+      FileAnswer answer(folder.filePath(QStringLiteral("adsiz")));
+      QTest::mouseClick(save, Qt::LeftButton);
+    }
+    QVERIFY(!QImage(folder.filePath(QStringLiteral("adsiz.png")), "PNG").isNull());
+    const QString jpeg = folder.filePath(QStringLiteral("cp.jpg"));
+    {
+      FileAnswer answer(jpeg);
+      QTest::mouseClick(save, Qt::LeftButton);
+    }
+    QCOMPARE(boxes.Boxes().size(), std::size_t(1));
+    QCOMPARE(boxes.Boxes()[0].Text,
+             QStringLiteral("Dosya \"%1\" yazılamadı: grafik yalnızca .png ya da .svg olarak "
+                            "kaydedilir (save the chart as .png or .svg)")
+                 .arg(jpeg));
+    QVERIFY(!QFile::exists(jpeg));
+    // Cancelled: nothing asked of the user beyond the dialog, nothing written.
+    const qsizetype files = QDir(folder.path()).entryList(QDir::Files).size();
+    {
+      FileAnswer answer{QString()};
+      QTest::mouseClick(save, Qt::LeftButton);
+    }
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), files);
+    QCOMPARE(boxes.Boxes().size(), std::size_t(1));
   }
 };
 

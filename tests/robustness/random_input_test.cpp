@@ -127,6 +127,8 @@ bool IsRotorText(const QString &text) {
       "Devreye girme hızı sıfırdan büyük olmalı (cut-in speed must be above 0)",
       "Durdurma hızı devreye girme hızından büyük olmalı (cut-out speed must be above the cut-in "
       "speed)",
+      "Henüz kaydedilecek rotor eğrisi yok: önce bir kanat tasarlayın ve çözümlenebilen bir kanat "
+      "profili seçin (nothing to save yet)",
   };
   for (const char *t : texts)
     if (text == QString::fromUtf8(t))
@@ -585,6 +587,10 @@ private:
       return FilePath(OneOf({"", "yok"}));
     case FileQuestion::TemplatesPdf:
       return FilePath(OneOf({"kalıp.pdf", "yok/kalıp.pdf"}));
+    case FileQuestion::RotorCurvesCsv:
+      return FilePath(OneOf({"egriler.csv", "egriler", "yok/x.csv"}));
+    case FileQuestion::RotorChartImage:
+      return FilePath(OneOf({"cp.png", "cp.svg", "cp.jpg", "cp", "yok/cp.png"}));
     case FileQuestion::TemplateStations:
       return QString::fromUtf8(OneOf({"1, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100", "1", "100",
                                       "5-8", "0", "abc", "1,,2", "101", "1-100"}));
@@ -616,7 +622,7 @@ private:
 
   /// "Analiz" → "Rotor analizi (BEM)…", then one thing in that window: a
   /// field, a switch, the λ slider, a click in the Cp chart, the Gamma or
-  /// the energy button, or closing it.
+  /// the energy button, saving the curves or the chart shown, or closing it.
   void UseRotorWindow() {
     auto *w = m_form->findChild<RotorWindow *>();
     if (!w || !w->isVisible() || Uniform(0, 9) == 0) {
@@ -625,7 +631,7 @@ private:
       return;
     }
     auto *tabs = Child<QTabWidget>(*w, "RotorTabs");
-    switch (Uniform(0, 6)) {
+    switch (Uniform(0, 7)) {
     case 0: {
       const char *const names[] = {
           "WindSpeedEdit", "LambdaFromEdit",   "LambdaToEdit",  "HubRadiusEdit", "PitchEdit",
@@ -674,6 +680,14 @@ private:
       QRadioButton *choice = Child<QRadioButton>(*w, OneOf(names));
       QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(8, choice->height() / 2));
       QTest::mouseClick(Child<QPushButton>(*w, "EnergyButton"), Qt::LeftButton);
+      break;
+    }
+    case 6: {
+      tabs->setCurrentIndex(Uniform(0, tabs->count() - 1));
+      const char *const names[] = {"SaveCurvesButton", "SaveChartButton"};
+      const char *name = OneOf(names);
+      m_detail = std::string(": ") + name;
+      QTest::mouseClick(Child<QPushButton>(*w, name), Qt::LeftButton);
       break;
     }
     default:

@@ -2,8 +2,10 @@
 // the one angle conversion against the sweep's angle of attack, Buhl's
 // correction against momentum theory, Glauert's ideal rotor, the tip loss,
 // the residual at every solved station, the worked example against Betz's
-// limit, the yearly energy against its closed form, and the inputs refused.
+// limit, the yearly energy against its closed form, the inputs refused, and
+// polars that depend on the Reynolds number.
 
+#include "airfoil/own_polar.h"
 #include "airfoil/polar_tables.h"
 #include "design/charts.h"
 #include "performance/performance.h"
@@ -537,6 +539,142 @@ TEST(EnergyTest, InputsRefused) {
     c.Change(in);
     EXPECT_EQ(test::ErrorText([&] { YearlyEnergy(blade, polar, OperatingPoint{}, in); }), c.Text);
   }
+}
+
+/// An own airfoil of two polars at 1e4 and 1e7, apart in both lift and
+/// drag, so that every station of the worked example lies between them.
+OwnAirfoil TwoPolarAirfoil() {
+  OwnAirfoil own;
+  own.Name = "iki polar";
+  const struct {
+    double Reynolds, LiftOffset, LiftSlope, Drag;
+  } polars[] = {{1e4, 0.1, 0.08, 0.03}, {1e7, 0.4, 0.11, 0.008}};
+  for (const auto &p : polars) {
+    ReynoldsPolar polar{p.Reynolds, {}};
+    for (double alpha = -8.0; alpha <= 16.0; alpha += 0.5)
+      polar.Points.push_back(
+          {alpha, p.LiftOffset + p.LiftSlope * alpha, p.Drag + 0.0004 * alpha * alpha});
+    own.Polars.push_back(polar);
+  }
+  return own;
+}
+
+TEST(ReynoldsPolarTest, EachStationTakesTheCoefficientsBetweenThePolarsAtItsOwnReynoldsNumber) {
+  const BladeDesign design = WorkedExample();
+  const RotorBlade blade = BladeOf(design, 0.1 * design.Radius);
+  const OwnAirfoil own = TwoPolarAirfoil();
+  const ReynoldsPolars polars(own);
+  // Each polar alone, for the interpolation the test forms itself.
+  OwnAirfoil low = own, high = own;
+  low.Polars = {own.Polars[0]};
+  high.Polars = {own.Polars[1]};
+  const ReynoldsPolars lowPolar(low), highPolar(high);
+  std::size_t calls = 0;
+  const ReynoldsDependentPolar polar = [&](double alpha, double reynolds) {
+    ++calls;
+    return polars.At(alpha, reynolds);
+  };
+  const OperatingPoint viscosityOf{};
+  for (const double lambda : {7.0, 9.0, 12.0}) {
+    OperatingPoint point;
+    point.RotorSpeed = lambda * point.WindSpeed / blade.TipRadius;
+    const RotorResult r = AnalyseRotor(blade, polar, point);
+    int solved = 0, between = 0;
+    double leastReynolds = 1e300, mostReynolds = 0.0;
+    for (std::size_t i = 0; i < r.Stations.size(); ++i) {
+      const StationResult &s = r.Stations[i];
+      if (s.Status != StationStatus::Solved)
+        continue;
+      ++solved;
+      // The Reynolds number of the solved W, as the layer forms it.
+      const double ofW = s.RelativeSpeed * blade.Chord[i] / viscosityOf.KinematicViscosity;
+      ASSERT_NEAR(s.ReynoldsNumber, ofW, 1e-9 * ofW) << lambda << " " << StationNumber(i);
+      ASSERT_GT(s.ReynoldsNumber, 1e4);
+      ASSERT_LT(s.ReynoldsNumber, 1e7);
+      // Linear in ln Re between the two polars' coefficients.
+      const double alpha = s.AttackAngle / (kPi / 180.0);
+      const double w =
+          (std::log(s.ReynoldsNumber) - std::log(1e4)) / (std::log(1e7) - std::log(1e4));
+      const LiftAndDrag a = lowPolar.At(alpha, 1.0), b = highPolar.At(alpha, 1.0);
+      EXPECT_NEAR(s.Lift, a.Lift + w * (b.Lift - a.Lift), 1e-14)
+          << lambda << " " << StationNumber(i);
+      EXPECT_NEAR(s.Drag, a.Drag + w * (b.Drag - a.Drag), 1e-15)
+          << lambda << " " << StationNumber(i);
+      // Inside the polars' range their curves differ; beyond it both
+      // follow the flat plate.
+      if (alpha > -8.0 && alpha < 16.0) {
+        ++between;
+        EXPECT_NE(s.Lift, a.Lift);
+        EXPECT_NE(s.Lift, b.Lift);
+      }
+      // The station's state is a root of the residual with the polar held
+      // at the station's Reynolds number.
+      const double reynolds = s.ReynoldsNumber;
+      const Polar held = [&](double attack) { return polars.At(attack, reynolds); };
+      EXPECT_NEAR(InflowResidual(blade, held, point, {}, i, s.InflowAngle), 0.0, 1e-9);
+      leastReynolds = std::min(leastReynolds, s.ReynoldsNumber);
+      mostReynolds = std::max(mostReynolds, s.ReynoldsNumber);
+    }
+    EXPECT_GT(solved, 80) << lambda;
+    // The stations really span Reynolds numbers, or the test shows nothing.
+    EXPECT_GT(mostReynolds, 1.5 * leastReynolds) << lambda;
+    EXPECT_GT(between, 20) << lambda;
+    EXPECT_LT(r.PowerCoefficient, kBetzLimit);
+  }
+  EXPECT_GT(calls, 0u);
+}
+
+TEST(ReynoldsPolarTest, OnePolarThroughTheBuiltInRowsAgreesWithTheBuiltInPolar) {
+  // Every row of the E387 table inside ±90 degrees as a polar point: the own
+  // curve passes through the rows that the built-in polar joins by lines.
+  OwnAirfoil own;
+  own.Name = "E387 satırları";
+  ReynoldsPolar polar{2e5, {}};
+  for (int row = 1; row < kPolarRows - 1; ++row) {
+    const double alpha = (row - 900) / 10.0;
+    polar.Points.push_back({alpha, LiftCoefficient(kE387, alpha), DragCoefficient(kE387, alpha)});
+  }
+  own.Polars.push_back(polar);
+  const ReynoldsPolars polars(own);
+  const ReynoldsDependentPolar byReynolds = [&](double alpha, double reynolds) {
+    return polars.At(alpha, reynolds);
+  };
+  const BladeDesign design = WorkedExample();
+  const RotorBlade blade = BladeOf(design, 0.1 * design.Radius);
+  const std::vector<double> lambdas = EvenlySpaced(0.5, 10.0, 20);
+  const std::vector<CoefficientPoint> own4 =
+      CoefficientCurve(blade, byReynolds, OperatingPoint{}, lambdas);
+  const std::vector<CoefficientPoint> builtIn =
+      CoefficientCurve(blade, BuiltInPolar(kE387), OperatingPoint{}, lambdas);
+  ASSERT_EQ(own4.size(), builtIn.size());
+  for (std::size_t i = 0; i < own4.size(); ++i) {
+    EXPECT_NEAR(own4[i].PowerCoefficient, builtIn[i].PowerCoefficient, 2e-3) << lambdas[i];
+    EXPECT_NEAR(own4[i].ThrustCoefficient, builtIn[i].ThrustCoefficient, 2e-3) << lambdas[i];
+  }
+}
+
+TEST(ReynoldsPolarTest, StationsWhoseReynoldsNumberNeverSettlesCarryNoLoad) {
+  // Coefficients that jump with every change of the Reynolds number: no
+  // state of a station is consistent, and it says so.
+  const ReynoldsDependentPolar restless = [](double alpha, double reynolds) {
+    return LiftAndDrag{0.1 * alpha + 0.5 * std::sin(reynolds), 0.01};
+  };
+  const BladeDesign design = WorkedExample();
+  const RotorBlade blade = BladeOf(design, 0.1 * design.Radius);
+  OperatingPoint point;
+  point.RotorSpeed = design.TipSpeedRatio * point.WindSpeed / blade.TipRadius;
+  const RotorResult r = AnalyseRotor(blade, restless, point);
+  int unsolved = 0;
+  for (const StationResult &s : r.Stations) {
+    if (s.Status != StationStatus::NoSolution)
+      continue;
+    ++unsolved;
+    EXPECT_EQ(s.ThrustPerLength, 0.0);
+    EXPECT_EQ(s.TorquePerLength, 0.0);
+    EXPECT_EQ(s.AxialInduction, 0.0);
+  }
+  EXPECT_GT(unsolved, 80);
+  EXPECT_TRUE(std::isfinite(r.PowerCoefficient));
 }
 
 } // namespace
