@@ -1,11 +1,12 @@
 #include "document/design_document.h"
 
+#include "document/atomic_file.h"
+
 #include "document/json.h"
 #include "numbers/error.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
 
 #include <charconv>
@@ -472,21 +473,17 @@ void SaveDesignDocument(const DesignDocument &document, const QString &path) {
   } catch (const Error &e) {
     fail(QString::fromStdString(e.Text()));
   }
-  // Unbuffered, every write reaches the file system at once and a full disk
-  // is seen here: a buffered write that fails only in commit()'s final flush
-  // is not reported by Qt 6.4, which then renames an empty file into place.
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-    fail(file.errorString());
-  if (file.write(text.data(), static_cast<qint64>(text.size())) !=
-          static_cast<qint64>(text.size()) ||
-      file.error() != QFileDevice::NoError) {
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    fail(reason);
-  }
-  if (!file.commit())
-    fail(file.errorString());
+  WriteFileAtomically(
+      path,
+      [&](QIODevice &file) -> std::optional<QString> {
+        if (file.write(text.data(), static_cast<qint64>(text.size())) !=
+            static_cast<qint64>(text.size()))
+          return file.errorString();
+        return std::nullopt;
+      },
+      [&](const QString &reason) {
+        return "Tasarım dosyası \"" + name + "\" kaydedilemedi: " + reason.toStdString();
+      });
 }
 
 DesignDocument OpenDesignDocument(const QString &path) {

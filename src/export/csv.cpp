@@ -1,8 +1,10 @@
 #include "export/csv.h"
 
+#include "document/atomic_file.h"
+
 #include "numbers/error.h"
 
-#include <QSaveFile>
+#include <QIODevice>
 #include <QString>
 
 #include <algorithm>
@@ -85,22 +87,15 @@ std::string PowerCurveCsv(const SweepResult &result, double maxSpeed, char decim
 }
 
 void SaveTextFile(const QString &path, std::string_view text) {
-  const auto fail = [&](const QString &reason) {
-    throw Error("Dosya \"" + path.toStdString() + "\" yazılamadı: " + reason.toStdString());
-  };
-  // Unbuffered, so that a full disk is reported by the write itself.
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-    fail(file.errorString());
-  if (file.write(text.data(), static_cast<qint64>(text.size())) !=
-          static_cast<qint64>(text.size()) ||
-      file.error() != QFileDevice::NoError) {
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    fail(reason);
-  }
-  if (!file.commit())
-    fail(file.errorString());
+  WriteFileAtomically(
+      path,
+      [&](QIODevice &file) -> std::optional<QString> {
+        if (file.write(text.data(), static_cast<qint64>(text.size())) !=
+            static_cast<qint64>(text.size()))
+          return file.errorString();
+        return std::nullopt;
+      },
+      [&](const QString &reason) { return FileNotWrittenText(path, reason); });
 }
 
 } // namespace esintar

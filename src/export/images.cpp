@@ -1,30 +1,26 @@
 #include "export/images.h"
 
+#include "document/atomic_file.h"
+
 #include "canvas/surface.h"
 #include "numbers/error.h"
 
 #include <QDir>
+#include <QIODevice>
 #include <QImage>
-#include <QSaveFile>
 #include <QString>
 
 namespace esintar {
 
 void SavePngFile(const QImage &image, const QString &path) {
-  const auto fail = [&](const QString &reason) {
-    throw Error("Dosya \"" + path.toStdString() + "\" yazılamadı: " + reason.toStdString());
-  };
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-    fail(file.errorString());
-  if (!image.save(&file, "PNG") || file.error() != QFileDevice::NoError) {
-    const QString reason = file.error() != QFileDevice::NoError ? file.errorString()
-                                                                : QStringLiteral("PNG yazılamadı");
-    file.cancelWriting();
-    fail(reason);
-  }
-  if (!file.commit())
-    fail(file.errorString());
+  WriteFileAtomically(
+      path,
+      [&](QIODevice &file) -> std::optional<QString> {
+        if (!image.save(&file, "PNG"))
+          return QStringLiteral("PNG yazılamadı");
+        return std::nullopt;
+      },
+      [&](const QString &reason) { return FileNotWrittenText(path, reason); });
 }
 
 void SaveChartsPng(const std::array<const Surface *, 5> &charts, const QString &folder) {

@@ -1,5 +1,7 @@
 #include "export/templates.h"
 
+#include "document/atomic_file.h"
+
 #include "airfoil/airfoil.h"
 #include "numbers/error.h"
 
@@ -9,7 +11,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QString>
 
 #include <algorithm>
@@ -525,26 +526,14 @@ TemplateLayout WriteTemplatesPdf(const TemplateRequest &request, QIODevice &devi
 }
 
 TemplateLayout WriteTemplatesPdf(const TemplateRequest &request, const QString &path) {
-  const auto fail = [&](const QString &reason) {
-    throw Error("Dosya \"" + path.toStdString() + "\" yazılamadı: " + reason.toStdString());
-  };
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-    fail(file.errorString());
   TemplateLayout layout;
-  try {
-    layout = WriteTemplatesPdf(request, file);
-  } catch (...) {
-    file.cancelWriting();
-    throw;
-  }
-  if (file.error() != QFileDevice::NoError) {
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    fail(reason);
-  }
-  if (!file.commit())
-    fail(file.errorString());
+  WriteFileAtomically(
+      path,
+      [&](QIODevice &file) -> std::optional<QString> {
+        layout = WriteTemplatesPdf(request, file);
+        return std::nullopt;
+      },
+      [&](const QString &reason) { return FileNotWrittenText(path, reason); });
   return layout;
 }
 

@@ -7,6 +7,7 @@
 #include "shell/form1.h"
 #include "shell/image_control.h"
 #include "support/error_boxes.h"
+#include "support/reference_design.h"
 #include "support/surfaces.h"
 #include "support/window.h"
 
@@ -25,28 +26,6 @@ using namespace esintar;
 using namespace esintar::test;
 
 namespace {
-
-/// The default E387 design, made by the design command itself.
-struct Reference {
-  BladeDesign Design;
-  DesignView View;
-  Surface Image4 = FramedSurface(505, 225);
-  Surface Image5 = FramedSurface(505, 201);
-
-  Reference() {
-    DesignFields fields;
-    fields.Model = 1;
-    fields.Gamma = "0,25";
-    esintar::Button1Click(fields, Design, View);
-  }
-};
-
-SweepFields DefaultSweep() {
-  SweepFields fields;
-  fields.Model = 1;
-  fields.Gamma = "0,25";
-  return fields;
-}
 
 /// Clicks a scroll bar's arrow at its right end: one step up.
 void ClickRightArrow(QScrollBar *bar) {

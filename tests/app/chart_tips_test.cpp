@@ -8,6 +8,7 @@
 #include "shell/form1.h"
 #include "shell/image_control.h"
 #include "support/error_boxes.h"
+#include "support/reference_design.h"
 #include "support/surfaces.h"
 #include "support/window.h"
 
@@ -52,26 +53,6 @@ void MoveOver(ImageControl *image, QPoint at) {
   QMouseEvent move(QEvent::MouseMove, at, image->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                    Qt::NoModifier);
   QApplication::sendEvent(image, &move);
-}
-
-/// The default E387 design, made by the design command itself.
-struct Reference {
-  BladeDesign Design;
-  DesignView View;
-
-  Reference() {
-    DesignFields fields;
-    fields.Model = 1;
-    fields.Gamma = "0,25";
-    esintar::Button1Click(fields, Design, View);
-  }
-};
-
-SweepFields DefaultSweep() {
-  SweepFields fields;
-  fields.Model = 1;
-  fields.Gamma = "0,25";
-  return fields;
 }
 
 QString Lines(std::initializer_list<QString> lines) {

@@ -7,6 +7,7 @@
 #include "shell/form1.h"
 #include "shell/image_control.h"
 #include "support/error_boxes.h"
+#include "support/reference_design.h"
 #include "support/surfaces.h"
 #include "support/window.h"
 
@@ -46,28 +47,6 @@ QString FocusedName() { return Focused() ? Focused()->objectName() : QStringLite
 /// Presses a key on the control that has the keyboard.
 void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QTest::keyClick(Focused(), key, modifiers);
-}
-
-/// The default E387 design, made by the design command itself.
-struct Reference {
-  BladeDesign Design;
-  DesignView View;
-  Surface Image4 = FramedSurface(505, 225);
-  Surface Image5 = FramedSurface(505, 201);
-
-  Reference() {
-    DesignFields fields;
-    fields.Model = 1;
-    fields.Gamma = "0,25";
-    esintar::Button1Click(fields, Design, View);
-  }
-};
-
-SweepFields DefaultSweep() {
-  SweepFields fields;
-  fields.Model = 1;
-  fields.Gamma = "0,25";
-  return fields;
 }
 
 /// The controls met by the tab key from the tab row until it comes back.

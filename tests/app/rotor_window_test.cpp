@@ -12,6 +12,7 @@
 #include "shell/rotor_window.h"
 #include "shell/velocity_triangle.h"
 #include "support/error_boxes.h"
+#include "support/own_airfoils.h"
 #include "support/window.h"
 
 #include <QCheckBox>
@@ -82,23 +83,6 @@ std::vector<CoefficientPoint> LayerCurve(const BladeDesign &design, AirfoilModel
   return CoefficientCurve(BladeOf(design, 0.1 * design.Radius), BuiltInPolar(model),
                           OperatingPoint{}, EvenlySpaced(0.5, 2 * design.TipSpeedRatio, 100),
                           options);
-}
-
-/// An own airfoil of two polars at Re 1e4 and 1e7, apart in lift and drag.
-OwnAirfoil TwoPolarAirfoil() {
-  OwnAirfoil own;
-  own.Name = "Deneme 12";
-  const struct {
-    double Reynolds, LiftOffset, LiftSlope, Drag;
-  } polars[] = {{1e4, 0.1, 0.08, 0.03}, {1e7, 0.4, 0.11, 0.008}};
-  for (const auto &p : polars) {
-    ReynoldsPolar polar{p.Reynolds, {}};
-    for (double alpha = -8.0; alpha <= 16.0; alpha += 0.5)
-      polar.Points.push_back(
-          {alpha, p.LiftOffset + p.LiftSlope * alpha, p.Drag + 0.0004 * alpha * alpha});
-    own.Polars.push_back(polar);
-  }
-  return own;
 }
 
 /// The own airfoil's polar as the rotor layer takes it.
@@ -553,7 +537,7 @@ private slots:
   // between them at its own Reynolds number, and the window names it.
   void OwnAirfoilAnalysedByReynoldsNumber() {
     const BladeDesign design = WorkedExample();
-    const OwnAirfoil own = TwoPolarAirfoil();
+    const OwnAirfoil own = TwoPolarAirfoil("Deneme 12");
     RotorWindow w;
     w.SetOwnAirfoil(&own);
     w.SetDesign(design, kOwnDesign, kOwnDesign);
@@ -614,7 +598,7 @@ private slots:
   // when it changes.
   void OwnAirfoilFollowsTheMainWindow() {
     const auto form = DesignedWindow();
-    OwnAirfoil own = TwoPolarAirfoil();
+    OwnAirfoil own = TwoPolarAirfoil("Deneme 12");
     form->SetLoadedAirfoil(own);
     Child<QComboBox>(*form, "ComboBox1")->setCurrentIndex(kOwnDesign);
     QTest::mouseClick(Child<QPushButton>(*form, "Button1"), Qt::LeftButton);

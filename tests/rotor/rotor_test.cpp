@@ -11,6 +11,7 @@
 #include "performance/performance.h"
 #include "rotor/rotor.h"
 #include "support/error_text.h"
+#include "support/own_airfoils.h"
 #include "support/separator_scope.h"
 
 #include <gtest/gtest.h>
@@ -541,28 +542,10 @@ TEST(EnergyTest, InputsRefused) {
   }
 }
 
-/// An own airfoil of two polars at 1e4 and 1e7, apart in both lift and
-/// drag, so that every station of the worked example lies between them.
-OwnAirfoil TwoPolarAirfoil() {
-  OwnAirfoil own;
-  own.Name = "iki polar";
-  const struct {
-    double Reynolds, LiftOffset, LiftSlope, Drag;
-  } polars[] = {{1e4, 0.1, 0.08, 0.03}, {1e7, 0.4, 0.11, 0.008}};
-  for (const auto &p : polars) {
-    ReynoldsPolar polar{p.Reynolds, {}};
-    for (double alpha = -8.0; alpha <= 16.0; alpha += 0.5)
-      polar.Points.push_back(
-          {alpha, p.LiftOffset + p.LiftSlope * alpha, p.Drag + 0.0004 * alpha * alpha});
-    own.Polars.push_back(polar);
-  }
-  return own;
-}
-
 TEST(ReynoldsPolarTest, EachStationTakesTheCoefficientsBetweenThePolarsAtItsOwnReynoldsNumber) {
   const BladeDesign design = WorkedExample();
   const RotorBlade blade = BladeOf(design, 0.1 * design.Radius);
-  const OwnAirfoil own = TwoPolarAirfoil();
+  const OwnAirfoil own = test::TwoPolarAirfoil("iki polar");
   const ReynoldsPolars polars(own);
   // Each polar alone, for the interpolation the test forms itself.
   OwnAirfoil low = own, high = own;
