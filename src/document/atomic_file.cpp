@@ -28,6 +28,19 @@ void WriteFileAtomically(const QString &path, const FileContents &contents,
     throw Error(errorText(file.errorString()));
 }
 
+void WriteTextAtomically(const QString &path, std::string_view text,
+                         const std::function<std::string(const QString &reason)> &errorText) {
+  WriteFileAtomically(
+      path,
+      [&](QIODevice &file) -> std::optional<QString> {
+        if (file.write(text.data(), static_cast<qint64>(text.size())) !=
+            static_cast<qint64>(text.size()))
+          return file.errorString();
+        return std::nullopt;
+      },
+      errorText);
+}
+
 std::string FileNotWrittenText(const QString &path, const QString &reason) {
   return "Dosya \"" + path.toStdString() + "\" yazılamadı: " + reason.toStdString();
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class QIODevice;
 
@@ -23,6 +24,10 @@ using FileContents = std::function<std::optional<QString>(QIODevice &file)>;
 /// then renames an empty file into place. On a failure, throws Error with
 /// the text `errorText` makes of the reason; what `contents` throws passes on.
 void WriteFileAtomically(const QString &path, const FileContents &contents,
+                         const std::function<std::string(const QString &reason)> &errorText);
+
+/// WriteFileAtomically with `text` as the whole contents.
+void WriteTextAtomically(const QString &path, std::string_view text,
                          const std::function<std::string(const QString &reason)> &errorText);
 
 /// The exports' text of a file that could not be written:

@@ -463,27 +463,16 @@ DesignDocument ParseDesignDocument(std::string_view text, const std::string &fil
 }
 
 void SaveDesignDocument(const DesignDocument &document, const QString &path) {
-  const std::string name = path.toStdString();
-  const auto fail = [&](const QString &reason) {
-    throw Error("Tasarım dosyası \"" + name + "\" kaydedilemedi: " + reason.toStdString());
+  const auto errorText = [&](const QString &reason) {
+    return "Tasarım dosyası \"" + path.toStdString() + "\" kaydedilemedi: " + reason.toStdString();
   };
   std::string text;
   try {
     text = DesignDocumentText(document);
   } catch (const Error &e) {
-    fail(QString::fromStdString(e.Text()));
+    throw Error(errorText(QString::fromStdString(e.Text())));
   }
-  WriteFileAtomically(
-      path,
-      [&](QIODevice &file) -> std::optional<QString> {
-        if (file.write(text.data(), static_cast<qint64>(text.size())) !=
-            static_cast<qint64>(text.size()))
-          return file.errorString();
-        return std::nullopt;
-      },
-      [&](const QString &reason) {
-        return "Tasarım dosyası \"" + name + "\" kaydedilemedi: " + reason.toStdString();
-      });
+  WriteTextAtomically(path, text, errorText);
 }
 
 DesignDocument OpenDesignDocument(const QString &path) {

@@ -87,15 +87,8 @@ std::string PowerCurveCsv(const SweepResult &result, double maxSpeed, char decim
 }
 
 void SaveTextFile(const QString &path, std::string_view text) {
-  WriteFileAtomically(
-      path,
-      [&](QIODevice &file) -> std::optional<QString> {
-        if (file.write(text.data(), static_cast<qint64>(text.size())) !=
-            static_cast<qint64>(text.size()))
-          return file.errorString();
-        return std::nullopt;
-      },
-      [&](const QString &reason) { return FileNotWrittenText(path, reason); });
+  WriteTextAtomically(path, text,
+                      [&](const QString &reason) { return FileNotWrittenText(path, reason); });
 }
 
 } // namespace esintar
