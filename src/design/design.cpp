@@ -16,11 +16,9 @@ constexpr long double kDegreesPerRadian = 57.295779513082320877L;
 
 /// The value of a field's text, or nothing when it is not a number.
 std::optional<double> FieldValue(const std::string &text) {
-  try {
-    return static_cast<double>(ParseNumber(text).Value());
-  } catch (const Error &) {
-    return std::nullopt;
-  }
+  if (const auto value = NumberOrNothing(text))
+    return static_cast<double>(value->Value());
+  return std::nullopt;
 }
 
 } // namespace

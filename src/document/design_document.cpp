@@ -264,11 +264,8 @@ OwnAirfoil ReadAirfoil(const Checker &check, const Value &object) {
 /// The text with its one decimal separator changed, when it reads as a number
 /// under `from`.
 void RewriteNumber(std::string &text, char from, char to) {
-  try {
-    (void)ParseNumber(text, from);
-  } catch (const Error &) {
+  if (!NumberOrNothing(text, from))
     return;
-  }
   const std::size_t at = text.find(from);
   if (at != std::string::npos)
     text[at] = to;

@@ -33,6 +33,18 @@ void SetDecimalSeparator(char separator) { g_decimalSeparator = separator; }
 
 Extended ParseNumber(std::string_view text) { return ParseNumber(text, g_decimalSeparator); }
 
+std::optional<Extended> NumberOrNothing(std::string_view text) {
+  return NumberOrNothing(text, g_decimalSeparator);
+}
+
+std::optional<Extended> NumberOrNothing(std::string_view text, char separator) {
+  try {
+    return ParseNumber(text, separator);
+  } catch (const Error &) {
+    return std::nullopt;
+  }
+}
+
 Extended ParseNumber(std::string_view text, char separator) {
   std::size_t i = 0;
   const std::size_t n = text.size();

@@ -6,6 +6,7 @@
 #include "numbers/extended.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,10 @@ void SetDecimalSeparator(char separator);
 Extended ParseNumber(std::string_view text);
 /// The same with an explicit decimal separator instead of the setting.
 Extended ParseNumber(std::string_view text, char separator);
+/// The value of `text` by ParseNumber's rules, or nothing where ParseNumber
+/// fails: for texts that are only used when they hold a number.
+std::optional<Extended> NumberOrNothing(std::string_view text);
+std::optional<Extended> NumberOrNothing(std::string_view text, char separator);
 
 /// General format with 15 significant digits.
 std::string NumberText(Extended value);

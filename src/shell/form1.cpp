@@ -214,11 +214,8 @@ void TForm1::KanatProfili1Click() {
   // The default Reynolds numbers come from the last design at the wind speed
   // and Gamma typed now; fields that are not numbers leave the standard three.
   const auto value = [](const QString &text) {
-    try {
-      return static_cast<double>(ParseNumber(text.toStdString()).Value());
-    } catch (const Error &) {
-      return 0.0;
-    }
+    const auto number = NumberOrNothing(text.toStdString());
+    return number ? static_cast<double>(number->Value()) : 0.0;
   };
   auto *dialog = new AirfoilDialog(DefaultReynoldsNumbers(m_design, value(TabSheet1->Edit3->text()),
                                                           value(TabSheet2->Edit13->text())),

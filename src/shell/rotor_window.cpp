@@ -624,11 +624,8 @@ void RotorWindow::FollowSeparator() {
   // the old separator is written anew with the new one, so that the values
   // typed stay and still read.
   for (QLineEdit *field : findChildren<QLineEdit *>()) {
-    try {
-      const Extended value = ParseNumber(field->text().toStdString(), m_separator);
-      field->setText(QString::fromStdString(NumberText(value)));
-    } catch (const Error &) {
-    }
+    if (const auto value = NumberOrNothing(field->text().toStdString(), m_separator))
+      field->setText(QString::fromStdString(NumberText(*value)));
   }
   m_separator = separator;
 }
