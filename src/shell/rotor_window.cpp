@@ -1,5 +1,7 @@
 #include "shell/rotor_window.h"
 
+#include "document/atomic_file.h"
+
 #include "airfoil/own_polar.h"
 #include "export/csv.h"
 #include "export/widget_images.h"
@@ -1074,9 +1076,9 @@ void RotorWindow::SaveChart() {
                else if (suffix == QLatin1String("svg"))
                  SaveWidgetSvg(*shown, path);
                else
-                 throw Error("Dosya \"" + path.toStdString() +
-                             "\" yazılamadı: grafik yalnızca .png ya da .svg olarak kaydedilir "
-                             "(save the chart as .png or .svg)");
+                 throw Error(FileNotWrittenText(
+                     path, QStringLiteral("grafik yalnızca .png ya da .svg olarak kaydedilir "
+                                          "(save the chart as .png or .svg)")));
              }});
 }
 
