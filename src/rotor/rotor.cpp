@@ -645,7 +645,9 @@ double MeanAxialFactor(const RotorBlade &blade, const RotorResult &result) {
   for (std::size_t i = 0; i < weights.size() && i < result.Stations.size(); ++i) {
     if (result.Stations[i].Status != StationStatus::Solved)
       continue;
-    const double w = weights[i] * blade.Radius[i];
+    // The swept area's share r·dr in tip radii: in metres it overflows for
+    // the largest radii a design can have, and the mean would come out NaN.
+    const double w = (weights[i] / blade.TipRadius) * (blade.Radius[i] / blade.TipRadius);
     sum += w * (1.0 - result.Stations[i].AxialInduction);
     area += w;
   }

@@ -333,8 +333,17 @@ TEST(WorkedExampleTest, GammaFromMomentumTheoryImprovesTheDesign) {
   OperatingPoint atDesign;
   atDesign.RotorSpeed = design.TipSpeedRatio * atDesign.WindSpeed / design.Radius;
   const RotorBlade blade = BladeOf(design, 0.1);
-  const double gamma = MeanAxialFactor(blade, AnalyseRotor(blade, polar, atDesign));
+  const RotorResult atDesignResult = AnalyseRotor(blade, polar, atDesign);
+  const double gamma = MeanAxialFactor(blade, atDesignResult);
   EXPECT_NEAR(gamma, 0.7732, 5e-5);
+  // The same solution on a blade of astronomic size: r·dr in metres would
+  // overflow, the mean is a share and must not.
+  RotorBlade huge = blade;
+  for (double &r : huge.Radius)
+    r *= 1e160;
+  huge.TipRadius *= 1e160;
+  huge.HubRadius *= 1e160;
+  EXPECT_NEAR(MeanAxialFactor(huge, atDesignResult), gamma, 1e-12);
   const test::SeparatorScope point('.');
   DesignFields fields;
   fields.Model = kE387;
