@@ -15,6 +15,10 @@ packages=(
   dpkg-dev fakeroot lintian debootstrap man-db
   vncsnapshot
   at-spi2-core dbus-daemon
+  libocct-data-exchange-dev libocct-modeling-algorithms-dev libocct-modeling-data-dev
+  libocct-foundation-dev libnlopt-dev libnlopt-cxx-dev
+  pybind11-dev python3-dev python3-numpy python3-matplotlib
+  admesh qt6-translations-l10n libgl1-mesa-dri libglx-mesa0 mesa-utils
 )
 
 missing=()
