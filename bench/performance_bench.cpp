@@ -5,8 +5,8 @@
 #include "design/charts.h"
 #include "numbers/numbers.h"
 #include "performance/charts.h"
-#include "shell/form1.h"
-#include "shell/image_control.h"
+#include "shell/common/image_control.h"
+#include "shell/main/form1.h"
 #include "support/window.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // Esintar: a windmill rotor design program for teaching.
 
-#include "shell/command_line.h"
-#include "shell/form1.h"
-#include "shell/form2.h"
+#include "shell/about/form2.h"
+#include "shell/common/command_line.h"
+#include "shell/main/form1.h"
 
 #include <QApplication>
 

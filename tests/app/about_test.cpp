@@ -3,10 +3,10 @@
 // up, and the sequences of "Esintar Hakkında" and "tamamdır!" with the
 // error box.
 
-#include "shell/form1.h"
-#include "shell/form2.h"
-#include "shell/media_player.h"
-#include "shell/wave_file.h"
+#include "shell/about/form2.h"
+#include "shell/about/media_player.h"
+#include "shell/about/wave_file.h"
+#include "shell/main/form1.h"
 #include "support/error_boxes.h"
 #include "support/surfaces.h"
 #include "support/window.h"

@@ -4,11 +4,11 @@
 // bars, the table, the menu bar by the Alt key, the power chart's cursor.
 
 #include "numbers/numbers.h"
-#include "shell/airfoil_dialog.h"
-#include "shell/form1.h"
-#include "shell/form2.h"
-#include "shell/image_control.h"
-#include "shell/rotor_window.h"
+#include "shell/about/form2.h"
+#include "shell/airfoil/airfoil_dialog.h"
+#include "shell/common/image_control.h"
+#include "shell/main/form1.h"
+#include "shell/rotor/rotor_window.h"
 #include "support/error_boxes.h"
 #include "support/surfaces.h"
 #include "support/window.h"

@@ -3,7 +3,7 @@
 // the XFoil stand-in with the progress bar moving and the window answering,
 // Cancel, and imported polar files.
 
-#include "shell/airfoil_dialog.h"
+#include "shell/airfoil/airfoil_dialog.h"
 #include "support/separator_scope.h"
 #include "support/window.h"
 

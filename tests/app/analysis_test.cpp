@@ -4,8 +4,8 @@
 // What the window shows is compared pixel by pixel with the commands run on
 // surfaces of their own from the texts the user typed.
 
-#include "shell/form1.h"
-#include "shell/image_control.h"
+#include "shell/common/image_control.h"
+#include "shell/main/form1.h"
 #include "support/error_boxes.h"
 #include "support/reference_design.h"
 #include "support/surfaces.h"

@@ -4,9 +4,9 @@
 // with the charts' own pixel formulas, in the user's decimal separator. The
 // tooltips never touch the surfaces.
 
-#include "shell/chart_tips.h"
-#include "shell/form1.h"
-#include "shell/image_control.h"
+#include "shell/common/image_control.h"
+#include "shell/main/chart_tips.h"
+#include "shell/main/form1.h"
 #include "support/error_boxes.h"
 #include "support/reference_design.h"
 #include "support/surfaces.h"

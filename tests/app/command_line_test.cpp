@@ -2,7 +2,7 @@
 // which are answered with help, the version or an error, and when the
 // missing display is reported instead of Qt's abort.
 
-#include "shell/command_line.h"
+#include "shell/common/command_line.h"
 
 #include <QTest>
 

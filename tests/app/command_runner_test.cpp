@@ -3,8 +3,8 @@
 // window tells other windows about its design record.
 
 #include "numbers/error.h"
-#include "shell/command_runner.h"
-#include "shell/form1.h"
+#include "shell/common/command_runner.h"
+#include "shell/main/form1.h"
 #include "support/error_boxes.h"
 #include "support/window.h"
 

@@ -4,8 +4,8 @@
 // box; a change of regional settings reaching the next command.
 
 #include "numbers/numbers.h"
-#include "shell/form1.h"
-#include "shell/image_control.h"
+#include "shell/common/image_control.h"
+#include "shell/main/form1.h"
 #include "support/error_boxes.h"
 #include "support/surfaces.h"
 #include "support/window.h"

@@ -7,8 +7,8 @@
 // this program of its own); the window keeps its layout in the toolkit's
 // device-independent pixels, and its text grows with it.
 
-#include "shell/form1.h"
-#include "shell/image_control.h"
+#include "shell/common/image_control.h"
+#include "shell/main/form1.h"
 #include "support/error_boxes.h"
 #include "support/surfaces.h"
 #include "support/window.h"

@@ -3,7 +3,7 @@
 // than a line edit's usual limit. Everything goes through real mouse and key
 // events on the real window.
 
-#include "shell/form1.h"
+#include "shell/main/form1.h"
 #include "support/error_boxes.h"
 #include "support/window.h"
 

@@ -4,8 +4,8 @@
 // the power chart is pressed at a speed chosen with the arrow keys. The
 // chart's cursor is drawn over the control; the surfaces keep their pixels.
 
-#include "shell/form1.h"
-#include "shell/image_control.h"
+#include "shell/common/image_control.h"
+#include "shell/main/form1.h"
 #include "support/error_boxes.h"
 #include "support/reference_design.h"
 #include "support/surfaces.h"

@@ -2,10 +2,10 @@
 // width, height) with its caption, font and default text, the sheets and
 // their tabs, the results grid and the framed surfaces pixel by pixel.
 
-#include "shell/form1.h"
-#include "shell/form2.h"
-#include "shell/image_control.h"
-#include "shell/regional_settings.h"
+#include "shell/about/form2.h"
+#include "shell/common/image_control.h"
+#include "shell/common/regional_settings.h"
+#include "shell/main/form1.h"
 #include "support/surfaces.h"
 #include "support/window.h"
 

@@ -5,7 +5,7 @@
 // it always was.
 
 #include "airfoil/airfoil_files.h"
-#include "shell/airfoil_dialog.h"
+#include "shell/airfoil/airfoil_dialog.h"
 #include "support/error_boxes.h"
 #include "support/window.h"
 

@@ -7,10 +7,10 @@
 // A read that blocked or ran away with memory would hang the test or the
 // machine: a watchdog ends the test with a failure instead.
 
-#include "shell/form1.h"
-#include "shell/form2.h"
-#include "shell/media_player.h"
-#include "shell/wave_file.h"
+#include "shell/about/form2.h"
+#include "shell/about/media_player.h"
+#include "shell/about/wave_file.h"
+#include "shell/main/form1.h"
 #include "support/error_boxes.h"
 #include "support/window.h"
 

@@ -2,8 +2,8 @@
 // command (scripts/services.sh, a null sink named by PULSE_SINK), what the
 // sink plays is recorded from its monitor while the About dialog is opened.
 
-#include "shell/form1.h"
-#include "shell/form2.h"
+#include "shell/about/form2.h"
+#include "shell/main/form1.h"
 #include "support/error_boxes.h"
 #include "support/surfaces.h"
 #include "support/window.h"

@@ -2,7 +2,7 @@
 // and the wheel step over the sheets whose tabs are hidden, and no key,
 // wheel or call ever shows those sheets.
 
-#include "shell/form1.h"
+#include "shell/main/form1.h"
 #include "support/error_boxes.h"
 #include "support/window.h"
 

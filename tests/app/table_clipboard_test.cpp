@@ -2,8 +2,8 @@
 // tab-separated text, Ctrl+V pastes spreadsheet text into the chord and angle
 // cells only, and "tablodan kullan" takes the pasted values as typed ones.
 
-#include "shell/form1.h"
-#include "shell/results_grid.h"
+#include "shell/main/form1.h"
+#include "shell/main/results_grid.h"
 #include "support/window.h"
 
 #include <QApplication>

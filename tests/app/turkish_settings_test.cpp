@@ -4,7 +4,7 @@
 // as it shows, although the C library's own numbers would take a comma too.
 
 #include "numbers/numbers.h"
-#include "shell/form1.h"
+#include "shell/main/form1.h"
 #include "support/error_boxes.h"
 #include "support/surfaces.h"
 #include "support/window.h"

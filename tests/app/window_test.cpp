@@ -2,11 +2,11 @@
 // take no input yet, the menu, the error box and the regional settings.
 
 #include "numbers/numbers.h"
-#include "shell/error_box.h"
-#include "shell/form1.h"
-#include "shell/form2.h"
-#include "shell/image_control.h"
-#include "shell/regional_settings.h"
+#include "shell/about/form2.h"
+#include "shell/common/error_box.h"
+#include "shell/common/image_control.h"
+#include "shell/common/regional_settings.h"
+#include "shell/main/form1.h"
 #include "support/error_boxes.h"
 #include "support/surfaces.h"
 #include "support/window.h"

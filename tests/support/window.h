@@ -2,9 +2,9 @@
 // The main window as the window tests use it: shown on the test's platform,
 // its controls found by their object names, under chosen regional settings.
 
-#include "shell/form1.h"
-#include "shell/image_control.h"
-#include "shell/regional_settings.h"
+#include "shell/common/image_control.h"
+#include "shell/common/regional_settings.h"
+#include "shell/main/form1.h"
 
 #include <QComboBox>
 #include <QEvent>

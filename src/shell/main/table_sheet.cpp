@@ -1,8 +1,8 @@
-#include "shell/table_sheet.h"
+#include "shell/main/table_sheet.h"
 
 #include "design/design.h"
-#include "shell/results_grid.h"
-#include "shell/sheet_controls.h"
+#include "shell/common/sheet_controls.h"
+#include "shell/main/results_grid.h"
 
 #include <QPushButton>
 #include <QTableWidget>

@@ -1,4 +1,4 @@
-#include "shell/window_font.h"
+#include "shell/common/window_font.h"
 
 #include <QStringList>
 

@@ -7,7 +7,7 @@
 #include "canvas/surface.h"
 #include "design/charts.h"
 #include "performance/charts.h"
-#include "shell/chart_tips.h"
+#include "shell/main/chart_tips.h"
 
 #include <QMainWindow>
 

@@ -1,9 +1,9 @@
-#include "shell/power_sheet.h"
+#include "shell/main/power_sheet.h"
 
 #include "numbers/numbers.h"
 #include "performance/performance.h"
-#include "shell/image_control.h"
-#include "shell/sheet_controls.h"
+#include "shell/common/image_control.h"
+#include "shell/common/sheet_controls.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

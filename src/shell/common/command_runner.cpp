@@ -1,7 +1,7 @@
-#include "shell/command_runner.h"
+#include "shell/common/command_runner.h"
 
 #include "numbers/error.h"
-#include "shell/error_box.h"
+#include "shell/common/error_box.h"
 
 #include <QAbstractSlider>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
-#include "shell/hidden_sheets.h"
+#include "shell/main/hidden_sheets.h"
 
-#include "shell/image_control.h"
-#include "shell/sheet_controls.h"
+#include "shell/common/image_control.h"
+#include "shell/common/sheet_controls.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "shell/file_dialogs.h"
+#include "shell/common/file_dialogs.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

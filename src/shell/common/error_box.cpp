@@ -1,4 +1,4 @@
-#include "shell/error_box.h"
+#include "shell/common/error_box.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "shell/regional_settings.h"
+#include "shell/common/regional_settings.h"
 
 #include "numbers/numbers.h"
 

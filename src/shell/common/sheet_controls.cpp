@@ -1,7 +1,7 @@
-#include "shell/sheet_controls.h"
+#include "shell/common/sheet_controls.h"
 
-#include "shell/image_control.h"
-#include "shell/window_font.h"
+#include "shell/common/image_control.h"
+#include "shell/common/window_font.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // The About dialog's media player: opens a wave file, plays it in the
 // background through the system's audio output, stops and closes it.
 
-#include "shell/wave_file.h"
+#include "shell/about/wave_file.h"
 
 #include <QBuffer>
 #include <QObject>

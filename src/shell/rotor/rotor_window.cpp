@@ -1,4 +1,4 @@
-#include "shell/rotor_window.h"
+#include "shell/rotor/rotor_window.h"
 
 #include "document/atomic_file.h"
 
@@ -8,9 +8,9 @@
 #include "numbers/error.h"
 #include "numbers/numbers.h"
 #include "performance/performance.h"
-#include "shell/command_runner.h"
-#include "shell/file_dialogs.h"
-#include "shell/velocity_triangle.h"
+#include "shell/common/command_runner.h"
+#include "shell/common/file_dialogs.h"
+#include "shell/rotor/velocity_triangle.h"
 
 #include <QCheckBox>
 #include <QCursor>

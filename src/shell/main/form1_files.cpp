@@ -2,7 +2,7 @@
 // exports and the templates, each asking for its name through AskFileName
 // and running through RunCommand, so that a failure is an error box.
 
-#include "shell/form1.h"
+#include "shell/main/form1.h"
 
 #include "design/redraw.h"
 #include "document/design_document.h"
@@ -10,13 +10,13 @@
 #include "export/images.h"
 #include "export/templates.h"
 #include "numbers/error.h"
-#include "shell/command_runner.h"
-#include "shell/design_sheet.h"
-#include "shell/error_box.h"
-#include "shell/file_dialogs.h"
-#include "shell/image_control.h"
-#include "shell/power_sheet.h"
-#include "shell/table_sheet.h"
+#include "shell/common/command_runner.h"
+#include "shell/common/error_box.h"
+#include "shell/common/file_dialogs.h"
+#include "shell/common/image_control.h"
+#include "shell/main/design_sheet.h"
+#include "shell/main/power_sheet.h"
+#include "shell/main/table_sheet.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
-#include "shell/results_grid.h"
+#include "shell/main/results_grid.h"
 
-#include "shell/sheet_controls.h"
+#include "shell/common/sheet_controls.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

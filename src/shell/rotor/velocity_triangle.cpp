@@ -1,4 +1,4 @@
-#include "shell/velocity_triangle.h"
+#include "shell/rotor/velocity_triangle.h"
 
 #include "numbers/numbers.h"
 

@@ -1,4 +1,4 @@
-#include "shell/image_control.h"
+#include "shell/common/image_control.h"
 
 #include "canvas/surface.h"
 

@@ -1,4 +1,4 @@
-#include "shell/accessibility.h"
+#include "shell/common/accessibility.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,4 +1,4 @@
-#include "shell/sheet_tabs.h"
+#include "shell/main/sheet_tabs.h"
 
 #include <QApplication>
 #include <QKeyEvent>

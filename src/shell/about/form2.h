@@ -2,7 +2,7 @@
 // The About dialog: the program's name and purpose, with a short sound while
 // it is shown.
 
-#include "shell/media_player.h"
+#include "shell/about/media_player.h"
 
 #include <QWidget>
 

@@ -1,9 +1,9 @@
-#include "shell/chart_tips.h"
+#include "shell/main/chart_tips.h"
 
 #include "airfoil/airfoil.h"
 #include "numbers/error.h"
 #include "numbers/numbers.h"
-#include "shell/image_control.h"
+#include "shell/common/image_control.h"
 
 #include <QPoint>
 #include <QStringList>

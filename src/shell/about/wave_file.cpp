@@ -1,4 +1,4 @@
-#include "shell/wave_file.h"
+#include "shell/about/wave_file.h"
 
 #include <QFile>
 

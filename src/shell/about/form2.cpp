@@ -1,9 +1,9 @@
-#include "shell/form2.h"
+#include "shell/about/form2.h"
 
 #include "numbers/extended.h"
-#include "shell/accessibility.h"
-#include "shell/command_runner.h"
-#include "shell/window_font.h"
+#include "shell/common/accessibility.h"
+#include "shell/common/command_runner.h"
+#include "shell/common/window_font.h"
 
 #include <QCoreApplication>
 #include <QDir>

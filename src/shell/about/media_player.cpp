@@ -1,4 +1,4 @@
-#include "shell/media_player.h"
+#include "shell/about/media_player.h"
 
 #include "numbers/extended.h"
 

@@ -1,8 +1,8 @@
-#include "shell/design_sheet.h"
+#include "shell/main/design_sheet.h"
 
 #include "design/charts.h"
-#include "shell/image_control.h"
-#include "shell/sheet_controls.h"
+#include "shell/common/image_control.h"
+#include "shell/common/sheet_controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>

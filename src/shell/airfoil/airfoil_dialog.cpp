@@ -1,4 +1,4 @@
-#include "shell/airfoil_dialog.h"
+#include "shell/airfoil/airfoil_dialog.h"
 
 #include "numbers/error.h"
 #include "numbers/numbers.h"
