@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTextDocument>
 
 namespace esintar {
 
@@ -104,6 +105,8 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
 
   FormCreate();
   ApplyAccessibility(this);
+  // The keyboard starts in the first field of the design, as the tab order does.
+  TabSheet1->Edit1->setFocus(Qt::OtherFocusReason);
 }
 
 TForm1::~TForm1() {
@@ -160,6 +163,8 @@ void TForm1::Connect() {
   // and Gamma at once.
   connect(this, &TForm1::DesignChanged, this, &TForm1::UpdateRotorWindow);
   connect(TabSheet1->ComboBox1, &QComboBox::currentIndexChanged, this, &TForm1::UpdateRotorWindow);
+  connect(TabSheet1->ComboBox1, &QComboBox::currentIndexChanged, this,
+          &TForm1::ShowChosenAirfoilTip);
   connect(this, &TForm1::AirfoilChanged, this, &TForm1::UpdateRotorWindow);
   connect(TabSheet2->Edit13, &QLineEdit::textChanged, this, [this](const QString &text) {
     if (m_rotorWindow)
@@ -200,14 +205,24 @@ void TForm1::SetLoadedAirfoil(std::optional<OwnAirfoil> airfoil) {
     airfoil.reset();
   m_own = std::move(airfoil);
   const QString entry = QStringLiteral("Kendi kanat tasarımım");
-  TabSheet1->ComboBox1->setItemText(kOwnDesign, m_own ? entry + QStringLiteral(" (") +
-                                                            QString::fromStdString(m_own->Name) +
-                                                            QStringLiteral(")")
-                                                      : entry);
+  const QString text = m_own ? entry + QStringLiteral(" (") + QString::fromStdString(m_own->Name) +
+                                   QStringLiteral(")")
+                             : entry;
+  TabSheet1->ComboBox1->setItemText(kOwnDesign, text);
+  // The list is too narrow for a long name: its tooltip shows it whole, as
+  // plain text whatever the file named the airfoil.
+  TabSheet1->ComboBox1->setItemData(kOwnDesign, m_own ? Qt::convertFromPlainText(text) : QVariant(),
+                                    Qt::ToolTipRole);
+  ShowChosenAirfoilTip();
   // Until the next design picks again, the polar nearest the design that the
   // fields describe now.
   UseDesignPolar(LoadedAirfoil(), DesignFieldsOfControls());
   emit AirfoilChanged();
+}
+
+void TForm1::ShowChosenAirfoilTip() {
+  QComboBox *list = TabSheet1->ComboBox1;
+  list->setToolTip(list->itemData(list->currentIndex(), Qt::ToolTipRole).toString());
 }
 
 void TForm1::KanatProfili1Click() {

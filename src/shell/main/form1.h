@@ -108,6 +108,9 @@ protected:
 private:
   void BuildMenu();
   void Connect();
+  /// The airfoil list's tooltip: the chosen entry's whole text where it is
+  /// longer than the list is wide (the own airfoil's name).
+  void ShowChosenAirfoilTip();
 
   DesignFields DesignFieldsOfControls() const;
   SweepFields SweepFieldsOfControls() const;
