@@ -319,7 +319,7 @@ void CheckPolar(const ReynoldsPolar &polar, const std::vector<int> &lines,
   if (!(std::isfinite(polar.Reynolds) && polar.Reynolds > 0.0))
     Fail(fileName, lastLine, "Reynolds sayısı pozitif olmalı (Reynolds number must be positive)");
   if (polar.Points.empty())
-    Fail(fileName, lastLine, "kutupta nokta yok (the polar has no points)");
+    Fail(fileName, lastLine, "polarda nokta yok (the polar has no points)");
   for (std::size_t i = 0; i < polar.Points.size(); ++i) {
     const PolarPoint &point = polar.Points[i];
     if (!(std::isfinite(point.Alpha) && std::isfinite(point.Lift) && std::isfinite(point.Drag)))
@@ -369,7 +369,7 @@ ReadPolar XfoilRows(std::string_view text, const std::string &fileName, bool kee
   }
   if (i == lines.size())
     Fail(fileName, read.LastLine,
-         "XFoil kutup dosyası değil: başlığın altında \"------\" satırı yok (not an XFoil polar)");
+         "XFoil polar dosyası değil: başlığın altında \"------\" satırı yok (not an XFoil polar)");
   if (!reynolds)
     Fail(fileName, lines[i].Number,
          "Reynolds sayısı bulunamadı: başlıkta \"Re =\" yok (no Reynolds number)");
