@@ -107,6 +107,8 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
   ApplyAccessibility(this);
   // The keyboard starts in the first field of the design, as the tab order does.
   TabSheet1->Edit1->setFocus(Qt::OtherFocusReason);
+  WatchForChanges(this);
+  MarkSaved();
 }
 
 TForm1::~TForm1() {
@@ -118,12 +120,22 @@ TForm1::~TForm1() {
 void TForm1::BuildMenu() {
   Dosya1 = menuBar()->addMenu(QStringLiteral("Dosya"));
   Dosya1->setObjectName(QStringLiteral("Dosya1"));
+  Yeni1 = Dosya1->addAction(QStringLiteral("Yeni (new)"));
+  Yeni1->setObjectName(QStringLiteral("Yeni1"));
+  Yeni1->setShortcut(QKeySequence::New);
   asarmoku1 = Dosya1->addAction(QStringLiteral("Tasarım oku"));
   asarmoku1->setObjectName(QStringLiteral("asarmoku1"));
   asarmkaydet1 = Dosya1->addAction(QStringLiteral("Tasarım kaydet"));
   asarmkaydet1->setObjectName(QStringLiteral("asarmkaydet1"));
   asarmoku1->setShortcut(QKeySequence::Open);
   asarmkaydet1->setShortcut(QKeySequence::Save);
+  FarkliKaydet1 = Dosya1->addAction(QStringLiteral("Farklı kaydet… (save as)"));
+  FarkliKaydet1->setObjectName(QStringLiteral("FarkliKaydet1"));
+  FarkliKaydet1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  SonDosyalar1 = Dosya1->addMenu(QStringLiteral("Son dosyalar (recent)"));
+  SonDosyalar1->setObjectName(QStringLiteral("SonDosyalar1"));
+  connect(SonDosyalar1, &QMenu::aboutToShow, this, &TForm1::FillRecentMenu);
+  FillRecentMenu();
   DisaAktar1 = Dosya1->addMenu(QStringLiteral("Dışa aktar"));
   DisaAktar1->setObjectName(QStringLiteral("DisaAktar1"));
   KanatTablosuCsv1 = DisaAktar1->addAction(QStringLiteral("Kanat tablosu (CSV)…"));
@@ -138,6 +150,7 @@ void TForm1::BuildMenu() {
   KanatProfili1->setObjectName(QStringLiteral("KanatProfili1"));
   k1 = Dosya1->addAction(QStringLiteral("Çıkış"));
   k1->setObjectName(QStringLiteral("k1"));
+  k1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   Analiz1 = menuBar()->addMenu(QStringLiteral("Analiz"));
   Analiz1->setObjectName(QStringLiteral("Analiz1"));
   RotorAnalizi1 = Analiz1->addAction(QStringLiteral("Rotor analizi (BEM)…"));
@@ -151,6 +164,8 @@ void TForm1::BuildMenu() {
 void TForm1::Connect() {
   connect(asarmoku1, &QAction::triggered, this, &TForm1::asarmoku1Click);
   connect(asarmkaydet1, &QAction::triggered, this, &TForm1::asarmkaydet1Click);
+  connect(FarkliKaydet1, &QAction::triggered, this, &TForm1::FarkliKaydet1Click);
+  connect(Yeni1, &QAction::triggered, this, &TForm1::Yeni1Click);
   connect(KanatTablosuCsv1, &QAction::triggered, this, &TForm1::KanatTablosuCsv1Click);
   connect(GucEgrisiCsv1, &QAction::triggered, this, &TForm1::GucEgrisiCsv1Click);
   connect(GrafiklerPng1, &QAction::triggered, this, &TForm1::GrafiklerPng1Click);
@@ -343,15 +358,20 @@ void TForm1::Button4Click() {
 }
 
 void TForm1::RotorAnalizi1Click() {
+  // Opening the window changes no design: a saved one stays saved.
+  const bool saved = !IsModified();
   if (!m_rotorWindow) {
     // A window of its own, owned by the main window, so that it closes with it.
     m_rotorWindow = new RotorWindow(this);
     ApplyAccessibility(m_rotorWindow);
+    WatchForChanges(m_rotorWindow);
     connect(m_rotorWindow, &RotorWindow::GammaRequested, this,
             [this](const QString &text) { TabSheet2->Edit13->setText(text); });
     ShowSavedRotorFields();
   }
   UpdateRotorWindow();
+  if (saved)
+    MarkSaved();
   m_rotorWindow->show();
   m_rotorWindow->raise();
   m_rotorWindow->activateWindow();
