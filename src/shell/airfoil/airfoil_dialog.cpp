@@ -1,10 +1,10 @@
 #include "shell/airfoil/airfoil_dialog.h"
 
+#include "files/files.h"
 #include "numbers/error.h"
 #include "numbers/numbers.h"
 
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -263,14 +263,17 @@ QString AirfoilDialog::ChooseFile(const QString &caption, const QString &filter)
 }
 
 bool AirfoilDialog::ReadFile(const QString &path, QByteArray &contents) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    ShowError(QFileInfo(path).fileName() + QStringLiteral(": açılamadı (cannot open): ") +
-              file.errorString());
+  const QString name = QFileInfo(path).fileName();
+  FileBytes read = ReadRegularFile(path, static_cast<qint64>(kMaximumAirfoilFileSize));
+  if (read.Fault == ReadFault::TooLarge) {
+    ShowError(QString::fromStdString(AirfoilFileTooLargeText(name.toStdString())));
     return false;
   }
-  // One byte over the readers' limit, so that they can say the file is too large.
-  contents = file.read(static_cast<qint64>(kMaximumAirfoilFileSize) + 1);
+  if (!read) {
+    ShowError(name + QStringLiteral(": açılamadı (cannot open): ") + ReadFaultText(read));
+    return false;
+  }
+  contents = std::move(read.Bytes);
   return true;
 }
 
