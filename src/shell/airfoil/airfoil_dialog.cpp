@@ -2,6 +2,7 @@
 
 #include "numbers/error.h"
 #include "numbers/numbers.h"
+#include "shell/airfoil/airfoil_accessibility.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -236,6 +237,7 @@ AirfoilDialog::AirfoilDialog(const std::vector<double> &defaultReynolds, const O
       AddPolar(polar, QStringLiteral("önceki (kept)"));
   }
   Refresh();
+  NameAirfoilDialog(this);
 }
 
 AirfoilDialog::~AirfoilDialog() = default;

@@ -10,6 +10,7 @@
 #include "performance/performance.h"
 #include "shell/common/command_runner.h"
 #include "shell/common/file_dialogs.h"
+#include "shell/rotor/rotor_accessibility.h"
 #include "shell/rotor/velocity_triangle.h"
 
 #include <QCheckBox>
@@ -186,6 +187,7 @@ RotorWindow::RotorWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
   BuildControls();
   resize(1000, 760);
   Recompute(false);
+  NameRotorWindow(this);
 }
 
 RotorWindow::~RotorWindow() = default;
