@@ -42,4 +42,12 @@ void ShowErrorBox(QWidget *parent, std::string_view text) {
   box->exec();
 }
 
+void ShowNoticeBox(QWidget *parent, std::string_view text) {
+  QMessageBox box(QMessageBox::Information, ApplicationTitle(),
+                  WithFullStop(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))),
+                  QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
 } // namespace esintar
