@@ -1,12 +1,12 @@
 #include "shell/airfoil/airfoil_dialog.h"
 
+#include "files/files.h"
 #include "numbers/error.h"
 #include "numbers/numbers.h"
 #include "shell/airfoil/airfoil_accessibility.h"
 #include "shell/common/command_runner.h"
 
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -266,13 +266,14 @@ QString AirfoilDialog::ChooseFile(const QString &caption, const QString &filter)
 }
 
 QByteArray AirfoilDialog::ReadFile(const QString &path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    throw Error((QFileInfo(path).fileName() + QStringLiteral(": açılamadı (cannot open): ") +
-                 file.errorString())
-                    .toStdString());
-  // One byte over the readers' limit, so that they can say the file is too large.
-  return file.read(static_cast<qint64>(kMaximumAirfoilFileSize) + 1);
+  const QString name = QFileInfo(path).fileName();
+  FileBytes read = ReadRegularFile(path, static_cast<qint64>(kMaximumAirfoilFileSize));
+  if (read.Fault == ReadFault::TooLarge)
+    throw Error(AirfoilFileTooLargeText(name.toStdString()));
+  if (!read)
+    throw Error(
+        (name + QStringLiteral(": açılamadı (cannot open): ") + ReadFaultText(read)).toStdString());
+  return std::move(read.Bytes);
 }
 
 bool AirfoilDialog::Run(const std::function<void()> &command) {

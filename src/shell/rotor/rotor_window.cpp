@@ -1,6 +1,6 @@
 #include "shell/rotor/rotor_window.h"
 
-#include "document/atomic_file.h"
+#include "files/files.h"
 
 #include "airfoil/own_polar.h"
 #include "export/csv.h"
