@@ -12,11 +12,13 @@ namespace esintar {
 
 namespace {
 
-/// The blade angles the search may take, degrees from the wind: from a blade
-/// flat in the wind to 30° past the rotor plane, which holds every blade of
-/// an attached-flow design with room to spare.
+/// The blade angles the straight blade may take, degrees from the wind: from
+/// a blade flat in the wind to 30° past the rotor plane, which holds every
+/// blade of an attached-flow design with room to spare.
 constexpr double kLowestTwist = 0.0;
 constexpr double kHighestTwist = 120.0;
+/// How far the shaped blade's angles may move from the start's, degrees.
+constexpr double kTwistChange = 30.0;
 /// The first step of the search, as a share of each variable's range.
 constexpr double kFirstStep = 0.1;
 /// The search ends when no variable moves by more than this share of its
@@ -56,25 +58,29 @@ double Interpolate(const std::vector<double> &xs, const std::vector<double> &ys,
   return ys[j - 1] + t * (ys[j] - ys[j - 1]);
 }
 
-/// The start blade's chords and angles at the control radii.
+/// The start's controls: for straight lines the least-squares lines of the
+/// start blade at the root and the tip; otherwise no change to the start.
 void StartControls(const OptimiserInputs &inputs, const std::vector<double> &radii,
                    std::vector<double> &chords, std::vector<double> &twists) {
-  std::vector<double> stationRadii, stationChords, stationTwists;
-  for (std::size_t i = 1; i <= kStations; ++i) {
-    stationRadii.push_back(inputs.Start.StationRadius[i]);
-    stationChords.push_back(inputs.Start.Chord[i]);
-    stationTwists.push_back(inputs.Start.Twist[i]);
+  chords.assign(radii.size(), 0.0);
+  twists.assign(radii.size(), 0.0);
+  if (inputs.StraightLines) {
+    const BladeDesign line = SimplifiedBlade(inputs.Start);
+    const double slopeChord = (line.Chord[kStations] - line.Chord[1]) /
+                              (line.StationRadius[kStations] - line.StationRadius[1]);
+    const double slopeTwist = (line.Twist[kStations] - line.Twist[1]) /
+                              (line.StationRadius[kStations] - line.StationRadius[1]);
+    for (std::size_t j = 0; j < radii.size(); ++j) {
+      const double dr = radii[j] - line.StationRadius[1];
+      chords[j] =
+          std::clamp(line.Chord[1] + slopeChord * dr, inputs.SmallestChord, inputs.LargestChord);
+      twists[j] = std::clamp(line.Twist[1] + slopeTwist * dr, kLowestTwist, kHighestTwist);
+    }
+    if (inputs.RootChord)
+      chords.front() = *inputs.RootChord;
+  } else if (inputs.RootChord) {
+    chords.front() = *inputs.RootChord - inputs.Start.Chord[1];
   }
-  chords.clear();
-  twists.clear();
-  for (double r : radii) {
-    chords.push_back(std::clamp(Interpolate(stationRadii, stationChords, r), inputs.SmallestChord,
-                                inputs.LargestChord));
-    twists.push_back(
-        std::clamp(Interpolate(stationRadii, stationTwists, r), kLowestTwist, kHighestTwist));
-  }
-  if (inputs.RootChord)
-    chords.front() = *inputs.RootChord;
 }
 
 double GoalOf(const OptimiserInputs &inputs, const BladeDesign &blade) {
@@ -117,8 +123,14 @@ BladeDesign BladeOfControls(const OptimiserInputs &inputs, const std::vector<dou
   BladeDesign blade = inputs.Start;
   for (std::size_t i = 1; i <= kStations; ++i) {
     const double r = blade.StationRadius[i];
-    blade.Chord[i] = Interpolate(radii, chords, r);
-    blade.Twist[i] = Interpolate(radii, twists, r);
+    double chord = Interpolate(radii, chords, r);
+    double twist = Interpolate(radii, twists, r);
+    if (!inputs.StraightLines) {
+      chord += inputs.Start.Chord[i];
+      twist += inputs.Start.Twist[i];
+    }
+    blade.Chord[i] = std::clamp(chord, inputs.SmallestChord, inputs.LargestChord);
+    blade.Twist[i] = twist;
   }
   return blade;
 }
@@ -133,26 +145,34 @@ OptimiserResult OptimiseBlade(const OptimiserInputs &inputs, const std::atomic<b
 
   // The variables, each scaled to 0..1 of its range so that one step means
   // as much for a chord in metres as for an angle in degrees: the chords
-  // (all but a held root chord), then the angles.
+  // (all but a held root chord), then the angles. Straight lines are the
+  // chords and angles at the root and the tip; a shaped blade is the start
+  // with changes that vary linearly between the control points, so that the
+  // search starts from the start blade itself.
   const std::size_t firstFreeChord = inputs.RootChord ? 1 : 0;
   const std::size_t chordVariables = n - firstFreeChord;
-  const double chordRange = inputs.LargestChord - inputs.SmallestChord;
-  const double twistRange = kHighestTwist - kLowestTwist;
+  const double chordLow = inputs.StraightLines ? inputs.SmallestChord : -inputs.LargestChord;
+  const double chordHigh = inputs.LargestChord;
+  const double twistLow = inputs.StraightLines ? kLowestTwist : -kTwistChange;
+  const double twistHigh = inputs.StraightLines ? kHighestTwist : kTwistChange;
   const auto controlsOf = [&](const std::vector<double> &x, std::vector<double> &chords,
                               std::vector<double> &twists) {
     chords = startChords;
     twists.assign(n, 0.0);
     for (std::size_t j = firstFreeChord; j < n; ++j)
-      chords[j] = inputs.SmallestChord + x[j - firstFreeChord] * chordRange;
+      chords[j] = chordLow + x[j - firstFreeChord] * (chordHigh - chordLow);
     for (std::size_t j = 0; j < n; ++j)
-      twists[j] = kLowestTwist + x[chordVariables + j] * twistRange;
+      twists[j] = twistLow + x[chordVariables + j] * (twistHigh - twistLow);
   };
   std::vector<double> x(chordVariables + n);
   for (std::size_t j = firstFreeChord; j < n; ++j)
     x[j - firstFreeChord] =
-        chordRange > 0.0 ? (startChords[j] - inputs.SmallestChord) / chordRange : 0.0;
+        std::clamp((startChords[j] - chordLow) / (chordHigh - chordLow), 0.0, 1.0);
   for (std::size_t j = 0; j < n; ++j)
-    x[chordVariables + j] = (startTwists[j] - kLowestTwist) / twistRange;
+    x[chordVariables + j] =
+        std::clamp((startTwists[j] - twistLow) / (twistHigh - twistLow), 0.0, 1.0);
+  // The start as the variables hold it.
+  controlsOf(x, startChords, startTwists);
 
   OptimiserResult result;
   result.Blade = BladeOfControls(inputs, startChords, startTwists);
@@ -196,23 +216,21 @@ OptimiserResult OptimiseBlade(const OptimiserInputs &inputs, const std::atomic<b
     return value;
   };
 
-  if (!x.empty() && inputs.MaxEvaluations > 0) {
-    nlopt::opt optimiser(nlopt::LN_BOBYQA, static_cast<unsigned>(x.size()));
-    optimiser.set_lower_bounds(0.0);
-    optimiser.set_upper_bounds(1.0);
-    optimiser.set_max_objective(objective, &search);
-    optimiser.set_xtol_rel(kVariableTolerance);
-    optimiser.set_maxeval(inputs.MaxEvaluations);
-    optimiser.set_initial_step(kFirstStep);
-    double value = 0.0;
-    try {
-      optimiser.optimize(x, value);
-    } catch (const nlopt::forced_stop &) {
-      result.Cancelled = true;
-    } catch (const std::runtime_error &) {
-      // NLopt's own failure (a roundoff limit, say) ends the search; the best
-      // blade found until then stands.
-    }
+  nlopt::opt optimiser(nlopt::LN_BOBYQA, static_cast<unsigned>(x.size()));
+  optimiser.set_lower_bounds(0.0);
+  optimiser.set_upper_bounds(1.0);
+  optimiser.set_max_objective(objective, &search);
+  optimiser.set_xtol_rel(kVariableTolerance);
+  optimiser.set_maxeval(inputs.MaxEvaluations);
+  optimiser.set_initial_step(kFirstStep);
+  double value = 0.0;
+  try {
+    optimiser.optimize(x, value);
+  } catch (const nlopt::forced_stop &) {
+    result.Cancelled = true;
+  } catch (const std::runtime_error &) {
+    // NLopt's own failure (a roundoff limit, say) ends the search; the best
+    // blade found until then stands.
   }
   controlsOf(bestX, chords, twists);
   result.Blade = BladeOfControls(inputs, chords, twists);

@@ -1,6 +1,8 @@
 #pragma once
-// The blade optimised for a site: chord and blade angle at a few control
-// points along the blade, joined by straight lines between them, chosen by
+// The blade optimised for a site: changes to the start blade's chord and
+// blade angle at a few control points along the blade, varying linearly
+// between them (or, with straight lines, the chord and blade angle at the
+// root and the tip), chosen by
 // NLopt's BOBYQA (Powell's derivative-free bound-constrained method, local
 // and deterministic, so one input gives one blade bit for bit) to make the
 // yearly energy at a site, or Cp at one λ, as large as it can, within the
@@ -52,9 +54,10 @@ using OptimiserProgress = std::function<void(int evaluations, int most, double b
 /// blade can meet (or that is not a number the search can take).
 void CheckOptimiserInputs(const OptimiserInputs &inputs);
 
-/// The blade of control values: chords (metres) and blade angles (degrees
-/// from the wind) at `inputs`'s control radii, joined by straight lines and
-/// held beyond the ends.
+/// The blade of control values at `inputs`'s control radii, joined by
+/// straight lines and held beyond the ends: with StraightLines the chords
+/// (metres) and blade angles (degrees from the wind) themselves, otherwise
+/// the changes to the start blade's; every chord kept within the bounds.
 BladeDesign BladeOfControls(const OptimiserInputs &inputs, const std::vector<double> &chords,
                             const std::vector<double> &twists);
 

@@ -1,0 +1,68 @@
+// The blade methods beside the described design: the optimum-rotor window
+// and the one way a blade it makes enters the main window.
+
+#include "design/redraw.h"
+#include "shell/common/accessibility.h"
+#include "shell/common/command_runner.h"
+#include "shell/common/image_control.h"
+#include "shell/main/design_sheet.h"
+#include "shell/main/form1.h"
+#include "shell/main/power_sheet.h"
+#include "shell/main/table_sheet.h"
+#include "shell/optimum/optimum_dialog.h"
+
+namespace esintar {
+
+void TForm1::EnIyiKanat1Click() {
+  if (!m_optimumDialog) {
+    // A window of its own, owned by the main window, so that it closes with it.
+    m_optimumDialog = new OptimumDialog(this);
+    ApplyAccessibility(m_optimumDialog);
+  }
+  m_optimumDialog->show();
+  m_optimumDialog->raise();
+  m_optimumDialog->activateWindow();
+}
+
+bool TForm1::TakeBlade(const BladeDesign &blade) {
+  // The blade was shaped for the airfoil chosen now.
+  const int model = ChosenModel();
+  BladeDesign record = m_design;
+  DesignView view = m_view;
+  const bool finished =
+      RunCommand(this, {.Command = [&] {
+                   record.Radius = blade.Radius;
+                   record.TipSpeedRatio = blade.TipSpeedRatio;
+                   record.BladeCount = blade.BladeCount;
+                   record.DesignAlpha = blade.DesignAlpha;
+                   record.DesignLift = blade.DesignLift;
+                   record.StationRadius = blade.StationRadius;
+                   record.Chord = blade.Chord;
+                   record.Twist = blade.Twist;
+                   for (int k = 1; k <= kStations; ++k)
+                     WriteTableRow(view.Table, record, k);
+                   WriteTableHeadings(view.Table);
+                   // The record holds what the table shows, as after "tablodan kullan",
+                   // so that every command analyses the blade the student reads.
+                   esintar::Button4Click(view.Table, record);
+                   RedrawDesign(record, model, view,
+                                model == kOwnDesign && m_own ? &m_own->Coordinates : nullptr);
+                   if (model > kFlatPlate)
+                     view.AnalysisSheetsEnabled = true;
+                 }});
+  if (!finished)
+    return false;
+  m_design = record;
+  m_view = view;
+  m_designedModel = model;
+  ShowDesignView();
+  for (QWidget *image :
+       {static_cast<QWidget *>(TabSheet1->Image1), static_cast<QWidget *>(TabSheet1->Image2),
+        static_cast<QWidget *>(TabSheet1->Image3)})
+    image->update();
+  m_tips.DesignDrawn(model, m_design);
+  emit DesignChanged();
+  return true;
+}
+
+} // namespace esintar
