@@ -103,6 +103,12 @@ private slots:
       QCOMPARE(form->Design().Twist[i], Store(ParseNumber(grid->item(k, 1)->text().toStdString())));
     }
     QCOMPARE(form->Design().DesignAlpha, simple.DesignAlpha);
+    // The next design keeps the blade, as it keeps an edited one.
+    QVERIFY(!Child<QCheckBox>(*form, "CheckBox5")->isChecked());
+    QVERIFY(!Child<QCheckBox>(*form, "CheckBox6")->isChecked());
+    const BladeDesign written = form->Design();
+    QTest::mouseClick(Child<QPushButton>(*form, "Button1"), Qt::LeftButton);
+    QCOMPARE(form->Design().Chord, written.Chord);
     // "tablodan kullan" on the written table changes nothing more.
     const BladeDesign before = form->Design();
     QTest::mouseClick(Child<QPushButton>(*form, "Button4"), Qt::LeftButton);

@@ -86,8 +86,9 @@ public:
   /// simplified or optimised blade): its radius, λ, blade count, angle and
   /// lift into the record, its chords and blade angles into the results
   /// table and from there, as "tablodan kullan" takes them, into the record;
-  /// then redraws the design charts from the record. Shows the error box and
-  /// returns false when it cannot.
+  /// then redraws the design charts from the record and unticks "açıları
+  /// hesapla" and "genişlikleri hesapla", so that the next design keeps the
+  /// blade. Shows the error box and returns false when it cannot.
   bool TakeBlade(const BladeDesign &blade);
 
   // The file actions of "Dosya" (shell/form1_files.cpp).

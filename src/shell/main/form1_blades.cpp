@@ -11,6 +11,8 @@
 #include "shell/main/table_sheet.h"
 #include "shell/optimum/optimum_dialog.h"
 
+#include <QCheckBox>
+
 namespace esintar {
 
 void TForm1::EnIyiKanat1Click() {
@@ -55,6 +57,9 @@ bool TForm1::TakeBlade(const BladeDesign &blade) {
   m_design = record;
   m_view = view;
   m_designedModel = model;
+  // The next "Hesapla ve Göster" keeps the blade, as it keeps an edited one.
+  TabSheet1->CheckBox5->setChecked(false);
+  TabSheet1->CheckBox6->setChecked(false);
   ShowDesignView();
   for (QWidget *image :
        {static_cast<QWidget *>(TabSheet1->Image1), static_cast<QWidget *>(TabSheet1->Image2),

@@ -450,6 +450,7 @@ void OptimumDialog::OptimiserProgressed(int evaluations, int most, double best) 
 
 void OptimumDialog::OptimiserFinished(const OptimiserResult &result) {
   StopWorker();
+  m_progress->setValue(m_progress->maximum());
   if (result.Cancelled) {
     m_climb->setText(Text("İptal edildi: tablo değişmedi (cancelled: nothing changed)"));
     emit OptimiserEnded();
@@ -497,7 +498,9 @@ bool OptimumDialog::WriteToTable(int row) {
   }
   if (!m_form1->TakeBlade(*m_blades[static_cast<std::size_t>(row)]))
     return false;
-  SetMessage(Text("%1 tabloya ve tasarıma yazıldı (written to the table and the design).")
+  SetMessage(Text("%1 tabloya ve tasarıma yazıldı; \"açıları hesapla\" ve \"genişlikleri "
+                  "hesapla\" kaldırıldı (written to the table and the design; the two boxes are "
+                  "unticked, so that the next design keeps it).")
                  .arg(Text(kRowNames[row])));
   return true;
 }
