@@ -42,9 +42,18 @@ const char *const kModelNames[] = {"Düz Plaka", "E387", "FX63-137", "SD 2030"};
 
 QString Text(const char *utf8) { return QString::fromUtf8(utf8); }
 
-QLineEdit *Field(QWidget *parent, const char *name, const QString &text) {
+/// Names a control for screen readers: its Turkish caption, and the English
+/// gloss as its description.
+void Name(QWidget *control, const char *caption, const char *gloss) {
+  control->setAccessibleName(Text(caption));
+  control->setAccessibleDescription(Text(gloss));
+}
+
+QLineEdit *Field(QWidget *parent, const char *name, const QString &text, const char *caption,
+                 const char *gloss) {
   auto *field = new QLineEdit(text, parent);
   field->setObjectName(QString::fromLatin1(name));
+  Name(field, caption, gloss);
   return field;
 }
 
@@ -78,7 +87,8 @@ OptimumDialog::OptimumDialog(TForm1 *form1) : QDialog(form1), m_form1(form1) {
   auto *optimumBox = new QGroupBox(Text("En iyi kanat (optimum rotor, Glauert + Prandtl)"), this);
   auto *optimumLayout = new QGridLayout(optimumBox);
   optimumLayout->addWidget(new QLabel(Text("Hücum açısı (angle of attack, °):"), optimumBox), 0, 0);
-  m_attack = Field(optimumBox, "attackEdit", QString());
+  m_attack = Field(optimumBox, "attackEdit", QString(), "Hücum açısı",
+                   "angle of attack in degrees; empty for that of best lift to drag");
   m_attack->setToolTip(Text("Her istasyonda aynı hücum açısı; boş bırakılırsa en iyi CL/CD açısı "
                             "(the same angle at every station; empty: that of best CL/CD)"));
   optimumLayout->addWidget(m_attack, 0, 1);
@@ -98,7 +108,7 @@ OptimumDialog::OptimumDialog(TForm1 *form1) : QDialog(form1), m_form1(form1) {
       new QGroupBox(Text("Karşılaştırma (comparison): saha ve göbek (site and hub)"), this);
   auto *siteLayout = new QGridLayout(siteBox);
   siteLayout->addWidget(new QLabel(Text("Göbek yarıçapı (hub radius, m):"), siteBox), 0, 0);
-  m_hub = Field(siteBox, "hubEdit", DefaultText("0.1"));
+  m_hub = Field(siteBox, "hubEdit", DefaultText("0.1"), "Göbek yarıçapı", "hub radius in metres");
   m_hub->setToolTip(Text("Göbeğin içindeki istasyonlar yük taşımaz (stations inside the hub carry "
                          "no load)"));
   siteLayout->addWidget(m_hub, 0, 1);
@@ -106,13 +116,14 @@ OptimumDialog::OptimumDialog(TForm1 *form1) : QDialog(form1), m_form1(form1) {
   m_rayleigh->setObjectName(QStringLiteral("rayleighRadio"));
   m_rayleigh->setChecked(true);
   siteLayout->addWidget(m_rayleigh, 1, 0);
-  m_mean = Field(siteBox, "meanEdit", DefaultText("5"));
+  m_mean = Field(siteBox, "meanEdit", DefaultText("5"), "Rayleigh ortalaması",
+                 "mean wind speed of the Rayleigh site, m/s");
   siteLayout->addWidget(m_mean, 1, 1);
   m_weibull = new QRadioButton(Text("Weibull k, c (m/s):"), siteBox);
   m_weibull->setObjectName(QStringLiteral("weibullRadio"));
   siteLayout->addWidget(m_weibull, 2, 0);
-  m_shape = Field(siteBox, "shapeEdit", DefaultText("2"));
-  m_scale = Field(siteBox, "scaleEdit", DefaultText("5.6"));
+  m_shape = Field(siteBox, "shapeEdit", DefaultText("2"), "Weibull k", "Weibull shape k");
+  m_scale = Field(siteBox, "scaleEdit", DefaultText("5.6"), "Weibull c", "Weibull scale c, m/s");
   auto *weibullRow = new QHBoxLayout;
   weibullRow->addWidget(m_shape);
   weibullRow->addWidget(m_scale);
@@ -125,6 +136,8 @@ OptimumDialog::OptimumDialog(TForm1 *form1) : QDialog(form1), m_form1(form1) {
 
   m_table = new QTableWidget(RowCount, 2, this);
   m_table->setObjectName(QStringLiteral("bladesTable"));
+  Name(m_table, "Kanatlar",
+       "the blades compared by Cp at the design tip speed ratio and by yearly energy");
   m_table->setHorizontalHeaderLabels(
       {Text("Cp (tasarım λ, design λ)"), Text("Yıllık enerji (yearly energy, kWh)")});
   QStringList rows;
@@ -145,20 +158,24 @@ OptimumDialog::OptimumDialog(TForm1 *form1) : QDialog(form1), m_form1(form1) {
   optimiserLayout->addWidget(new QLabel(Text("Amaç (goal):"), optimiserBox), 0, 0);
   m_goal = new QComboBox(optimiserBox);
   m_goal->setObjectName(QStringLiteral("goalCombo"));
+  Name(m_goal, "Amaç", "what the optimiser makes as large as it can");
   m_goal->addItems({Text("Yıllık enerji (yearly energy)"), Text("Cp (tasarım λ, design λ)")});
   optimiserLayout->addWidget(m_goal, 0, 1);
   optimiserLayout->addWidget(new QLabel(Text("Kontrol noktası (control points):"), optimiserBox), 0,
                              2);
   m_points = new QSpinBox(optimiserBox);
   m_points->setObjectName(QStringLiteral("pointsSpin"));
+  Name(m_points, "Kontrol noktası", "control points along the blade");
   m_points->setRange(2, 20);
   m_points->setValue(8);
   optimiserLayout->addWidget(m_points, 0, 3);
   optimiserLayout->addWidget(
       new QLabel(Text("Genişlik en az / en çok (chord smallest / largest, m):"), optimiserBox), 1,
       0);
-  m_smallestChord = Field(optimiserBox, "smallestChordEdit", QString());
-  m_largestChord = Field(optimiserBox, "largestChordEdit", QString());
+  m_smallestChord = Field(optimiserBox, "smallestChordEdit", QString(), "Genişlik en az",
+                          "smallest chord in metres; empty for 0");
+  m_largestChord = Field(optimiserBox, "largestChordEdit", QString(), "Genişlik en çok",
+                         "largest chord in metres; empty for the optimum's largest");
   m_smallestChord->setToolTip(Text("Boş: 0 (empty: 0)"));
   m_largestChord->setToolTip(
       Text("Boş: en iyi kanadın en büyük genişliği (empty: the optimum's largest chord)"));
@@ -168,7 +185,8 @@ OptimumDialog::OptimumDialog(TForm1 *form1) : QDialog(form1), m_form1(form1) {
                                              "= free):"),
                                         optimiserBox),
                              2, 0);
-  m_rootChord = Field(optimiserBox, "rootChordEdit", QString());
+  m_rootChord = Field(optimiserBox, "rootChordEdit", QString(), "Kök genişliği",
+                      "root chord in metres; empty leaves it free");
   optimiserLayout->addWidget(m_rootChord, 2, 1);
   m_straight = new QCheckBox(Text("Düz çizgiler (straight lines)"), optimiserBox);
   m_straight->setObjectName(QStringLiteral("straightCheck"));
@@ -180,6 +198,7 @@ OptimumDialog::OptimumDialog(TForm1 *form1) : QDialog(form1), m_form1(form1) {
   m_cancelButton->setEnabled(false);
   m_progress = new QProgressBar(optimiserBox);
   m_progress->setObjectName(QStringLiteral("optimiserProgress"));
+  Name(m_progress, "İlerleme", "the optimiser's progress");
   m_progress->setValue(0);
   auto *runRow = new QHBoxLayout;
   runRow->addWidget(m_start);
