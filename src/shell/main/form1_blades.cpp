@@ -2,7 +2,6 @@
 // and the one way a blade it makes enters the main window.
 
 #include "design/redraw.h"
-#include "shell/common/accessibility.h"
 #include "shell/common/command_runner.h"
 #include "shell/common/image_control.h"
 #include "shell/main/design_sheet.h"
@@ -19,7 +18,6 @@ void TForm1::EnIyiKanat1Click() {
   if (!m_optimumDialog) {
     // A window of its own, owned by the main window, so that it closes with it.
     m_optimumDialog = new OptimumDialog(this);
-    ApplyAccessibility(m_optimumDialog);
   }
   m_optimumDialog->show();
   m_optimumDialog->raise();
@@ -27,8 +25,10 @@ void TForm1::EnIyiKanat1Click() {
 }
 
 bool TForm1::TakeBlade(const BladeDesign &blade) {
-  // The blade was shaped for the airfoil chosen now.
-  const int model = ChosenModel();
+  // The blade was shaped for the airfoil chosen now, with the polar the
+  // design command would shape it with.
+  const DesignFields fields = DesignFieldsOfControls();
+  const int model = fields.Model;
   BladeDesign record = m_design;
   DesignView view = m_view;
   const bool finished =
@@ -41,13 +41,14 @@ bool TForm1::TakeBlade(const BladeDesign &blade) {
                    record.StationRadius = blade.StationRadius;
                    record.Chord = blade.Chord;
                    record.Twist = blade.Twist;
+                   record.Polar = DesignPolar(fields);
                    for (int k = 1; k <= kStations; ++k)
                      WriteTableRow(view.Table, record, k);
                    WriteTableHeadings(view.Table);
                    // The record holds what the table shows, as after "tablodan kullan",
                    // so that every command analyses the blade the student reads.
                    esintar::Button4Click(view.Table, record);
-                   RedrawDesign(record, model, view,
+                   RedrawDesign(record, record.Polar, view,
                                 model == kOwnDesign && m_own ? &m_own->Coordinates : nullptr);
                    if (model > kFlatPlate)
                      view.AnalysisSheetsEnabled = true;

@@ -3,6 +3,7 @@
 #include "airfoil/own_polar.h"
 #include "numbers/error.h"
 #include "numbers/numbers.h"
+#include "shell/common/accessibility.h"
 #include "shell/common/command_runner.h"
 #include "shell/main/form1.h"
 
@@ -239,6 +240,8 @@ OptimumDialog::OptimumDialog(TForm1 *form1) : QDialog(form1), m_form1(form1) {
     WriteToTable(row < 0 ? Optimum : row);
   });
   connect(close, &QPushButton::clicked, this, &QDialog::close);
+  // The controls without a name of their own read their captions.
+  NameGrowingWindow(this, {});
 }
 
 OptimumDialog::~OptimumDialog() { StopWorker(); }
