@@ -1,12 +1,10 @@
 #include "document/design_document.h"
 
-#include "document/atomic_file.h"
-
+#include "airfoil/airfoil_files.h"
 #include "document/json.h"
+#include "files/files.h"
 #include "numbers/error.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QString>
 
 #include <charconv>
@@ -20,6 +18,8 @@ namespace {
 
 using json::Kind;
 using json::Value;
+
+constexpr const char *kTooLargeText = "dosya 1 MiB'den büyük";
 
 constexpr std::string_view kDefaultTexts[] = {"5", "1", "8", "6", "10", "8", "0", "1500", "10000"};
 
@@ -152,6 +152,12 @@ void WriteAirfoil(Writer &writer, const OwnAirfoil &airfoil) {
 
 // ---------------------------------------------------------------- reading
 
+/// A number's text as an error shows it: cut short when long.
+std::string Shown(const std::string &text) {
+  const std::string quoted = json::ShownToken(text);
+  return quoted.substr(1, quoted.size() - 2);
+}
+
 /// Checks the members of the parsed file; every failure names the file.
 class Checker {
 public:
@@ -189,7 +195,7 @@ public:
     const char *last = first + value.Text.size();
     const auto [end, error] = std::from_chars(first, last, result);
     if (error != std::errc() || end != last || !std::isfinite(result))
-      Fail("\"" + where + "\" sonlu bir sayı değil (" + value.Text + ")");
+      Fail("\"" + where + "\" sonlu bir sayı değil (" + Shown(value.Text) + ")");
     return result;
   }
 
@@ -201,10 +207,10 @@ public:
     const char *last = first + value.Text.size();
     const auto [end, error] = std::from_chars(first, last, result);
     if (error != std::errc() || end != last)
-      Fail("\"" + where + "\" bir tam sayı olmalı (" + value.Text + ")");
+      Fail("\"" + where + "\" bir tam sayı olmalı (" + Shown(value.Text) + ")");
     if (result < low || result > high)
       Fail("\"" + where + "\" " + WholeText(low) + " ile " + WholeText(high) +
-           " arasında olmalı (" + value.Text + ")");
+           " arasında olmalı (" + Shown(value.Text) + ")");
     return result;
   }
 
@@ -221,7 +227,8 @@ public:
     Typed(value, Kind::Object, where);
     std::map<std::string, std::string, std::less<>> texts;
     for (std::size_t i = 0; i < value.Keys.size(); ++i)
-      texts[value.Keys[i]] = Typed(value.Items[i], Kind::String, where + "." + value.Keys[i]).Text;
+      texts[value.Keys[i]] =
+          Typed(value.Items[i], Kind::String, where + "." + Shown(value.Keys[i])).Text;
     return texts;
   }
 
@@ -256,6 +263,14 @@ OwnAirfoil ReadAirfoil(const Checker &check, const Value &object) {
                               check.Double(point.Items[1], at + "[1]"),
                               check.Double(point.Items[2], at + "[2]")});
     }
+    // Refused as the airfoil's files and the dialog refuse it, before any
+    // table or curve is built from it.
+    if (const auto fault = FindPolarFault(polar))
+      check.Fail("\"" +
+                 (fault->Point == PolarFault::kWholePolar
+                      ? where
+                      : where + ".points[" + std::to_string(fault->Point) + "]") +
+                 "\" " + fault->Text);
     airfoil.Polars.push_back(std::move(polar));
   }
   return airfoil;
@@ -369,7 +384,7 @@ std::string DesignDocumentText(const DesignDocument &document) {
 DesignDocument ParseDesignDocument(std::string_view text, const std::string &fileName) {
   const Checker check(fileName);
   if (text.size() > kMaxDesignFileSize)
-    check.Fail("dosya 1 MiB'den büyük");
+    check.Fail(kTooLargeText);
   Value root;
   try {
     root = json::Parse(text);
@@ -474,21 +489,13 @@ void SaveDesignDocument(const DesignDocument &document, const QString &path) {
 
 DesignDocument OpenDesignDocument(const QString &path) {
   const std::string name = path.toStdString();
-  // A FIFO would hold the window until something writes to it, and a device
-  // has no end: only regular files are read.
-  const QFileInfo info(path);
-  if (info.exists() && !info.isFile())
-    throw Error("Tasarım dosyası \"" + name + "\" açılamadı: düzenli bir dosya değil");
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    throw Error("Tasarım dosyası \"" + name + "\" açılamadı: " + file.errorString().toStdString());
-  // One byte more than the limit tells a file that is too large without
-  // reading all of it.
-  const QByteArray bytes = file.read(static_cast<qint64>(kMaxDesignFileSize) + 1);
-  if (file.error() != QFileDevice::NoError)
-    throw Error("Tasarım dosyası \"" + name + "\" açılamadı: " + file.errorString().toStdString());
+  const FileBytes read = ReadRegularFile(path, static_cast<qint64>(kMaxDesignFileSize));
+  if (read.Fault == ReadFault::TooLarge)
+    Checker(name).Fail(kTooLargeText);
+  if (!read)
+    Checker(name).Fail(ReadFaultText(read).toStdString());
   return ParseDesignDocument(
-      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), name);
+      std::string_view(read.Bytes.constData(), static_cast<std::size_t>(read.Bytes.size())), name);
 }
 
 void RewriteSeparator(DesignDocument &document, char separator) {

@@ -1,6 +1,7 @@
 #include "xfoil/xfoil_runner.h"
 
 #include "airfoil/airfoil_files.h"
+#include "files/files.h"
 #include "numbers/error.h"
 #include "numbers/numbers.h"
 
@@ -41,15 +42,7 @@ QString UserNumber(double value) {
 /// (with a letter in it, so that XFoil does not take it for coordinates),
 /// then one x y row per point.
 QByteArray CoordinateFileText(const std::string &name, const std::vector<AirfoilPoint> &points) {
-  QByteArray title;
-  for (const char c : name.substr(0, 60))
-    if (c >= ' ' && c <= '~')
-      title += c;
-  title = title.trimmed();
-  if (!std::any_of(title.begin(), title.end(),
-                   [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }))
-    title.prepend("Airfoil ");
-  QByteArray text = title + '\n';
+  QByteArray text = XfoilRunner::NameLine(name) + '\n';
   for (const AirfoilPoint &point : points)
     text += NumberBytes(point.X) + ' ' + NumberBytes(point.Y) + '\n';
   return text;
@@ -58,6 +51,23 @@ QByteArray CoordinateFileText(const std::string &name, const std::vector<Airfoil
 bool NearlyEqual(double a, double b) { return std::fabs(a - b) < 0.0006; }
 
 } // namespace
+
+QByteArray XfoilRunner::NameLine(const std::string &name) {
+  QByteArray title;
+  for (const char c : name.substr(0, 60))
+    if (c >= ' ' && c <= '~')
+      title += c;
+  title = title.trimmed();
+  // A word that starts with a letter is no number to Fortran, but for its
+  // infinities and NaN.
+  const qsizetype blank = title.indexOf(' ');
+  const QByteArray word = (blank < 0 ? title : title.left(blank)).toUpper();
+  const bool letter = !title.isEmpty() && ((title[0] >= 'A' && title[0] <= 'Z') ||
+                                           (title[0] >= 'a' && title[0] <= 'z'));
+  if (!letter || word.startsWith("INF") || word.startsWith("NAN"))
+    title.prepend("Airfoil ");
+  return title;
+}
 
 XfoilRunner::XfoilRunner(QObject *parent) : QObject(parent) {
   qRegisterMetaType<esintar::XfoilOutcome>();
@@ -327,18 +337,27 @@ void XfoilRunner::ProcessFinished(int exitCode, QProcess::ExitStatus status) {
                                                               : QString::number(exitCode));
 
   ReynoldsPolar polar{reynolds, {}};
-  QFile file(m_folder->filePath(QStringLiteral("polar%1.txt").arg(m_index + 1)));
-  if (file.open(QIODevice::ReadOnly)) {
-    const QByteArray text = file.read(static_cast<qint64>(kMaximumAirfoilFileSize) + 1);
+  // XFoil writes the polar file; whatever stands under its name is read only
+  // as a regular file, so that a FIFO cannot hold the window.
+  const QString polarPath = m_folder->filePath(QStringLiteral("polar%1.txt").arg(m_index + 1));
+  const FileBytes read = ReadRegularFile(polarPath, static_cast<qint64>(kMaximumAirfoilFileSize));
+  if (read) {
     try {
       polar = ReadXfoilPolarRows(
-          std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
-          file.fileName().toStdString());
+          std::string_view(read.Bytes.constData(), static_cast<std::size_t>(read.Bytes.size())),
+          polarPath.toStdString());
       polar.Reynolds = reynolds;
     } catch (const Error &error) {
       m_outcome.Notes << QStringLiteral("%1: XFoil'in kutbu okunamadı: %2")
                              .arg(which, QString::fromStdString(error.Text()));
     }
+  } else if (read.Fault != ReadFault::NotFound) {
+    m_outcome.Notes << QStringLiteral("%1: XFoil'in kutbu okunamadı: %2")
+                           .arg(which,
+                                read.Fault == ReadFault::TooLarge
+                                    ? QString::fromStdString(
+                                          AirfoilFileTooLargeText(polarPath.toStdString()))
+                                    : polarPath + QStringLiteral(": ") + ReadFaultText(read));
   }
   std::stable_sort(polar.Points.begin(), polar.Points.end(),
                    [](const PolarPoint &a, const PolarPoint &b) { return a.Alpha < b.Alpha; });

@@ -172,6 +172,9 @@ TEST(DesignFileTest, BadFilesAreRefusedWithTheirProblem) {
   const std::string valid = DesignDocumentText(DefaultDesignDocument(','));
   const std::string tooLarge = valid + std::string(kMaxDesignFileSize + 1 - valid.size(), ' ');
   std::string deep = std::string(40, '[') + std::string(40, ']');
+  // Tokens of 400,000 characters are quoted cut short, at a character's start.
+  const std::string longKey = "ğ" + std::string(400000, 'k');
+  const std::string longNumber = "1" + std::string(400000, '0');
   const struct Case {
     const char *name;
     std::string text;
@@ -234,6 +237,16 @@ TEST(DesignFileTest, BadFilesAreRefusedWithTheirProblem) {
               "\"label36\""),
        "\"ownAirfoil.coordinates[0]\" 2 öğe içermeli, 1 öğe var"},
       {"too large", tooLarge, "dosya 1 MiB'den büyük"},
+      {"long member twice", "{\"" + longKey + "\":1,\"" + longKey + "\":1}",
+       "JSON değil (satır 1, sütun " + std::to_string(2 * longKey.size() + 9) + ": \"ğ" +
+           std::string(38, 'k') + "…\" üyesi iki kez yazılmış)"},
+      {"long infinite number", Edited("\"radius\": 0", "\"radius\": " + longNumber),
+       "\"design.radius\" sonlu bir sayı değil (1" + std::string(39, '0') + "…)"},
+      {"long model number", Edited("\"model\": -1", "\"model\": " + longNumber),
+       "\"model\" bir tam sayı olmalı (1" + std::string(39, '0') + "…)"},
+      {"long rotor field name",
+       Edited("\"label36\"", "\"rotorFields\": {\"" + longKey + "\": 1}, \"label36\""),
+       "\"rotorFields.ğ" + std::string(38, 'k') + "…\" bir metin olmalı"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -244,6 +257,54 @@ TEST(DesignFileTest, BadFilesAreRefusedWithTheirProblem) {
   // A file of exactly 1 MiB is read.
   const std::string largest = valid + std::string(kMaxDesignFileSize - valid.size(), ' ');
   EXPECT_EQ(ParseDesignDocument(largest, "x").Fields.at("Edit13"), "0,25");
+}
+
+TEST(DesignFileTest, OwnAirfoilPolarsAreCheckedAsTheAirfoilFilesCheckThem) {
+  // A polar that the airfoil's files and the dialog refuse is refused here
+  // too, with the same text, before any table or curve is built from it (a
+  // negative Reynolds number once ran the rotor analysis past its curves; a
+  // repeated angle stopped the table builder; CL 40 overflowed its rows).
+  const auto withPolar = [](const std::string &polar) {
+    return Edited("\"label36\"", "\"ownAirfoil\": {\"name\": \"x\", \"coordinates\": [], "
+                                 "\"polars\": [{\"reynolds\": 100000, \"points\": [[0, 0.4, "
+                                 "0.01]]}, " +
+                                     polar + "]}, \"label36\"");
+  };
+  const struct Case {
+    const char *name;
+    std::string polar;
+    std::string problem;
+  } cases[] = {
+      {"negative Reynolds number", "{\"reynolds\": -100000, \"points\": [[0, 0.4, 0.01]]}",
+       "\"ownAirfoil.polars[1]\" Reynolds sayısı pozitif olmalı (Reynolds number must be "
+       "positive)"},
+      {"zero Reynolds number", "{\"reynolds\": 0, \"points\": [[0, 0.4, 0.01]]}",
+       "\"ownAirfoil.polars[1]\" Reynolds sayısı pozitif olmalı (Reynolds number must be "
+       "positive)"},
+      {"no points", "{\"reynolds\": 200000, \"points\": []}",
+       "\"ownAirfoil.polars[1]\" kutupta nokta yok (the polar has no points)"},
+      {"repeated angle",
+       "{\"reynolds\": 200000, \"points\": [[0, 0.4, 0.01], [2, 0.6, 0.01], [2, 0.6, 0.01]]}",
+       "\"ownAirfoil.polars[1].points[2]\" α artmıyor (the angle of attack does not increase)"},
+      {"decreasing angle", "{\"reynolds\": 200000, \"points\": [[0, 0.4, 0.01], [-2, 0.2, 0.01]]}",
+       "\"ownAirfoil.polars[1].points[1]\" α artmıyor (the angle of attack does not increase)"},
+      {"lift of 40", "{\"reynolds\": 200000, \"points\": [[0, 0.4, 0.01], [2, 40, 0.01]]}",
+       "\"ownAirfoil.polars[1].points[1]\" katsayı aralık dışında: CL -10..10, CD 0..10 olmalı "
+       "(coefficient out of range)"},
+      {"negative drag", "{\"reynolds\": 200000, \"points\": [[0, 0.4, -0.01]]}",
+       "\"ownAirfoil.polars[1].points[0]\" katsayı aralık dışında: CL -10..10, CD 0..10 olmalı "
+       "(coefficient out of range)"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(test::ErrorText([&] { (void)ParseDesignDocument(withPolar(c.polar), "k.esintar"); }),
+              "Tasarım dosyası \"k.esintar\" açılamadı: " + c.problem);
+  }
+  // The checks' edges are taken: ±10 and 0..10, angles just increasing.
+  const DesignDocument edges = ParseDesignDocument(
+      withPolar("{\"reynolds\": 1e-300, \"points\": [[-1, -10, 0], [-0.999, 10, 10]]}"), "e");
+  ASSERT_TRUE(edges.Airfoil.has_value());
+  EXPECT_EQ(edges.Airfoil->Polars.size(), 2u);
 }
 
 TEST(DesignFileTest, MissingFileNamesTheFile) {
@@ -259,9 +320,32 @@ TEST(DesignFileTest, OnlyRegularFilesAreRead) {
   ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
   const QString link = folder.filePath(QStringLiteral("sıfır.esintar"));
   ASSERT_EQ(::symlink("/dev/zero", link.toLocal8Bit().constData()), 0);
-  for (const QString &path : {fifo, link, folder.path()})
+  for (const QString &path : {fifo, link, folder.path()}) {
     EXPECT_EQ(test::ErrorText([&] { (void)OpenDesignDocument(path); }),
               "Tasarım dosyası \"" + path.toStdString() + "\" açılamadı: düzenli bir dosya değil");
+    // Saving onto them would replace a FIFO or a device by a file.
+    EXPECT_EQ(test::ErrorText([&] { SaveDesignDocument(DefaultDesignDocument(','), path); }),
+              "Tasarım dosyası \"" + path.toStdString() +
+                  "\" kaydedilemedi: düzenli bir dosya değil");
+  }
+  struct stat status {};
+  ASSERT_EQ(::lstat(fifo.toLocal8Bit().constData(), &status), 0);
+  EXPECT_TRUE(S_ISFIFO(status.st_mode));
+  ASSERT_EQ(::lstat(link.toLocal8Bit().constData(), &status), 0);
+  EXPECT_TRUE(S_ISLNK(status.st_mode));
+  // A file at the limit is read, one byte more is refused unread.
+  const QString large = folder.filePath(QStringLiteral("büyük.esintar"));
+  SaveDesignDocument(DefaultDesignDocument(','), large);
+  QFile pad(large);
+  ASSERT_TRUE(pad.open(QIODevice::Append));
+  pad.write(QByteArray(static_cast<qsizetype>(kMaxDesignFileSize) - pad.size(), ' '));
+  pad.close();
+  EXPECT_EQ(OpenDesignDocument(large).Fields.at("Edit13"), "0,25");
+  ASSERT_TRUE(pad.open(QIODevice::Append));
+  pad.write(" ");
+  pad.close();
+  EXPECT_EQ(test::ErrorText([&] { (void)OpenDesignDocument(large); }),
+            "Tasarım dosyası \"" + large.toStdString() + "\" açılamadı: dosya 1 MiB'den büyük");
   // A link to a design file is read as the file.
   const QString file = folder.filePath(QStringLiteral("gerçek.esintar"));
   SaveDesignDocument(DefaultDesignDocument(','), file);

@@ -190,6 +190,42 @@ private slots:
     QCOMPARE(last, 12);
   }
 
+  void aPolarFileThatIsNoRegularFileIsNotRead_data() {
+    QTest::addColumn<QByteArray>("kind");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("FIFO") << QByteArray("fifo") << QStringLiteral(": düzenli bir dosya değil");
+    QTest::newRow("link to /dev/zero")
+        << QByteArray("zero") << QStringLiteral(": düzenli bir dosya değil");
+    QTest::newRow("over 1 MiB") << QByteArray("large")
+                                << QStringLiteral(
+                                       ": dosya çok büyük (file too large), en çok 1 MiB");
+  }
+  // A FIFO under the polar's name would block the window in open() until a
+  // writer came; a device has no end.
+  void aPolarFileThatIsNoRegularFileIsNotRead() {
+    QFETCH(QByteArray, kind);
+    QFETCH(QString, problem);
+    qputenv("FAKE_XFOIL_POLAR", kind);
+    XfoilRunner runner;
+    QSignalSpy failed(&runner, &XfoilRunner::Failed);
+    XfoilSettings settings = Settings();
+    settings.Program = QStringLiteral(ESINTAR_FAKE_XFOIL);
+    settings.AlphaLowest = 0;
+    settings.AlphaHighest = 1;
+    settings.AlphaStep = 1;
+    runner.Start("Fake", Naca0012(), {8e4}, settings);
+    const bool ended = failed.wait(kPatienceMs);
+    qunsetenv("FAKE_XFOIL_POLAR");
+    QVERIFY(ended);
+    const QStringList lines = failed.first().first().toString().split('\n');
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines[0].startsWith(QStringLiteral("Re 80000: XFoil'in kutbu okunamadı: ")) &&
+                 lines[0].endsWith(QStringLiteral("/polar1.txt") + problem),
+             qPrintable(lines[0]));
+    QCOMPARE(lines[1], QStringLiteral("Re 80000: hiçbir açıda çözüm yakınsamadı; bu Reynolds "
+                                      "sayısı çıkarıldı (no point converged)"));
+  }
+
   void cancelStopsTheRunAndKeepsWhatIsDone() {
     qputenv("FAKE_XFOIL_DELAY_MS", "200");
     XfoilRunner runner;
@@ -226,6 +262,27 @@ private slots:
     QCOMPARE(XfoilRunner::Commands(settings, 1.5e6, "foil.dat", "polar2.txt"),
              QByteArray("PLOP\nG F\n\nLOAD foil.dat\nPPAR\nN 200\n\n\nOPER\nITER 100\n"
                         "VISC 1500000\nPACC\npolar2.txt\n\nASEQ 2 4 0.5\n\nQUIT\n"));
+  }
+
+  void aNameLineXfoilCannotReadAsNumbers_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("a name") << QStringLiteral("NACA 0012") << QByteArray("NACA 0012");
+    QTest::newRow("a file name of numbers")
+        << QStringLiteral("1e5 2.dat") << QByteArray("Airfoil 1e5 2.dat");
+    QTest::newRow("digits only") << QStringLiteral("0012") << QByteArray("Airfoil 0012");
+    QTest::newRow("a sign first") << QStringLiteral("-1 E387") << QByteArray("Airfoil -1 E387");
+    QTest::newRow("a point first") << QStringLiteral(".5 a") << QByteArray("Airfoil .5 a");
+    QTest::newRow("infinity") << QStringLiteral("Inf 0") << QByteArray("Airfoil Inf 0");
+    QTest::newRow("not a number") << QStringLiteral("nan") << QByteArray("Airfoil nan");
+    QTest::newRow("blanks and controls") << QStringLiteral("  \tE387\r ") << QByteArray("E387");
+    QTest::newRow("not ASCII") << QStringLiteral("Ğ 1 2") << QByteArray("Airfoil 1 2");
+    QTest::newRow("empty") << QString() << QByteArray("Airfoil ");
+  }
+  void aNameLineXfoilCannotReadAsNumbers() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, line);
+    QCOMPARE(XfoilRunner::NameLine(name.toStdString()), line);
   }
 
   void theAnglesInXfoilsOrder_data() {
