@@ -32,7 +32,7 @@ SineAndCosine SinCos(Extended angle) {
 
 std::vector<double> SingleBladeSums(const SimpleModelNumbers &numbers, const BladeDesign &design,
                                     const std::vector<double> &angularSpeeds) {
-  const AirfoilModel model = numbers.Model;
+  const AirfoilPolar polar(numbers.Model, numbers.Own);
   // Every blade element is as wide as the first two stations are apart.
   const double spacing = Store(Extended(design.StationRadius[2]) - design.StationRadius[1]);
   // The parts of each station's terms that do not change with the speed,
@@ -63,7 +63,7 @@ std::vector<double> SingleBladeSums(const SimpleModelNumbers &numbers, const Bla
       // Lift and then drag at the same angle: one row lookup gives both, and
       // fails (for an angle beyond the 64-bit range) exactly where the lift
       // lookup would.
-      const LiftAndDrag coefficients = PolarCoefficients(model, attackDegrees);
+      const LiftAndDrag coefficients = PolarCoefficients(polar, attackDegrees);
       const SineAndCosine trig = SinCos(inflow);
       const double cosInflow = Store(trig.Cos);
       const double sinInflow = Store(trig.Sin);
@@ -88,6 +88,7 @@ SweepResult RunSweep(const SweepFields &fields, const BladeDesign &design) {
   const double maxOmega = Store(maxSpeed / 60 * 2 * kPi); // highest angular speed, rad/s
   SimpleModelNumbers numbers;
   numbers.Model = fields.Model;
+  numbers.Own = fields.Own;
   // The axial air speed at the rotor (m/s) is formed from the two parsed
   // values, before either is rounded to double.
   numbers.AxialSpeed = Store(windSpeed * gamma);

@@ -6,6 +6,7 @@
 #include "design/design.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,10 @@ inline constexpr int kSpeeds = 100;
 
 /// The texts and choices that the sweep and the click analysis read.
 struct SweepFields {
-  AirfoilModel Model = kNoModel;         ///< ComboBox1's chosen index
+  AirfoilModel Model = kNoModel; ///< ComboBox1's chosen index
+  /// The tables model 4 reads: the own airfoil's polar that the record was
+  /// shaped with, else that of the airfoil loaded now; null: none.
+  std::shared_ptr<const OwnPolarTables> Own;
   std::string MaxSpeed = "1500";         ///< Edit8, revolutions per minute
   std::string WindSpeed = "8";           ///< Edit6, m/s
   std::string Gamma = "0,25";            ///< Edit13, axial velocity factor
@@ -40,7 +44,9 @@ struct SweepResult {
 
 /// The simple model's numbers once its fields are read.
 struct SimpleModelNumbers {
-  AirfoilModel Model = kNoModel;        ///< the polar of the built-in model or the own tables
+  AirfoilModel Model = kNoModel; ///< the polar of the built-in model or of Own
+  /// The tables model 4 reads, as in SweepFields; null: none.
+  std::shared_ptr<const OwnPolarTables> Own;
   double AxialSpeed = 0.0;              ///< the air's axial speed at the rotor, m/s
   double YawAngle = 0.0;                ///< radians
   long double HalfAirDensity = 0.6125L; ///< ½ρ, kg/m³: half of 1.225 in the sweep

@@ -62,6 +62,7 @@ std::vector<double> SimpleModelPowerCoefficients(const RotorStudyInputs &inputs,
     throw Error(kOverflowText);
   SimpleModelNumbers numbers;
   numbers.Model = inputs.ChosenModel;
+  numbers.Own = inputs.Design.Polar.Own;
   numbers.AxialSpeed = Store(Extended(wind) * gamma);
   numbers.YawAngle = 0.0;
   numbers.HalfAirDensity = static_cast<long double>(inputs.AirDensityKgPerM3) / 2;

@@ -1,8 +1,8 @@
 #include "shell/rotor/rotor_window.h"
 
-#include "document/atomic_file.h"
 #include "export/csv.h"
 #include "export/widget_images.h"
+#include "files/files.h"
 #include "numbers/error.h"
 #include "shell/common/command_runner.h"
 #include "shell/common/file_dialogs.h"
@@ -365,17 +365,9 @@ bool RotorWindow::Attempt(bool byUser, const std::function<void()> &work,
   // A user's action fails as every command of the program does: through the
   // one command runner and its error box. A failure while following the
   // main window is written in this window, so no box interrupts the design.
-  if (byUser)
-    return RunCommand(this, {work});
-  try {
-    work();
-    return true;
-  } catch (const Error &e) {
-    onFailure(QString::fromStdString(e.Text()));
-  } catch (const std::exception &e) {
-    onFailure(QString::fromUtf8(e.what()));
-  }
-  return false;
+  return RunCommand(this,
+                    {.Command = work,
+                     .MessageLine = byUser ? std::function<void(const QString &)>() : onFailure});
 }
 
 RotorStudyInputs RotorWindow::ReadInputs() const {
