@@ -591,6 +591,13 @@ private:
       return FilePath(OneOf({"egriler.csv", "egriler", "yok/x.csv"}));
     case FileQuestion::RotorChartImage:
       return FilePath(OneOf({"cp.png", "cp.svg", "cp.jpg", "cp", "yok/cp.png"}));
+    case FileQuestion::BladeStl:
+    case FileQuestion::RotorStl:
+      return FilePath(OneOf({"kanat.stl", "rotor", "yok/kanat.stl"}));
+    case FileQuestion::BladeStep:
+      return FilePath(OneOf({"kanat.step", "kanat", "yok/kanat.step"}));
+    case FileQuestion::CarvingCsv:
+      return FilePath(OneOf({"oyma.csv", "oyma", "yok/oyma.csv"}));
     case FileQuestion::TemplateStations:
       return QString::fromUtf8(OneOf({"1, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100", "1", "100",
                                       "5-8", "0", "abc", "1,,2", "101", "1-100"}));
@@ -602,7 +609,8 @@ private:
     QAction *items[] = {
         Child<QAction>(*m_form, "asarmoku1"),        Child<QAction>(*m_form, "asarmkaydet1"),
         Child<QAction>(*m_form, "KanatTablosuCsv1"), Child<QAction>(*m_form, "GucEgrisiCsv1"),
-        Child<QAction>(*m_form, "GrafiklerPng1"),    Child<QAction>(*m_form, "KaliplariYazdir1")};
+        Child<QAction>(*m_form, "GrafiklerPng1"),    Child<QAction>(*m_form, "KaliplariYazdir1"),
+        Child<QAction>(*m_form, "KanatStl1"),        Child<QAction>(*m_form, "RotorStl1")};
     QAction *item = OneOf(items);
     m_detail = ": " + item->objectName().toStdString();
     item->trigger();

@@ -16,6 +16,7 @@
 #include "shell/main/sheet_tabs.h"
 #include "shell/main/table_sheet.h"
 #include "shell/rotor/rotor_window.h"
+#include "shell/view3d/blade_maker.h"
 #include "xfoil/reynolds_choice.h"
 
 #include <QCheckBox>
@@ -139,6 +140,8 @@ void TForm1::BuildMenu() {
   Analiz1->setObjectName(QStringLiteral("Analiz1"));
   RotorAnalizi1 = Analiz1->addAction(QStringLiteral("Rotor analizi (BEM)…"));
   RotorAnalizi1->setObjectName(QStringLiteral("RotorAnalizi1"));
+  // The blade's files and its 3D view: their own items at the menus' ends.
+  new BladeMaker(this, DisaAktar1, Analiz1);
   Yardm1 = menuBar()->addAction(QStringLiteral("Esintar Hakkında"));
   Yardm1->setObjectName(QStringLiteral("Yardm1"));
   EsintarHakknda1 = menuBar()->addAction(QString());
