@@ -1,9 +1,11 @@
 // The blade's files from the main window: "Dışa aktar" writes the blade
-// and the rotor as STL from the design shown, refuses a window without a
+// and the rotor as STL and the blade as STEP from the design shown, refuses a window without a
 // blade before asking for a file, and leaves nothing behind when a file
 // cannot be written.
 
 #include "shell/main/form1.h"
+
+#include "geometry/step.h"
 
 #include "support/error_boxes.h"
 #include "support/file_answers.h"
@@ -14,6 +16,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cmath>
 
 using namespace esintar;
 using namespace esintar::test;
@@ -27,7 +31,7 @@ private slots:
     QVERIFY(m_folder->isValid());
   }
   void WithoutABladeNothingIsAskedOrWritten();
-  void BladeAndRotorAreWrittenClosed();
+  void BladeRotorAndSolidAreWritten();
   void AFileThatCannotBeWrittenIsSaid();
 
 private:
@@ -42,7 +46,7 @@ QByteArray Contents(const QString &path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-const char *const kFileItems[] = {"KanatStl1", "RotorStl1"};
+const char *const kFileItems[] = {"KanatStl1", "RotorStl1", "KanatStep1"};
 
 } // namespace
 
@@ -52,6 +56,7 @@ void BladeFilesTest::WithoutABladeNothingIsAskedOrWritten() {
   FileAnswers answers;
   answers.Answers[FileQuestion::BladeStl] = Path("kanat.stl");
   answers.Answers[FileQuestion::RotorStl] = Path("rotor.stl");
+  answers.Answers[FileQuestion::BladeStep] = Path("kanat.step");
   const auto form = ShownWindow();
   for (const char *item : kFileItems)
     Child<QAction>(*form, item)->trigger();
@@ -63,12 +68,13 @@ void BladeFilesTest::WithoutABladeNothingIsAskedOrWritten() {
   QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 0);
 }
 
-void BladeFilesTest::BladeAndRotorAreWrittenClosed() {
+void BladeFilesTest::BladeRotorAndSolidAreWritten() {
   const RegionalSettingsScope turkish(',');
   ErrorBoxWatcher boxes;
   FileAnswers answers;
   answers.Answers[FileQuestion::BladeStl] = Path("kanat");
   answers.Answers[FileQuestion::RotorStl] = Path("rotor.stl");
+  answers.Answers[FileQuestion::BladeStep] = Path("kanat");
   const auto form = DesignedWindow();
   for (const char *item : kFileItems)
     Child<QAction>(*form, item)->trigger();
@@ -81,6 +87,9 @@ void BladeFilesTest::BladeAndRotorAreWrittenClosed() {
   QVERIFY(rotor.VolumeMm3 > 6 * blade.VolumeMm3);
   QVERIFY(rotor.VolumeMm3 < 6 * blade.VolumeMm3 + 0.01 * 1e9);
   QCOMPARE(blade.Highest[1], 1000.0);
+  // The STEP solid is the same blade.
+  const double stepMm3 = StepVolumeMm3(Contents(Path("kanat.step")).toStdString());
+  QVERIFY(std::abs(stepMm3 - blade.VolumeMm3) < 0.005 * blade.VolumeMm3);
 }
 
 void BladeFilesTest::AFileThatCannotBeWrittenIsSaid() {

@@ -241,7 +241,25 @@ public:
            box.Text.startsWith(QStringLiteral("Dosya \"") + folder + u'/') ||
            stations.match(box.Text).hasMatch() ||
            box.Text == QStringLiteral("Kalıplar 300 sayfadan fazlasını tutar; kanat bu kadar "
-                                      "büyükken kalıp yazdırılamaz.");
+                                      "büyükken kalıp yazdırılamaz.") ||
+           IsBladeShapeText(box.Text);
+  }
+
+  /// The texts of a blade that cannot be made into a file.
+  static bool IsBladeShapeText(const QString &text) {
+    static const QRegularExpression station(
+        QStringLiteral("^İstasyon [0-9]+: kanat genişliği sıfırdan büyük bir sayı değil; kanat "
+                       "yüzeyi oluşturulamıyor\\.$"));
+    static const QString texts[] = {
+        QStringLiteral("Kanat yok: önce \"Hesapla ve Göster\" ile bir kanat tasarlayın."),
+        QStringLiteral("Kanat modeli seçilmemiş: kesitlerin profili yok."),
+        QStringLiteral("Kökten sonra kanatta en az iki istasyon kalmalı."),
+        QStringLiteral("Kanadın bir noktası STL dosyasına yazılamayacak kadar büyük ya da sayı "
+                       "değil.")};
+    return station.match(text).hasMatch() ||
+           std::find(std::begin(texts), std::end(texts), text) != std::end(texts) ||
+           text.startsWith(QStringLiteral("Profilin çizgisinden kanat yüzeyi oluşturulamıyor: ")) ||
+           text.startsWith(QStringLiteral("Kanat STEP katısına dönüştürülemedi: "));
   }
 
   /// The texts of a failed open of the sound, as the error box shows them.
@@ -610,7 +628,8 @@ private:
         Child<QAction>(*m_form, "asarmoku1"),        Child<QAction>(*m_form, "asarmkaydet1"),
         Child<QAction>(*m_form, "KanatTablosuCsv1"), Child<QAction>(*m_form, "GucEgrisiCsv1"),
         Child<QAction>(*m_form, "GrafiklerPng1"),    Child<QAction>(*m_form, "KaliplariYazdir1"),
-        Child<QAction>(*m_form, "KanatStl1"),        Child<QAction>(*m_form, "RotorStl1")};
+        Child<QAction>(*m_form, "KanatStl1"),        Child<QAction>(*m_form, "RotorStl1"),
+        Child<QAction>(*m_form, "KanatStep1")};
     QAction *item = OneOf(items);
     m_detail = ": " + item->objectName().toStdString();
     item->trigger();

@@ -1,6 +1,7 @@
 #include "shell/view3d/blade_maker.h"
 
 #include "document/atomic_file.h"
+#include "geometry/step.h"
 #include "geometry/stl.h"
 #include "shell/common/command_runner.h"
 #include "shell/common/file_dialogs.h"
@@ -19,6 +20,9 @@ BladeMaker::BladeMaker(TForm1 *window, QMenu *exports, QMenu *analysis)
   QAction *rotorStl = exports->addAction(QStringLiteral("Rotor (STL)…"));
   rotorStl->setObjectName(QStringLiteral("RotorStl1"));
   connect(rotorStl, &QAction::triggered, this, &BladeMaker::SaveRotorStl);
+  QAction *bladeStep = exports->addAction(QStringLiteral("Kanat (STEP)…"));
+  bladeStep->setObjectName(QStringLiteral("KanatStep1"));
+  connect(bladeStep, &QAction::triggered, this, &BladeMaker::SaveBladeStep);
   (void)analysis;
 }
 
@@ -56,6 +60,21 @@ void BladeMaker::SaveStl(bool rotor) {
                const std::string bytes =
                    BinaryStl(mesh, rotor ? "Esintar rotor, mm" : "Esintar blade, mm");
                WriteTextAtomically(path, bytes, [&](const QString &reason) {
+                 return FileNotWrittenText(path, reason);
+               });
+             }});
+}
+
+void BladeMaker::SaveBladeStep() {
+  BladeLoft loft;
+  if (!RunCommand(m_window, {.Command = [&] { loft = Loft(); }}))
+    return;
+  const QString path = AskFileName(m_window, FileQuestion::BladeStep, QStringLiteral("kanat.step"));
+  if (path.isEmpty())
+    return;
+  RunCommand(m_window, {.Command = [&] {
+               const StepSolid solid = BladeStep(loft);
+               WriteTextAtomically(path, solid.Text, [&](const QString &reason) {
                  return FileNotWrittenText(path, reason);
                });
              }});

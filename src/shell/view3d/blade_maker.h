@@ -34,6 +34,7 @@ public:
 
   void SaveBladeStl();
   void SaveRotorStl();
+  void SaveBladeStep();
   /// "Kanat 3B (3D view)…": opens the one 3D view, or raises it.
   void ShowView();
 
