@@ -1,12 +1,10 @@
 #include "document/design_document.h"
 
-#include "document/atomic_file.h"
-
+#include "airfoil/airfoil_files.h"
 #include "document/json.h"
+#include "files/files.h"
 #include "numbers/error.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QString>
 
 #include <charconv>
@@ -20,6 +18,8 @@ namespace {
 
 using json::Kind;
 using json::Value;
+
+constexpr const char *kTooLargeText = "dosya 1 MiB'den büyük";
 
 constexpr std::string_view kDefaultTexts[] = {"5", "1", "8", "6", "10", "8", "0", "1500", "10000"};
 
@@ -256,6 +256,14 @@ OwnAirfoil ReadAirfoil(const Checker &check, const Value &object) {
                               check.Double(point.Items[1], at + "[1]"),
                               check.Double(point.Items[2], at + "[2]")});
     }
+    // Refused as the airfoil's files and the dialog refuse it, before any
+    // table or curve is built from it.
+    if (const auto fault = FindPolarFault(polar))
+      check.Fail("\"" +
+                 (fault->Point == PolarFault::kWholePolar
+                      ? where
+                      : where + ".points[" + std::to_string(fault->Point) + "]") +
+                 "\" " + fault->Text);
     airfoil.Polars.push_back(std::move(polar));
   }
   return airfoil;
@@ -369,7 +377,7 @@ std::string DesignDocumentText(const DesignDocument &document) {
 DesignDocument ParseDesignDocument(std::string_view text, const std::string &fileName) {
   const Checker check(fileName);
   if (text.size() > kMaxDesignFileSize)
-    check.Fail("dosya 1 MiB'den büyük");
+    check.Fail(kTooLargeText);
   Value root;
   try {
     root = json::Parse(text);
@@ -474,21 +482,13 @@ void SaveDesignDocument(const DesignDocument &document, const QString &path) {
 
 DesignDocument OpenDesignDocument(const QString &path) {
   const std::string name = path.toStdString();
-  // A FIFO would hold the window until something writes to it, and a device
-  // has no end: only regular files are read.
-  const QFileInfo info(path);
-  if (info.exists() && !info.isFile())
-    throw Error("Tasarım dosyası \"" + name + "\" açılamadı: düzenli bir dosya değil");
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    throw Error("Tasarım dosyası \"" + name + "\" açılamadı: " + file.errorString().toStdString());
-  // One byte more than the limit tells a file that is too large without
-  // reading all of it.
-  const QByteArray bytes = file.read(static_cast<qint64>(kMaxDesignFileSize) + 1);
-  if (file.error() != QFileDevice::NoError)
-    throw Error("Tasarım dosyası \"" + name + "\" açılamadı: " + file.errorString().toStdString());
+  const FileBytes read = ReadRegularFile(path, static_cast<qint64>(kMaxDesignFileSize));
+  if (read.Fault == ReadFault::TooLarge)
+    Checker(name).Fail(kTooLargeText);
+  if (!read)
+    Checker(name).Fail(ReadFaultText(read).toStdString());
   return ParseDesignDocument(
-      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), name);
+      std::string_view(read.Bytes.constData(), static_cast<std::size_t>(read.Bytes.size())), name);
 }
 
 void RewriteSeparator(DesignDocument &document, char separator) {

@@ -5,12 +5,12 @@
 #include "numbers/numbers.h"
 #include "shell/about/form2.h"
 #include "shell/airfoil/airfoil_dialog.h"
-#include "shell/common/accessibility.h"
 #include "shell/common/command_runner.h"
 #include "shell/common/image_control.h"
 #include "shell/common/regional_settings.h"
 #include "shell/common/window_font.h"
 #include "shell/main/design_sheet.h"
+#include "shell/main/form1_accessibility.h"
 #include "shell/main/hidden_sheets.h"
 #include "shell/main/power_sheet.h"
 #include "shell/main/sheet_tabs.h"
@@ -104,14 +104,10 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
   move(80, 74);
 
   FormCreate();
-  ApplyAccessibility(this);
+  NameMainWindow(this);
 }
 
-TForm1::~TForm1() {
-  // The tables that model 4 reads belong to the window that loaded them.
-  if (m_own)
-    UseOwnPolarTables(nullptr);
-}
+TForm1::~TForm1() = default;
 
 void TForm1::BuildMenu() {
   Dosya1 = menuBar()->addMenu(QStringLiteral("Dosya"));
@@ -207,9 +203,12 @@ void TForm1::SetLoadedAirfoil(std::optional<OwnAirfoil> airfoil) {
                                                             QString::fromStdString(m_own->Name) +
                                                             QStringLiteral(")")
                                                       : entry);
-  // Until the next design picks again, the polar nearest the design that the
-  // fields describe now.
-  UseDesignPolar(LoadedAirfoil(), DesignFieldsOfControls());
+  // For a record shaped with another model, model 4's sweeps read the polar
+  // nearest the design that the fields describe now; a record shaped with an
+  // own airfoil keeps its own polar.
+  DesignFields fields = DesignFieldsOfControls();
+  fields.Model = kOwnDesign;
+  m_ownPolar = DesignPolar(fields).Own;
   emit AirfoilChanged();
 }
 
@@ -224,7 +223,6 @@ void TForm1::KanatProfili1Click() {
                                                           value(TabSheet2->Edit13->text())),
                                    LoadedAirfoil(), this);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
-  ApplyAccessibility(dialog);
   connect(dialog, &QDialog::accepted, this,
           [this, dialog] { SetLoadedAirfoil(dialog->Airfoil()); });
   dialog->open();
@@ -233,6 +231,7 @@ void TForm1::KanatProfili1Click() {
 SweepFields TForm1::SweepFieldsOfControls() const {
   SweepFields fields;
   fields.Model = ChosenModel();
+  fields.Own = m_design.Polar.Own ? m_design.Polar.Own : m_ownPolar;
   fields.BladeCount = TabSheet1->Edit4->text().toStdString();
   TabSheet2->ReadInto(fields);
   return fields;
@@ -283,10 +282,6 @@ void TForm1::ScrollBar2Change() {
 }
 
 void TForm1::Button2Click() {
-  // Without an own airfoil, model 4 has no tables here, whatever another
-  // window loaded.
-  if (!m_own)
-    UseOwnPolarTables(nullptr);
   const bool finished =
       RunCommand(this, {.Command =
                             [this] {
@@ -303,8 +298,6 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::Image4MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
-  if (!m_own)
-    UseOwnPolarTables(nullptr);
   // Every button does the same, whatever the shift state.
   const bool finished = RunCommand(this, {.Command =
                                               [this, x, y] {
@@ -334,7 +327,6 @@ void TForm1::RotorAnalizi1Click() {
   if (!m_rotorWindow) {
     // A window of its own, owned by the main window, so that it closes with it.
     m_rotorWindow = new RotorWindow(this);
-    ApplyAccessibility(m_rotorWindow);
     connect(m_rotorWindow, &RotorWindow::GammaRequested, this,
             [this](const QString &text) { TabSheet2->Edit13->setText(text); });
     ShowSavedRotorFields();

@@ -1,6 +1,6 @@
 #include "shell/view3d/blade_maker.h"
 
-#include "document/atomic_file.h"
+#include "files/files.h"
 #include "geometry/step.h"
 #include "geometry/stl.h"
 #include "shell/common/command_runner.h"
