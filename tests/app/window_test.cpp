@@ -159,7 +159,7 @@ void WindowTest::MenuItems() {
   QCOMPARE(items[5], Child<QAction>(*form, "k1"));
   QCOMPARE(items[5]->text(), QStringLiteral("Çıkış"));
   const auto exports = Child<QMenu>(*form, "DisaAktar1")->actions();
-  QCOMPARE(exports.size(), 6);
+  QCOMPARE(exports.size(), 7);
   QCOMPARE(exports[0], Child<QAction>(*form, "KanatTablosuCsv1"));
   QCOMPARE(exports[0]->text(), QStringLiteral("Kanat tablosu (CSV)…"));
   QCOMPARE(exports[1], Child<QAction>(*form, "GucEgrisiCsv1"));
@@ -169,8 +169,9 @@ void WindowTest::MenuItems() {
   // The blade's files for making it follow.
   const char *const made[][2] = {{"KanatStl1", "Kanat (STL)…"},
                                  {"RotorStl1", "Rotor (STL)…"},
-                                 {"KanatStep1", "Kanat (STEP)…"}};
-  for (int i = 0; i < 3; ++i) {
+                                 {"KanatStep1", "Kanat (STEP)…"},
+                                 {"OymaTablosuCsv1", "Oyma tablosu (CSV)…"}};
+  for (int i = 0; i < 4; ++i) {
     QCOMPARE(exports[3 + i], Child<QAction>(*form, made[i][0]));
     QCOMPARE(exports[3 + i]->text(), QString::fromUtf8(made[i][1]));
   }

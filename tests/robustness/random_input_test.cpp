@@ -629,7 +629,7 @@ private:
         Child<QAction>(*m_form, "KanatTablosuCsv1"), Child<QAction>(*m_form, "GucEgrisiCsv1"),
         Child<QAction>(*m_form, "GrafiklerPng1"),    Child<QAction>(*m_form, "KaliplariYazdir1"),
         Child<QAction>(*m_form, "KanatStl1"),        Child<QAction>(*m_form, "RotorStl1"),
-        Child<QAction>(*m_form, "KanatStep1")};
+        Child<QAction>(*m_form, "KanatStep1"),       Child<QAction>(*m_form, "OymaTablosuCsv1")};
     QAction *item = OneOf(items);
     m_detail = ": " + item->objectName().toStdString();
     item->trigger();

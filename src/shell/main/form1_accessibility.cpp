@@ -128,6 +128,8 @@ const AccessibleText kForm1MenuItems[] = {
     {"KanatStl1", "Kanat (STL)…", "one blade as an STL mesh in millimetres, for a 3D printer"},
     {"RotorStl1", "Rotor (STL)…", "the whole rotor, its blades and a hub, as an STL mesh"},
     {"KanatStep1", "Kanat (STEP)…", "one blade as a STEP solid for CAD"},
+    {"OymaTablosuCsv1", "Oyma tablosu (CSV)…",
+     "the carving table: each station's chord, blade angle, thickness and edge depths in a plank"},
     {"KaliplariYazdir1", "Kalıpları yazdır (PDF)…", "full-size blade templates to print, as PDF"},
     {"KanatProfili1", "Kanat profili…",
      "your own airfoil: its section, and its polars from XFoil or files"},

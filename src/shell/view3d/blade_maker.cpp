@@ -1,8 +1,11 @@
 #include "shell/view3d/blade_maker.h"
 
+#include "export/csv.h"
 #include "files/files.h"
+#include "geometry/carving.h"
 #include "geometry/step.h"
 #include "geometry/stl.h"
+#include "numbers/numbers.h"
 #include "shell/common/command_runner.h"
 #include "shell/common/file_dialogs.h"
 #include "shell/main/form1.h"
@@ -23,6 +26,9 @@ BladeMaker::BladeMaker(TForm1 *window, QMenu *exports, QMenu *analysis)
   QAction *bladeStep = exports->addAction(QStringLiteral("Kanat (STEP)…"));
   bladeStep->setObjectName(QStringLiteral("KanatStep1"));
   connect(bladeStep, &QAction::triggered, this, &BladeMaker::SaveBladeStep);
+  QAction *carving = exports->addAction(QStringLiteral("Oyma tablosu (CSV)…"));
+  carving->setObjectName(QStringLiteral("OymaTablosuCsv1"));
+  connect(carving, &QAction::triggered, this, &BladeMaker::SaveCarvingCsv);
   (void)analysis;
 }
 
@@ -77,6 +83,19 @@ void BladeMaker::SaveBladeStep() {
                WriteTextAtomically(path, solid.Text, [&](const QString &reason) {
                  return FileNotWrittenText(path, reason);
                });
+             }});
+}
+
+void BladeMaker::SaveCarvingCsv() {
+  BladeLoft loft;
+  if (!RunCommand(m_window, {.Command = [&] { loft = Loft(); }}))
+    return;
+  const QString path =
+      AskFileName(m_window, FileQuestion::CarvingCsv, QStringLiteral("oyma-tablosu.csv"));
+  if (path.isEmpty())
+    return;
+  RunCommand(m_window, {.Command = [&] {
+               SaveTextFile(path, CarvingCsv(CarvingOf(loft), DecimalSeparator()));
              }});
 }
 

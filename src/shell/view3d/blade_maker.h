@@ -35,6 +35,7 @@ public:
   void SaveBladeStl();
   void SaveRotorStl();
   void SaveBladeStep();
+  void SaveCarvingCsv();
   /// "Kanat 3B (3D view)…": opens the one 3D view, or raises it.
   void ShowView();
 
