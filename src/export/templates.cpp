@@ -490,7 +490,7 @@ void PaintCarvingPage(MmPainter &p, const CarvingPageContents &contents, char se
                   Fixed(table.PlankThicknessMm, 1, separator)),
          7);
   y += 6;
-  const double columns[] = {kContentLeft, 30, 52, 74, 98, 122, 150};
+  const double columns[] = {kContentLeft, 30, 52, 72, 92, 115, 158};
   const QString headings[] = {QStringLiteral("istasyon"),
                               QStringLiteral("yarıçap mm"),
                               QStringLiteral("veter mm"),
@@ -501,8 +501,8 @@ void PaintCarvingPage(MmPainter &p, const CarvingPageContents &contents, char se
   for (int c = 0; c < 7; ++c)
     p.Text(QPointF(columns[c], y), headings[c], 6.5, true);
   // Rows small enough for every station of a blade on one page.
-  const double rowHeight =
-      std::min(3.2, (kContentBottom - y - 2) / std::max<double>(1.0, table.Rows.size()));
+  const double rowHeight = std::min(3.2, (kContentBottom - y - 2) /
+                                             std::max(1.0, static_cast<double>(table.Rows.size())));
   const double size = std::min(6.5, rowHeight * 2.2);
   for (const CarvingRow &row : table.Rows) {
     y += rowHeight;

@@ -1,5 +1,6 @@
 // The blade's files from the main window: "Dışa aktar" writes the blade
-// and the rotor as STL and the blade as STEP from the design shown, refuses a window without a
+// and the rotor as STL, the blade as STEP and its carving table from the
+// design shown, refuses a window without a
 // blade before asking for a file, and leaves nothing behind when a file
 // cannot be written.
 
@@ -46,7 +47,7 @@ QByteArray Contents(const QString &path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-const char *const kFileItems[] = {"KanatStl1", "RotorStl1", "KanatStep1"};
+const char *const kFileItems[] = {"KanatStl1", "RotorStl1", "KanatStep1", "OymaTablosuCsv1"};
 
 } // namespace
 
@@ -57,6 +58,7 @@ void BladeFilesTest::WithoutABladeNothingIsAskedOrWritten() {
   answers.Answers[FileQuestion::BladeStl] = Path("kanat.stl");
   answers.Answers[FileQuestion::RotorStl] = Path("rotor.stl");
   answers.Answers[FileQuestion::BladeStep] = Path("kanat.step");
+  answers.Answers[FileQuestion::CarvingCsv] = Path("oyma.csv");
   const auto form = ShownWindow();
   for (const char *item : kFileItems)
     Child<QAction>(*form, item)->trigger();
@@ -75,6 +77,7 @@ void BladeFilesTest::BladeRotorAndSolidAreWritten() {
   answers.Answers[FileQuestion::BladeStl] = Path("kanat");
   answers.Answers[FileQuestion::RotorStl] = Path("rotor.stl");
   answers.Answers[FileQuestion::BladeStep] = Path("kanat");
+  answers.Answers[FileQuestion::CarvingCsv] = Path("oyma");
   const auto form = DesignedWindow();
   for (const char *item : kFileItems)
     Child<QAction>(*form, item)->trigger();
@@ -90,6 +93,18 @@ void BladeFilesTest::BladeRotorAndSolidAreWritten() {
   // The STEP solid is the same blade.
   const double stepMm3 = StepVolumeMm3(Contents(Path("kanat.step")).toStdString());
   QVERIFY(std::abs(stepMm3 - blade.VolumeMm3) < 0.005 * blade.VolumeMm3);
+  // The carving table under the user's separator: ";" between fields, ","
+  // in numbers; stations 20 to 100 beyond the root, the plank 900 mm long.
+  const QStringList lines = QString::fromUtf8(Contents(Path("oyma.csv")))
+                                .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  QCOMPARE(lines.size(), 82);
+  QCOMPARE(lines[0], QStringLiteral("istasyon;yarıçap (mm);veter (mm);kanat açısı (derece, rotor "
+                                    "düzleminden);kalınlık (mm);hücum kenarı derinliği (mm);firar "
+                                    "kenarı derinliği (mm);tahta boyu (mm);tahta eni (mm);tahta "
+                                    "kalınlığı (mm)"));
+  QVERIFY2(lines[1].startsWith(QStringLiteral("20;200;104,4;")), qPrintable(lines[1]));
+  QCOMPARE(lines[1].split(u';')[7], QStringLiteral("900"));
+  QVERIFY2(lines[81].startsWith(QStringLiteral("100;1000;")), qPrintable(lines[81]));
 }
 
 void BladeFilesTest::AFileThatCannotBeWrittenIsSaid() {
