@@ -10,6 +10,9 @@
 
 #include <QWidget>
 
+#include <memory>
+
+class QCheckBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -58,6 +61,7 @@ public:
 
 private:
   QLineSeries *m_cp, *m_betz, *m_glauert, *m_simple, *m_design, *m_picked;
+  std::unique_ptr<PartedCurve> m_slowingDown;
   ComparedSeries m_compared;
 };
 
@@ -73,6 +77,7 @@ public:
 
 private:
   QLineSeries *m_ct, *m_picked;
+  std::unique_ptr<PartedCurve> m_slowingDown;
 };
 
 /// "Güç ve tork": power and the rotor's torque over rotor speed, on two
@@ -105,6 +110,8 @@ public:
 private:
   RotorChartView *m_induction, *m_attack, *m_liftDrag, *m_reynolds;
   QLineSeries *m_axial, *m_tangential, *m_attackSeries, *m_liftDragSeries, *m_reynoldsSeries;
+  /// The slowing-down branch's a and α at the stations with several solutions.
+  std::unique_ptr<PartedCurve> m_slowingAxial, m_slowingAttack;
   QLabel *m_totals;
 };
 
@@ -122,6 +129,8 @@ private:
 
   VelocityTriangle *m_triangle;
   QSlider *m_station;
+  QCheckBox *m_slowingDown;
+  QLabel *m_branches;
   QLabel *m_label;
   std::optional<RotorStudyInputs> m_inputs;
   std::optional<RotorStudyResult> m_result;
