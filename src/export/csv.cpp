@@ -39,6 +39,10 @@ std::string HeadingCell(const std::string &heading, char delimiter) {
 
 } // namespace
 
+std::string CsvTextCell(const std::string &text, char delimiter) {
+  return HeadingCell(text, delimiter);
+}
+
 char CsvDelimiter(char decimalSeparator) { return decimalSeparator == ',' ? ';' : ','; }
 
 std::string ColumnsCsv(const std::vector<CsvColumn> &columns, char decimalSeparator) {

@@ -31,6 +31,10 @@ char CsvDelimiter(char decimalSeparator);
 /// quote or a line break.
 std::string ColumnsCsv(const std::vector<CsvColumn> &columns, char decimalSeparator);
 
+/// A text cell as ColumnsCsv writes a heading: quoted when it holds the
+/// delimiter, a quote or a line break.
+std::string CsvTextCell(const std::string &text, char delimiter);
+
 /// "Kanat tablosu (CSV)…": station number, radius (m), blade angle (degrees
 /// from the wind direction) and chord (m) of stations 1 to 100.
 std::string BladeTableCsv(const BladeDesign &design, char decimalSeparator);

@@ -30,7 +30,8 @@ packaged=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print substr($6, 3)}' | sort)
 $(diff <(echo "$installed") <(echo "$packaged") || true)"
 
 # What a student's machine needs, whatever else is added later.
-for needed in usr/bin/esintar usr/share/esintar/pencereden.wav \
+for needed in usr/bin/esintar usr/bin/esintar-cli usr/share/man/man1/esintar-cli.1.gz \
+  usr/share/esintar/pencereden.wav \
   usr/share/applications/esintar.desktop usr/share/icons/hicolor/scalable/apps/esintar.svg \
   usr/share/icons/hicolor/128x128/apps/esintar.png usr/share/man/man1/esintar.1.gz \
   usr/share/doc/esintar/copyright usr/share/doc/esintar/changelog.gz; do
