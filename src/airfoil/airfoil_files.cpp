@@ -31,7 +31,7 @@ std::string_view Trim(std::string_view text) {
 
 std::vector<Line> SplitLines(std::string_view text, const std::string &fileName) {
   if (text.size() > kMaximumAirfoilFileSize)
-    throw Error(fileName + ": dosya çok büyük (file too large), en çok 1 MiB");
+    throw Error(AirfoilFileTooLargeText(fileName));
   std::vector<Line> lines;
   int number = 1;
   while (true) {
@@ -469,6 +469,10 @@ ReynoldsPolar ReadCsvPolarFile(std::string_view text, const std::string &fileNam
   }
   CheckPolar(read.Polar, read.Lines, fileName, read.LastLine);
   return read.Polar;
+}
+
+std::string AirfoilFileTooLargeText(const std::string &fileName) {
+  return fileName + ": dosya çok büyük (file too large), en çok 1 MiB";
 }
 
 } // namespace esintar

@@ -24,6 +24,8 @@ struct AirfoilOutline {
 inline constexpr std::size_t kMinimumOutlinePoints = 10;
 /// The largest file the readers take, bytes.
 inline constexpr std::size_t kMaximumAirfoilFileSize = 1 << 20;
+/// The readers' text of a file larger than kMaximumAirfoilFileSize.
+std::string AirfoilFileTooLargeText(const std::string &fileName);
 
 /// Reads a ".dat" outline, Selig (a name line, then x y rows in Selig order)
 /// or Lednicer (a name line, the point counts of the upper and the lower side,

@@ -1,12 +1,9 @@
 #include "document/design_document.h"
 
-#include "document/atomic_file.h"
-
 #include "document/json.h"
+#include "files/files.h"
 #include "numbers/error.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QString>
 
 #include <charconv>
@@ -20,6 +17,8 @@ namespace {
 
 using json::Kind;
 using json::Value;
+
+constexpr const char *kTooLargeText = "dosya 1 MiB'den büyük";
 
 constexpr std::string_view kDefaultTexts[] = {"5", "1", "8", "6", "10", "8", "0", "1500", "10000"};
 
@@ -369,7 +368,7 @@ std::string DesignDocumentText(const DesignDocument &document) {
 DesignDocument ParseDesignDocument(std::string_view text, const std::string &fileName) {
   const Checker check(fileName);
   if (text.size() > kMaxDesignFileSize)
-    check.Fail("dosya 1 MiB'den büyük");
+    check.Fail(kTooLargeText);
   Value root;
   try {
     root = json::Parse(text);
@@ -474,21 +473,13 @@ void SaveDesignDocument(const DesignDocument &document, const QString &path) {
 
 DesignDocument OpenDesignDocument(const QString &path) {
   const std::string name = path.toStdString();
-  // A FIFO would hold the window until something writes to it, and a device
-  // has no end: only regular files are read.
-  const QFileInfo info(path);
-  if (info.exists() && !info.isFile())
-    throw Error("Tasarım dosyası \"" + name + "\" açılamadı: düzenli bir dosya değil");
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    throw Error("Tasarım dosyası \"" + name + "\" açılamadı: " + file.errorString().toStdString());
-  // One byte more than the limit tells a file that is too large without
-  // reading all of it.
-  const QByteArray bytes = file.read(static_cast<qint64>(kMaxDesignFileSize) + 1);
-  if (file.error() != QFileDevice::NoError)
-    throw Error("Tasarım dosyası \"" + name + "\" açılamadı: " + file.errorString().toStdString());
+  const FileBytes read = ReadRegularFile(path, static_cast<qint64>(kMaxDesignFileSize));
+  if (read.Fault == ReadFault::TooLarge)
+    Checker(name).Fail(kTooLargeText);
+  if (!read)
+    Checker(name).Fail(ReadFaultText(read).toStdString());
   return ParseDesignDocument(
-      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), name);
+      std::string_view(read.Bytes.constData(), static_cast<std::size_t>(read.Bytes.size())), name);
 }
 
 void RewriteSeparator(DesignDocument &document, char separator) {

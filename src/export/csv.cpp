@@ -1,6 +1,6 @@
 #include "export/csv.h"
 
-#include "document/atomic_file.h"
+#include "files/files.h"
 
 #include "numbers/error.h"
 

@@ -1,6 +1,6 @@
 #include "export/images.h"
 
-#include "document/atomic_file.h"
+#include "files/files.h"
 
 #include "canvas/surface.h"
 #include "numbers/error.h"

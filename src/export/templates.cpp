@@ -1,6 +1,6 @@
 #include "export/templates.h"
 
-#include "document/atomic_file.h"
+#include "files/files.h"
 
 #include "airfoil/airfoil.h"
 #include "numbers/error.h"

@@ -1,6 +1,6 @@
 #include "export/widget_images.h"
 
-#include "document/atomic_file.h"
+#include "files/files.h"
 
 #include "export/images.h"
 #include "numbers/error.h"

@@ -2,9 +2,11 @@
 
 #include "shell/about/form2.h"
 #include "shell/common/command_line.h"
+#include "shell/common/qt_translations.h"
 #include "shell/main/form1.h"
 
 #include <QApplication>
+#include <QLocale>
 
 int main(int argc, char **argv) {
   // Help, version, wrong arguments and a missing display are answered before
@@ -15,6 +17,8 @@ int main(int argc, char **argv) {
     return *status;
 
   QApplication application(argc, argv);
+  // Qt's own dialogs (files, the buttons of the boxes) speak the user's language.
+  esintar::InstallQtTranslations(QLocale::system());
   esintar::TForm1 form1;
   esintar::TForm2 form2;
   form1.SetAboutDialog(&form2);

@@ -1,6 +1,7 @@
 #include "xfoil/xfoil_runner.h"
 
 #include "airfoil/airfoil_files.h"
+#include "files/files.h"
 #include "numbers/error.h"
 #include "numbers/numbers.h"
 
@@ -327,18 +328,27 @@ void XfoilRunner::ProcessFinished(int exitCode, QProcess::ExitStatus status) {
                                                               : QString::number(exitCode));
 
   ReynoldsPolar polar{reynolds, {}};
-  QFile file(m_folder->filePath(QStringLiteral("polar%1.txt").arg(m_index + 1)));
-  if (file.open(QIODevice::ReadOnly)) {
-    const QByteArray text = file.read(static_cast<qint64>(kMaximumAirfoilFileSize) + 1);
+  // XFoil writes the polar file; whatever stands under its name is read only
+  // as a regular file, so that a FIFO cannot hold the window.
+  const QString polarPath = m_folder->filePath(QStringLiteral("polar%1.txt").arg(m_index + 1));
+  const FileBytes read = ReadRegularFile(polarPath, static_cast<qint64>(kMaximumAirfoilFileSize));
+  if (read) {
     try {
       polar = ReadXfoilPolarRows(
-          std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
-          file.fileName().toStdString());
+          std::string_view(read.Bytes.constData(), static_cast<std::size_t>(read.Bytes.size())),
+          polarPath.toStdString());
       polar.Reynolds = reynolds;
     } catch (const Error &error) {
       m_outcome.Notes << QStringLiteral("%1: XFoil'in kutbu okunamadı: %2")
                              .arg(which, QString::fromStdString(error.Text()));
     }
+  } else if (read.Fault != ReadFault::NotFound) {
+    m_outcome.Notes << QStringLiteral("%1: XFoil'in kutbu okunamadı: %2")
+                           .arg(which,
+                                read.Fault == ReadFault::TooLarge
+                                    ? QString::fromStdString(
+                                          AirfoilFileTooLargeText(polarPath.toStdString()))
+                                    : polarPath + QStringLiteral(": ") + ReadFaultText(read));
   }
   std::stable_sort(polar.Points.begin(), polar.Points.end(),
                    [](const PolarPoint &a, const PolarPoint &b) { return a.Alpha < b.Alpha; });

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,6 +21,10 @@
 #include <QTest>
 
 #include <optional>
+#include <utility>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace esintar;
 
@@ -120,6 +125,46 @@ private slots:
     QTest::mouseClick(Child<QPushButton>(dialog, "coordinateFileButton"), Qt::LeftButton);
     QVERIFY(Text(dialog, "errorLabel")
                 .startsWith(QStringLiteral("yok.dat: açılamadı (cannot open): ")));
+  }
+
+  void onlyRegularFilesWithinTheLimitAreRead_data() {
+    QTest::addColumn<QString>("button");
+    for (const char *button : {"coordinateFileButton", "importButton"}) {
+      QTest::addRow("%s", button) << QString::fromLatin1(button);
+    }
+  }
+
+  // A FIFO without a writer would block an ordinary open, and the window with
+  // it; a device has no end.
+  void onlyRegularFilesWithinTheLimitAreRead() {
+    QFETCH(QString, button);
+    QTemporaryDir folder;
+    QString chosen;
+    AirfoilDialog::SetFileChooser(
+        [&](QWidget *, const QString &, const QString &) { return chosen; });
+    AirfoilDialog dialog({1e5});
+    QTest::mouseClick(Child<QPushButton>(dialog, "nacaButton"), Qt::LeftButton);
+    const QString outline = Text(dialog, "outlineLabel");
+    const QString fifo = folder.filePath(QStringLiteral("boru.dat"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    const QString zero = folder.filePath(QStringLiteral("sıfır.dat"));
+    QVERIFY(::symlink("/dev/zero", QFile::encodeName(zero).constData()) == 0);
+    const QString large =
+        WriteFile(folder, QStringLiteral("büyük.dat"), QByteArray((1 << 20) + 1, ' '));
+    const QString notRegular = QStringLiteral(": açılamadı (cannot open): düzenli bir dosya değil");
+    const std::pair<QString, QString> cases[] = {
+        {fifo, QStringLiteral("boru.dat") + notRegular},
+        {zero, QStringLiteral("sıfır.dat") + notRegular},
+        {folder.path(), QFileInfo(folder.path()).fileName() + notRegular},
+        {large, QStringLiteral("büyük.dat: dosya çok büyük (file too large), en çok 1 MiB")},
+    };
+    for (const auto &[path, error] : cases) {
+      chosen = path;
+      QTest::mouseClick(Child<QPushButton>(dialog, qPrintable(button)), Qt::LeftButton);
+      QCOMPARE(Text(dialog, "errorLabel"), error);
+      QCOMPARE(Text(dialog, "outlineLabel"), outline);
+      QVERIFY(dialog.Airfoil().Polars.empty());
+    }
   }
 
   void polarsFromXfoilWithTheProgressBarMoving() {

@@ -34,6 +34,8 @@ private slots:
 
   void FailuresBecomeErrorBoxes_data();
   void FailuresBecomeErrorBoxes();
+  void FailuresOnTheMessageLineOrAsNotices_data();
+  void FailuresOnTheMessageLineOrAsNotices();
   void StateShownAndSurfacesRepaintedBeforeTheBox();
   void ScrollBarsNotHeldAreLeftAlone();
   void DesignChangedAfterEachFinishedDesignOrTableCommand();
@@ -78,6 +80,49 @@ void CommandRunnerTest::FailuresBecomeErrorBoxes() {
   QCOMPARE(boxes.Boxes().front().Text, shown);
   QCOMPARE(boxes.Boxes().front().Title, QStringLiteral("command_runner_test"));
   QCOMPARE(boxes.Boxes().front().Icon, QMessageBox::Critical);
+}
+
+void CommandRunnerTest::FailuresOnTheMessageLineOrAsNotices_data() {
+  QTest::addColumn<std::function<void()>>("command");
+  QTest::addColumn<bool>("onTheLine");
+  QTest::addColumn<QString>("shown");
+  QTest::addColumn<int>("icon");
+  const std::function<void()> error = [] { throw Error("Floating point overflow"); };
+  const std::function<void()> notice = [] { throw Notice("Önce bir eğri çizin"); };
+  const std::function<void()> other = [] { throw std::out_of_range("vector::_M_range_check"); };
+  // The line shows the text as it is; a box adds its full stop.
+  QTest::newRow("error on the line")
+      << error << true << QStringLiteral("Floating point overflow") << int(QMessageBox::NoIcon);
+  QTest::newRow("notice on the line")
+      << notice << true << QStringLiteral("Önce bir eğri çizin") << int(QMessageBox::NoIcon);
+  QTest::newRow("other exception on the line")
+      << other << true << QStringLiteral("vector::_M_range_check") << int(QMessageBox::NoIcon);
+  QTest::newRow("notice in a box")
+      << notice << false << QStringLiteral("Önce bir eğri çizin.") << int(QMessageBox::Information);
+}
+
+void CommandRunnerTest::FailuresOnTheMessageLineOrAsNotices() {
+  QFETCH(std::function<void()>, command);
+  QFETCH(bool, onTheLine);
+  QFETCH(QString, shown);
+  QFETCH(int, icon);
+  QWidget window;
+  window.show();
+  ErrorBoxWatcher boxes;
+  QStringList line;
+  CommandRun run{.Command = command};
+  if (onTheLine)
+    run.MessageLine = [&line](const QString &text) { line << text; };
+  QCOMPARE(RunCommand(&window, run), false);
+  if (onTheLine) {
+    QVERIFY(boxes.Boxes().empty());
+    QCOMPARE(line, QStringList{shown});
+    return;
+  }
+  QCOMPARE(boxes.Boxes().size(), std::size_t{1});
+  QCOMPARE(boxes.Boxes().front().Text, shown);
+  QCOMPARE(boxes.Boxes().front().Title, QStringLiteral("command_runner_test"));
+  QCOMPARE(int(boxes.Boxes().front().Icon), icon);
 }
 
 void CommandRunnerTest::StateShownAndSurfacesRepaintedBeforeTheBox() {

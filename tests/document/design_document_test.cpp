@@ -259,9 +259,32 @@ TEST(DesignFileTest, OnlyRegularFilesAreRead) {
   ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
   const QString link = folder.filePath(QStringLiteral("sıfır.esintar"));
   ASSERT_EQ(::symlink("/dev/zero", link.toLocal8Bit().constData()), 0);
-  for (const QString &path : {fifo, link, folder.path()})
+  for (const QString &path : {fifo, link, folder.path()}) {
     EXPECT_EQ(test::ErrorText([&] { (void)OpenDesignDocument(path); }),
               "Tasarım dosyası \"" + path.toStdString() + "\" açılamadı: düzenli bir dosya değil");
+    // Saving onto them would replace a FIFO or a device by a file.
+    EXPECT_EQ(test::ErrorText([&] { SaveDesignDocument(DefaultDesignDocument(','), path); }),
+              "Tasarım dosyası \"" + path.toStdString() +
+                  "\" kaydedilemedi: düzenli bir dosya değil");
+  }
+  struct stat status {};
+  ASSERT_EQ(::lstat(fifo.toLocal8Bit().constData(), &status), 0);
+  EXPECT_TRUE(S_ISFIFO(status.st_mode));
+  ASSERT_EQ(::lstat(link.toLocal8Bit().constData(), &status), 0);
+  EXPECT_TRUE(S_ISLNK(status.st_mode));
+  // A file at the limit is read, one byte more is refused unread.
+  const QString large = folder.filePath(QStringLiteral("büyük.esintar"));
+  SaveDesignDocument(DefaultDesignDocument(','), large);
+  QFile pad(large);
+  ASSERT_TRUE(pad.open(QIODevice::Append));
+  pad.write(QByteArray(static_cast<qsizetype>(kMaxDesignFileSize) - pad.size(), ' '));
+  pad.close();
+  EXPECT_EQ(OpenDesignDocument(large).Fields.at("Edit13"), "0,25");
+  ASSERT_TRUE(pad.open(QIODevice::Append));
+  pad.write(" ");
+  pad.close();
+  EXPECT_EQ(test::ErrorText([&] { (void)OpenDesignDocument(large); }),
+            "Tasarım dosyası \"" + large.toStdString() + "\" açılamadı: dosya 1 MiB'den büyük");
   // A link to a design file is read as the file.
   const QString file = folder.filePath(QStringLiteral("gerçek.esintar"));
   SaveDesignDocument(DefaultDesignDocument(','), file);

@@ -3,6 +3,9 @@
 // CD = 0.01 + 0.0001·α², prints XFoil's line for each stored point, and
 // leaves out the angles listed in FAKE_XFOIL_FAIL (blank-separated) with
 // XFoil's convergence failure line. FAKE_XFOIL_DELAY_MS slows each point.
+// FAKE_XFOIL_POLAR puts something else under the polar file's name: "fifo" a
+// FIFO, "zero" a link to /dev/zero, "large" a file over 1 MiB; the polar is
+// then written nowhere.
 
 #include <chrono>
 #include <cmath>
@@ -13,6 +16,9 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 int main() {
   std::vector<double> failing;
@@ -35,7 +41,19 @@ int main() {
     if (expectPolarName) {
       polarName = line;
       expectPolarName = false;
-      polar = std::fopen(polarName.c_str(), "w");
+      const char *kind = std::getenv("FAKE_XFOIL_POLAR");
+      const std::string other = kind != nullptr ? kind : "";
+      if (other == "fifo" && ::mkfifo(polarName.c_str(), 0600) != 0)
+        return 2;
+      if (other == "zero" && ::symlink("/dev/zero", polarName.c_str()) != 0)
+        return 2;
+      if (other == "large") {
+        FILE *large = std::fopen(polarName.c_str(), "w");
+        if (large == nullptr || std::fseek(large, (1 << 20) + 1, SEEK_SET) != 0 ||
+            std::fputc('\n', large) == EOF || std::fclose(large) != 0)
+          return 2;
+      }
+      polar = std::fopen(other.empty() ? polarName.c_str() : "/dev/null", "w");
       if (polar == nullptr)
         return 2;
       std::fprintf(polar,

@@ -190,6 +190,42 @@ private slots:
     QCOMPARE(last, 12);
   }
 
+  void aPolarFileThatIsNoRegularFileIsNotRead_data() {
+    QTest::addColumn<QByteArray>("kind");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("FIFO") << QByteArray("fifo") << QStringLiteral(": düzenli bir dosya değil");
+    QTest::newRow("link to /dev/zero")
+        << QByteArray("zero") << QStringLiteral(": düzenli bir dosya değil");
+    QTest::newRow("over 1 MiB") << QByteArray("large")
+                                << QStringLiteral(
+                                       ": dosya çok büyük (file too large), en çok 1 MiB");
+  }
+  // A FIFO under the polar's name would block the window in open() until a
+  // writer came; a device has no end.
+  void aPolarFileThatIsNoRegularFileIsNotRead() {
+    QFETCH(QByteArray, kind);
+    QFETCH(QString, problem);
+    qputenv("FAKE_XFOIL_POLAR", kind);
+    XfoilRunner runner;
+    QSignalSpy failed(&runner, &XfoilRunner::Failed);
+    XfoilSettings settings = Settings();
+    settings.Program = QStringLiteral(ESINTAR_FAKE_XFOIL);
+    settings.AlphaLowest = 0;
+    settings.AlphaHighest = 1;
+    settings.AlphaStep = 1;
+    runner.Start("Fake", Naca0012(), {8e4}, settings);
+    const bool ended = failed.wait(kPatienceMs);
+    qunsetenv("FAKE_XFOIL_POLAR");
+    QVERIFY(ended);
+    const QStringList lines = failed.first().first().toString().split('\n');
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines[0].startsWith(QStringLiteral("Re 80000: XFoil'in kutbu okunamadı: ")) &&
+                 lines[0].endsWith(QStringLiteral("/polar1.txt") + problem),
+             qPrintable(lines[0]));
+    QCOMPARE(lines[1], QStringLiteral("Re 80000: hiçbir açıda çözüm yakınsamadı; bu Reynolds "
+                                      "sayısı çıkarıldı (no point converged)"));
+  }
+
   void cancelStopsTheRunAndKeepsWhatIsDone() {
     qputenv("FAKE_XFOIL_DELAY_MS", "200");
     XfoilRunner runner;

@@ -14,6 +14,20 @@
 
 namespace esintar {
 
+namespace {
+
+/// What a screen reader reads: the Turkish caption and the English gloss.
+const AccessibleText kForm2Texts[] = {
+    {"Form2", "Esintar hakkında", "about Esintar"},
+    {"Label1", nullptr, "Esintar"},
+    {"Label2", nullptr, "windmill design program"},
+    {"Label3", nullptr, "the year"},
+    {"Label4", nullptr, "This program is for educational use only."},
+    {"Button1", "tamamdır!", "all right: closes this window"},
+};
+
+} // namespace
+
 QString SoundFilePath(const QString &workingDirectory, const QString &programDirectory) {
   const QString name = QString::fromLatin1(kSoundFileName);
   const QString here = QDir(workingDirectory).filePath(name);
@@ -68,7 +82,7 @@ TForm2::TForm2(QWidget *parent)
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setGeometry(128, 144, 75, 25);
   connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
-  ApplyAccessibility(this);
+  NameControls(this, kForm2Texts);
 }
 
 void TForm2::Button1Click() {

@@ -1,14 +1,8 @@
 #include "shell/about/wave_file.h"
 
-#include <QFile>
+#include "files/files.h"
 
-#include <algorithm>
-#include <cerrno>
 #include <cstdint>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace esintar {
 
@@ -32,18 +26,6 @@ std::uint16_t Le16(const QByteArray &b, qsizetype at) {
 bool IdAt(const QByteArray &b, qsizetype at, const char (&id)[5]) {
   return b.size() >= at + 4 && b.mid(at, 4) == QByteArrayView(id, 4);
 }
-
-/// Closes a file descriptor when it goes out of scope.
-class Descriptor {
-public:
-  explicit Descriptor(int descriptor) : m_descriptor(descriptor) {}
-  Descriptor(const Descriptor &) = delete;
-  Descriptor &operator=(const Descriptor &) = delete;
-  ~Descriptor() { ::close(m_descriptor); }
-
-private:
-  int m_descriptor;
-};
 
 std::optional<WaveSound> Fail(WaveFault *fault, WaveFault why) {
   if (fault)
@@ -116,50 +98,21 @@ std::optional<WaveSound> ParseWave(const QByteArray &bytes, WaveFault *fault) {
 }
 
 std::optional<WaveSound> ReadWaveFile(const QString &path, WaveFault *fault) {
-  // Not blocking: a FIFO opens at once instead of waiting for a writer. The
-  // opened file itself is then checked, so nothing put under the name in the
-  // meantime slips through. A link to a regular file is followed and read.
-  const int descriptor =
-      ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (descriptor < 0)
-    return Fail(fault,
-                errno == ENOENT || errno == ENOTDIR ? WaveFault::NotFound : WaveFault::Unreadable);
-  const Descriptor opened{descriptor};
-
-  struct stat status {};
-  if (::fstat(descriptor, &status) != 0)
-    return Fail(fault, WaveFault::Unreadable);
-  if (S_ISDIR(status.st_mode))
+  const FileBytes read = ReadRegularFile(path, kLargestWaveFileBytes);
+  switch (read.Fault) {
+  case ReadFault::None:
+    return ParseWave(read.Bytes, fault);
+  case ReadFault::NotFound:
+  case ReadFault::Directory:
     return Fail(fault, WaveFault::NotFound);
-  if (!S_ISREG(status.st_mode))
+  case ReadFault::Unreadable:
+    return Fail(fault, WaveFault::Unreadable);
+  case ReadFault::NotRegularFile:
     return Fail(fault, WaveFault::NotRegularFile);
-  if (status.st_size > kLargestWaveFileBytes)
+  case ReadFault::TooLarge:
     return Fail(fault, WaveFault::TooLarge);
-
-  // The file is read into room for one byte more than it holds, and grown
-  // no further than one byte beyond the limit: a file that grew since it was
-  // looked at is read to its end or refused as soon as it passes the limit.
-  QByteArray bytes(static_cast<qsizetype>(status.st_size) + 1, Qt::Uninitialized);
-  qsizetype filled = 0;
-  for (;;) {
-    if (filled == bytes.size()) {
-      if (filled > kLargestWaveFileBytes)
-        return Fail(fault, WaveFault::TooLarge);
-      bytes.resize(
-          static_cast<qsizetype>(std::min<qint64>(2 * qint64{filled}, kLargestWaveFileBytes + 1)));
-    }
-    const ssize_t got =
-        ::read(descriptor, bytes.data() + filled, static_cast<std::size_t>(bytes.size() - filled));
-    if (got < 0 && errno == EINTR)
-      continue;
-    if (got < 0)
-      return Fail(fault, WaveFault::Unreadable);
-    if (got == 0)
-      break;
-    filled += static_cast<qsizetype>(got);
   }
-  bytes.truncate(filled);
-  return ParseWave(bytes, fault);
+  return Fail(fault, WaveFault::Unreadable);
 }
 
 } // namespace esintar

@@ -1,10 +1,12 @@
 #include "shell/airfoil/airfoil_dialog.h"
 
+#include "files/files.h"
 #include "numbers/error.h"
 #include "numbers/numbers.h"
+#include "shell/airfoil/airfoil_accessibility.h"
+#include "shell/common/command_runner.h"
 
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -236,6 +238,7 @@ AirfoilDialog::AirfoilDialog(const std::vector<double> &defaultReynolds, const O
       AddPolar(polar, QStringLiteral("önceki (kept)"));
   }
   Refresh();
+  NameAirfoilDialog(this);
 }
 
 AirfoilDialog::~AirfoilDialog() = default;
@@ -262,40 +265,38 @@ QString AirfoilDialog::ChooseFile(const QString &caption, const QString &filter)
                    : QFileDialog::getOpenFileName(this, caption, QString(), filter);
 }
 
-bool AirfoilDialog::ReadFile(const QString &path, QByteArray &contents) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    ShowError(QFileInfo(path).fileName() + QStringLiteral(": açılamadı (cannot open): ") +
-              file.errorString());
-    return false;
-  }
-  // One byte over the readers' limit, so that they can say the file is too large.
-  contents = file.read(static_cast<qint64>(kMaximumAirfoilFileSize) + 1);
-  return true;
+QByteArray AirfoilDialog::ReadFile(const QString &path) {
+  const QString name = QFileInfo(path).fileName();
+  FileBytes read = ReadRegularFile(path, static_cast<qint64>(kMaximumAirfoilFileSize));
+  if (read.Fault == ReadFault::TooLarge)
+    throw Error(AirfoilFileTooLargeText(name.toStdString()));
+  if (!read)
+    throw Error(
+        (name + QStringLiteral(": açılamadı (cannot open): ") + ReadFaultText(read)).toStdString());
+  return std::move(read.Bytes);
+}
+
+bool AirfoilDialog::Run(const std::function<void()> &command) {
+  return RunCommand(
+      this, {.Command = command, .MessageLine = [this](const QString &text) { ShowError(text); }});
 }
 
 void AirfoilDialog::ChooseCoordinateFile() {
   const QString path =
       ChooseFile(QStringLiteral("Koordinat dosyası (coordinate file)"),
                  QStringLiteral("Koordinat dosyaları (*.dat *.txt);;Tüm dosyalar (*)"));
-  QByteArray contents;
-  if (path.isEmpty() || !ReadFile(path, contents))
+  if (path.isEmpty())
     return;
-  try {
+  Run([&] {
+    const QByteArray contents = ReadFile(path);
     SetOutline(ReadCoordinateFile(
         std::string_view(contents.constData(), static_cast<std::size_t>(contents.size())),
         QFileInfo(path).fileName().toStdString()));
-  } catch (const Error &error) {
-    ShowError(QString::fromStdString(error.Text()));
-  }
+  });
 }
 
 void AirfoilDialog::MakeNaca() {
-  try {
-    SetOutline(NacaFourDigit(m_nacaDigits->text().toStdString()));
-  } catch (const Error &error) {
-    ShowError(QString::fromStdString(error.Text()));
-  }
+  Run([&] { SetOutline(NacaFourDigit(m_nacaDigits->text().toStdString())); });
 }
 
 void AirfoilDialog::SetOutline(AirfoilOutline outline) {
@@ -309,19 +310,20 @@ void AirfoilDialog::SetOutline(AirfoilOutline outline) {
 }
 
 void AirfoilDialog::Compute() {
-  if (!m_outline)
-    return ShowError(QStringLiteral("Önce bir kesit seçin (choose a section first)"));
   std::vector<double> reynolds;
   XfoilSettings settings = m_settings;
-  try {
+  const bool read = Run([&] {
+    if (!m_outline)
+      throw Error("Önce bir kesit seçin (choose a section first)");
     const QStringList texts =
         m_reynolds->text().split(QRegularExpression(QStringLiteral("[;\\s]+")), Qt::SkipEmptyParts);
     for (const QString &text : texts) {
       const double re = static_cast<double>(ParseNumber(text.toStdString()).Value());
       if (!(re > 0.0))
-        return ShowError(QStringLiteral("Reynolds sayıları pozitif olmalı (Reynolds numbers must "
-                                        "be positive): ") +
-                         text);
+        throw Error((QStringLiteral("Reynolds sayıları pozitif olmalı (Reynolds numbers must "
+                                    "be positive): ") +
+                     text)
+                        .toStdString());
       reynolds.push_back(re);
     }
     settings.AlphaLowest = FieldNumber(m_alphaLowest);
@@ -330,12 +332,11 @@ void AirfoilDialog::Compute() {
     const double panels = FieldNumber(m_panels);
     settings.Panels =
         std::isfinite(panels) && std::fabs(panels) < 1e6 ? static_cast<int>(panels) : 0;
-  } catch (const Error &error) {
-    return ShowError(QString::fromStdString(error.Text()));
-  }
-  if (reynolds.empty() || reynolds.size() > 12)
-    return ShowError(QStringLiteral("1 ile 12 arası Reynolds sayısı yazın (type 1 to 12 Reynolds "
-                                    "numbers)"));
+    if (reynolds.empty() || reynolds.size() > 12)
+      throw Error("1 ile 12 arası Reynolds sayısı yazın (type 1 to 12 Reynolds numbers)");
+  });
+  if (!read)
+    return;
   m_error->clear();
   m_notes->clear();
   m_runner.Start(m_outline->Name, m_outline->Points, reynolds, settings);
@@ -361,7 +362,8 @@ void AirfoilDialog::RunFinished(const XfoilOutcome &outcome) {
 }
 
 void AirfoilDialog::RunFailed(const QString &message) {
-  ShowError(message);
+  ReportFailure(
+      this, [this](const QString &text) { ShowError(text); }, message.toStdString());
   m_status->setText(QStringLiteral("XFoil: sonuç yok (no result)"));
   m_progress->setValue(0);
   Refresh();
@@ -373,12 +375,12 @@ void AirfoilDialog::ImportPolar() {
   const QString path =
       ChooseFile(QStringLiteral("Kutup dosyası (polar file)"),
                  QStringLiteral("Kutup dosyaları (*.pol *.txt *.dat *.csv);;Tüm dosyalar (*)"));
-  QByteArray contents;
-  if (path.isEmpty() || !ReadFile(path, contents))
+  if (path.isEmpty())
     return;
-  const std::string_view text(contents.constData(), static_cast<std::size_t>(contents.size()));
-  const std::string name = QFileInfo(path).fileName().toStdString();
-  try {
+  Run([&] {
+    const QByteArray contents = ReadFile(path);
+    const std::string_view text(contents.constData(), static_cast<std::size_t>(contents.size()));
+    const std::string name = QFileInfo(path).fileName().toStdString();
     // XFoil's files have their line of dashes under the heading; anything
     // else is read as CSV at the Reynolds number typed for it.
     if (text.find("------") != std::string_view::npos &&
@@ -389,9 +391,7 @@ void AirfoilDialog::ImportPolar() {
       AddPolar(ReadCsvPolarFile(text, name, reynolds), QFileInfo(path).fileName());
     }
     m_error->clear();
-  } catch (const Error &error) {
-    ShowError(QString::fromStdString(error.Text()));
-  }
+  });
   Refresh();
 }
 

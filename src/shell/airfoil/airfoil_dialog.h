@@ -70,8 +70,11 @@ private:
   void Refresh();
   /// The file the user chooses, or empty.
   QString ChooseFile(const QString &caption, const QString &filter);
-  /// Reads a chosen file; shows why when it cannot.
-  bool ReadFile(const QString &path, QByteArray &contents);
+  /// Reads a chosen file; throws Error saying why when it cannot.
+  QByteArray ReadFile(const QString &path);
+  /// Runs one of the dialog's commands through the program's command runner,
+  /// its failure written on the dialog's error line.
+  bool Run(const std::function<void()> &command);
 
   XfoilRunner m_runner;
   XfoilSettings m_settings;

@@ -42,10 +42,27 @@ void ReleaseSliders(QWidget *window) {
 
 } // namespace
 
+void ReportFailure(QWidget *window, const std::function<void(const QString &)> &messageLine,
+                   std::string_view text, bool notice) {
+  if (messageLine) {
+    messageLine(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    return;
+  }
+  ReleaseSliders(window);
+  if (notice)
+    ShowNoticeBox(window, text);
+  else
+    ShowErrorBox(window, text);
+}
+
 bool RunCommand(QWidget *window, const CommandRun &run) {
   std::optional<std::string> error;
+  bool notice = false;
   try {
     run.Command();
+  } catch (const Notice &e) {
+    error = e.Text();
+    notice = true;
   } catch (const Error &e) {
     error = e.Text();
   } catch (const std::exception &e) {
@@ -58,8 +75,7 @@ bool RunCommand(QWidget *window, const CommandRun &run) {
     surface->update();
   if (!error)
     return true;
-  ReleaseSliders(window);
-  ShowErrorBox(window, *error);
+  ReportFailure(window, run.MessageLine, *error, notice);
   return false;
 }
 

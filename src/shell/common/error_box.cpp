@@ -39,4 +39,11 @@ void ShowErrorBox(QWidget *parent, std::string_view text) {
   box->exec();
 }
 
+void ShowNoticeBox(QWidget *parent, std::string_view text) {
+  QMessageBox box(QMessageBox::Information, ApplicationTitle(),
+                  WithFullStop(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))),
+                  QMessageBox::Ok, parent);
+  box.exec();
+}
+
 } // namespace esintar

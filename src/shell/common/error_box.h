@@ -25,5 +25,8 @@ QString WithFullStop(const QString &text);
 QMessageBox *MakeErrorBox(QWidget *parent, std::string_view text);
 /// Shows the error box for an error text (UTF-8) and waits until it is closed.
 void ShowErrorBox(QWidget *parent, std::string_view text);
+/// Shows a notice (UTF-8) as the error box does, with the information icon,
+/// and waits until it is closed.
+void ShowNoticeBox(QWidget *parent, std::string_view text);
 
 } // namespace esintar

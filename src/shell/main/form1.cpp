@@ -5,12 +5,12 @@
 #include "numbers/numbers.h"
 #include "shell/about/form2.h"
 #include "shell/airfoil/airfoil_dialog.h"
-#include "shell/common/accessibility.h"
 #include "shell/common/command_runner.h"
 #include "shell/common/image_control.h"
 #include "shell/common/regional_settings.h"
 #include "shell/common/window_font.h"
 #include "shell/main/design_sheet.h"
+#include "shell/main/form1_accessibility.h"
 #include "shell/main/hidden_sheets.h"
 #include "shell/main/power_sheet.h"
 #include "shell/main/sheet_tabs.h"
@@ -103,7 +103,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
   move(80, 74);
 
   FormCreate();
-  ApplyAccessibility(this);
+  NameMainWindow(this);
 }
 
 TForm1::~TForm1() {
@@ -221,7 +221,6 @@ void TForm1::KanatProfili1Click() {
                                                           value(TabSheet2->Edit13->text())),
                                    LoadedAirfoil(), this);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
-  ApplyAccessibility(dialog);
   connect(dialog, &QDialog::accepted, this,
           [this, dialog] { SetLoadedAirfoil(dialog->Airfoil()); });
   dialog->open();
@@ -331,7 +330,6 @@ void TForm1::RotorAnalizi1Click() {
   if (!m_rotorWindow) {
     // A window of its own, owned by the main window, so that it closes with it.
     m_rotorWindow = new RotorWindow(this);
-    ApplyAccessibility(m_rotorWindow);
     connect(m_rotorWindow, &RotorWindow::GammaRequested, this,
             [this](const QString &text) { TabSheet2->Edit13->setText(text); });
     ShowSavedRotorFields();

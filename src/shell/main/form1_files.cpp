@@ -11,7 +11,6 @@
 #include "export/templates.h"
 #include "numbers/error.h"
 #include "shell/common/command_runner.h"
-#include "shell/common/error_box.h"
 #include "shell/common/file_dialogs.h"
 #include "shell/common/image_control.h"
 #include "shell/main/design_sheet.h"
@@ -27,7 +26,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -270,14 +268,12 @@ void TForm1::KanatTablosuCsv1Click() {
 }
 
 void TForm1::GucEgrisiCsv1Click() {
-  if (!m_lastSweep) {
-    QMessageBox box(QMessageBox::Information, ApplicationTitle(),
-                    WithFullStop(QString::fromUtf8(kNoSweepYetText.data(),
-                                                   static_cast<qsizetype>(kNoSweepYetText.size()))),
-                    QMessageBox::Ok, this);
-    box.exec();
+  // Before the file is asked for: there is nothing to write until a sweep has run.
+  if (!RunCommand(this, {.Command = [this] {
+                    if (!m_lastSweep)
+                      throw Notice(kNoSweepYetText);
+                  }}))
     return;
-  }
   const QString path = AskFileName(this, FileQuestion::PowerCurveCsv,
                                    SuggestedPath(QStringLiteral("guc-egrisi.csv")));
   if (path.isEmpty())

@@ -1,6 +1,6 @@
 #include "shell/rotor/rotor_window.h"
 
-#include "document/atomic_file.h"
+#include "files/files.h"
 
 #include "airfoil/own_polar.h"
 #include "export/csv.h"
@@ -10,6 +10,7 @@
 #include "performance/performance.h"
 #include "shell/common/command_runner.h"
 #include "shell/common/file_dialogs.h"
+#include "shell/rotor/rotor_accessibility.h"
 #include "shell/rotor/velocity_triangle.h"
 
 #include <QCheckBox>
@@ -186,6 +187,7 @@ RotorWindow::RotorWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
   BuildControls();
   resize(1000, 760);
   Recompute(false);
+  NameRotorWindow(this);
 }
 
 RotorWindow::~RotorWindow() = default;
@@ -562,17 +564,9 @@ bool RotorWindow::Attempt(bool byUser, const std::function<void()> &work,
   // A user's action fails as every command of the program does: through the
   // one command runner and its error box. A failure while following the
   // main window is written in this window, so no box interrupts the design.
-  if (byUser)
-    return RunCommand(this, {work});
-  try {
-    work();
-    return true;
-  } catch (const Error &e) {
-    onFailure(QString::fromStdString(e.Text()));
-  } catch (const std::exception &e) {
-    onFailure(QString::fromUtf8(e.what()));
-  }
-  return false;
+  return RunCommand(this,
+                    {.Command = work,
+                     .MessageLine = byUser ? std::function<void(const QString &)>() : onFailure});
 }
 
 RotorWindow::Settings RotorWindow::ReadSettings() {

@@ -1,0 +1,107 @@
+#include "shell/rotor/rotor_accessibility.h"
+
+#include "shell/common/accessibility.h"
+
+namespace esintar {
+
+namespace {
+
+const AccessibleText kRotorTexts[] = {
+    {"RotorWindow", "Rotor analizi (BEM)",
+     "rotor analysis by blade-element momentum theory, beside the simple model"},
+    {"RotorMessage", nullptr, "the airfoil analysed, or why the blade cannot be analysed"},
+    {"WindSpeedEdit", nullptr, "wind speed, m/s"},
+    {"LambdaFromEdit", nullptr, "lowest tip speed ratio of the curves"},
+    {"LambdaToEdit", nullptr, "highest tip speed ratio of the curves"},
+    {"HubRadiusEdit", nullptr, "hub radius, metres"},
+    {"PitchEdit", nullptr, "blade pitch, degrees"},
+    {"DensityEdit", nullptr, "air density, kg/m³"},
+    {"TipLossCheck", nullptr, "tip loss: Prandtl's loss factor at the tip"},
+    {"HubLossCheck", nullptr, "hub loss: Prandtl's loss factor at the hub"},
+    {"WakeRotationCheck", nullptr, "wake rotation: the tangential induction"},
+    {"BuhlCheck", nullptr, "Buhl's correction of the thrust at high induction"},
+    {"RecalculateButton", nullptr, "calculate: analyse the blade again with these settings"},
+    {"LambdaSlider", nullptr,
+     "the tip speed ratio picked, from the lowest to the highest: the arrow keys move it, and the "
+     "values along the blade and the velocity triangle follow"},
+    {"LambdaLabel", nullptr, "the picked tip speed ratio with its power and thrust coefficients"},
+    {"GammaLabel", nullptr, "Gamma as the main window's field holds it"},
+    {"MeanAxialLabel", nullptr,
+     "the area-weighted mean axial factor 1 − a at the design tip speed ratio"},
+    {"GammaButton", nullptr, "writes the mean axial factor into the main window's Gamma field"},
+    {"RotorTabs", "Grafikler", "the charts, the velocity triangle and the yearly energy"},
+    {"CpChartView", nullptr,
+     "power coefficient over tip speed ratio by blade-element momentum theory, with the Betz "
+     "limit, "
+     "Glauert's ideal rotor and the simple model; a click picks a tip speed ratio"},
+    {"CtChartView", nullptr,
+     "thrust coefficient over tip speed ratio; a click picks a tip speed ratio"},
+    {"PowerChartView", nullptr, "power and torque over rotor speed at the chosen wind speed"},
+    {"InductionChartView", nullptr,
+     "axial and tangential induction factors along the blade at the picked tip speed ratio"},
+    {"AttackChartView", nullptr,
+     "angle of attack along the blade at the picked tip speed ratio, degrees"},
+    {"LiftDragChartView", nullptr,
+     "lift-to-drag ratio along the blade at the picked tip speed ratio"},
+    {"ReynoldsChartView", nullptr, "Reynolds number along the blade at the picked tip speed ratio"},
+    {"PickedLabel", nullptr,
+     "power, thrust and torque at the picked tip speed ratio, and the stations left unsolved"},
+    {"VelocityTriangle", "Hız üçgeni",
+     "velocity triangle at the chosen station: the wind's, the rotation's and the relative speed, "
+     "the inflow, blade and attack angles, lift and drag"},
+    {"StationSlider", nullptr,
+     "the station of the velocity triangle, from the root to the tip: the arrow keys move it"},
+    {"StationLabel", nullptr, "the station's radius, and whether it was solved"},
+    {"RayleighRadio", nullptr, "Rayleigh distribution of the wind speed, from its mean"},
+    {"MeanSpeedEdit", nullptr, "mean wind speed of the Rayleigh distribution, m/s"},
+    {"WeibullRadio", nullptr, "Weibull distribution of the wind speed, from k and c"},
+    {"WeibullKEdit", nullptr, "shape factor k of the Weibull distribution"},
+    {"WeibullCEdit", nullptr, "scale factor c of the Weibull distribution, m/s"},
+    {"CutInEdit", nullptr, "cut-in wind speed, m/s"},
+    {"CutOutEdit", nullptr, "cut-out wind speed, m/s"},
+    {"ConstantLambdaRadio", nullptr,
+     "variable speed: the rotor runs at one tip speed ratio in every wind"},
+    {"EnergyLambdaEdit", nullptr, "the tip speed ratio of the variable-speed rotor"},
+    {"FixedSpeedRadio", nullptr, "fixed speed: the rotor runs at one speed in every wind"},
+    {"FixedSpeedEdit", nullptr, "the speed of the fixed-speed rotor, revolutions per minute"},
+    {"EnergyButton", nullptr, "calculate the energy per year"},
+    {"EnergyLabel", nullptr,
+     "energy per year, capacity factor and the share of the year the rotor runs"},
+    {"EnergyChartView", nullptr, "power over wind speed, from which the energy per year is summed"},
+};
+
+/// The captions a screen reader reads for labels whose text is empty until
+/// the window has something to say.
+const AccessibleText kRotorChangingLabels[] = {
+    {"RotorMessage", "İleti", nullptr},
+    {"LambdaLabel", "Seçilen λ değerleri", nullptr},
+    {"GammaLabel", "Gamma (ana pencere)", nullptr},
+    {"MeanAxialLabel", "Ortalama 1 − a", nullptr},
+    {"PickedLabel", "Seçilen λ sonuçları", nullptr},
+    {"StationLabel", "İstasyon bilgisi", nullptr},
+    {"EnergyLabel", "Yıllık enerji sonuçları", nullptr},
+};
+
+const CaptionedControl kRotorCaptions[] = {
+    {"LambdaSlider", "Seçilen λ (picked):"},
+    {"StationSlider", "İstasyon (station):"},
+};
+
+/// The pages of the tabs that are not controls of their own, by their tab's caption.
+const AccessibleText kRotorPages[] = {
+    {"Kanat boyunca", nullptr,
+     "along the blade: induction factors, angle of attack, lift-to-drag ratio and Reynolds number"},
+    {"Hız üçgeni", nullptr, "the velocity triangle at a station of the blade"},
+    {"Yıllık enerji", nullptr, "the energy per year from a distribution of the wind speed"},
+};
+
+} // namespace
+
+void NameRotorWindow(QWidget *window) {
+  NameGrowingWindow(window, {.Texts = kRotorTexts,
+                             .ChangingLabels = kRotorChangingLabels,
+                             .Captions = kRotorCaptions,
+                             .Pages = kRotorPages});
+}
+
+} // namespace esintar
