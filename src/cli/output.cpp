@@ -1,8 +1,8 @@
 #include "cli/output.h"
 
-#include "document/atomic_file.h"
 #include "document/json.h"
 #include "export/csv.h"
+#include "files/files.h"
 #include "numbers/error.h"
 
 #include <QString>
