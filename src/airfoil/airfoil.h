@@ -5,6 +5,7 @@
 #include "numbers/numbers.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,8 @@ namespace esintar {
 
 /// Index of the entry chosen in the model list: -1 none chosen, 0 flat plate,
 /// 1 E387, 2 FX63-137, 3 SD 2030, 4 own design. 0 to 3 have built-in tables;
-/// 4 has tables while an own airfoil is in use (airfoil/own_polar.h).
+/// 4 has the tables of an own airfoil's polar when it is given them
+/// (AirfoilPolar, airfoil/own_polar.h).
 using AirfoilModel = std::int32_t;
 
 inline constexpr AirfoilModel kNoModel = -1;  ///< "Kanat modeli seçin": nothing chosen
@@ -24,39 +26,61 @@ inline constexpr AirfoilModel kOwnDesign = 4; ///< "Kendi kanat tasarımım"
 
 inline constexpr int kPolarRows = 1801; ///< rows 0..1800, row n at (n - 900) / 10 degrees
 
+struct OwnPolarTables;
+
+/// The tables a lookup reads: a model's, and for model 4 ("Kendi kanat
+/// tasarımım") the tables of one polar of an own airfoil. A value that every
+/// command is given, so that one input gives one answer whatever another
+/// window or dialog has loaded since.
+struct AirfoilPolar {
+  AirfoilPolar() = default;
+  /// A model by its own tables; model 4 so has none (every coefficient 0).
+  AirfoilPolar(AirfoilModel model) : Model(model) {} // NOLINT(google-explicit-constructor)
+  /// Model 4 with an own airfoil's tables (null: none).
+  AirfoilPolar(AirfoilModel model, std::shared_ptr<const OwnPolarTables> own)
+      : Model(model), Own(std::move(own)) {}
+
+  /// True for models 0..3, and for model 4 with tables.
+  bool HasTables() const;
+
+  AirfoilModel Model = kNoModel;
+  /// Read for model 4 only: the own airfoil's polar, or null.
+  std::shared_ptr<const OwnPolarTables> Own;
+};
+
 /// Whole number (thousandths) in row `row` (0..1800) of the lift table of
-/// model 0..3, or of model 4 with an own airfoil in use; 0 for a model
+/// model 0..3, or of model 4 with an own airfoil's tables; 0 for a model
 /// without tables.
-int LiftRow(AirfoilModel model, int row);
+int LiftRow(const AirfoilPolar &polar, int row);
 /// Whole number (thousandths) in row `row` (0..1800) of the drag table, as
 /// LiftRow.
-int DragRow(AirfoilModel model, int row);
+int DragRow(const AirfoilPolar &polar, int row);
 /// A row as the list holds it: the number right-aligned in 12 characters.
-std::string LiftRowText(AirfoilModel model, int row);
-std::string DragRowText(AirfoilModel model, int row);
+std::string LiftRowText(const AirfoilPolar &polar, int row);
+std::string DragRowText(const AirfoilPolar &polar, int row);
 
 /// The row that an angle of attack (degrees) reads: the nearest tenth of a
 /// degree, halves to even, clamped to 0..1800. Throws "Invalid floating point
 /// operation" when angle x 10 is beyond the 64-bit range.
 int PolarRow(double angle);
 
-/// Lift coefficient of `model` at `angle` degrees: row PolarRow(angle) of the
-/// model's table divided by 1000, the double nearest the quotient. Models
-/// without a table (-1 none chosen, 4 own design with no own airfoil in use,
-/// or any other index) give 0;
+/// Lift coefficient of `polar` at `angle` degrees: row PolarRow(angle) of the
+/// table divided by 1000, the double nearest the quotient. Models without a
+/// table (-1 none chosen, 4 own design without an own airfoil's tables, or
+/// any other index) give 0;
 /// the angle is checked for them too, so 1E18 throws for every model.
-double LiftCoefficient(AirfoilModel model, double angle);
-/// Drag coefficient of `model` at `angle` degrees; 0 for models without a table.
-double DragCoefficient(AirfoilModel model, double angle);
+double LiftCoefficient(const AirfoilPolar &polar, double angle);
+/// Drag coefficient of `polar` at `angle` degrees; 0 for models without a table.
+double DragCoefficient(const AirfoilPolar &polar, double angle);
 
 /// Lift and drag coefficients read from the same row.
 struct LiftAndDrag {
   double Lift = 0.0;
   double Drag = 0.0;
 };
-/// LiftCoefficient and DragCoefficient of `model` at `angle` degrees from one
+/// LiftCoefficient and DragCoefficient of `polar` at `angle` degrees from one
 /// row computation, for callers that need both at the same angle.
-LiftAndDrag PolarCoefficients(AirfoilModel model, double angle);
+LiftAndDrag PolarCoefficients(const AirfoilPolar &polar, double angle);
 
 /// The built-in coordinate text: 229 lines, numbered from 0.
 inline constexpr int kSectionLineCount = 229;

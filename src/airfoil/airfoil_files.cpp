@@ -314,22 +314,30 @@ AirfoilOutline NacaFourDigit(std::string_view digits, int pointsPerSide) {
   return outline;
 }
 
-void CheckPolar(const ReynoldsPolar &polar, const std::vector<int> &lines,
-                const std::string &fileName, int lastLine) {
+std::optional<PolarFault> FindPolarFault(const ReynoldsPolar &polar) {
   if (!(std::isfinite(polar.Reynolds) && polar.Reynolds > 0.0))
-    Fail(fileName, lastLine, "Reynolds sayısı pozitif olmalı (Reynolds number must be positive)");
+    return PolarFault{PolarFault::kWholePolar,
+                      "Reynolds sayısı pozitif olmalı (Reynolds number must be positive)"};
   if (polar.Points.empty())
-    Fail(fileName, lastLine, "kutupta nokta yok (the polar has no points)");
+    return PolarFault{PolarFault::kWholePolar, "kutupta nokta yok (the polar has no points)"};
   for (std::size_t i = 0; i < polar.Points.size(); ++i) {
     const PolarPoint &point = polar.Points[i];
     if (!(std::isfinite(point.Alpha) && std::isfinite(point.Lift) && std::isfinite(point.Drag)))
-      Fail(fileName, lines[i], "sonlu bir sayı değil (not a finite number)");
+      return PolarFault{i, "sonlu bir sayı değil (not a finite number)"};
     if (i > 0 && !(point.Alpha > polar.Points[i - 1].Alpha))
-      Fail(fileName, lines[i], "α artmıyor (the angle of attack does not increase)");
+      return PolarFault{i, "α artmıyor (the angle of attack does not increase)"};
     if (!(std::fabs(point.Lift) <= 10.0 && point.Drag >= 0.0 && point.Drag <= 10.0))
-      Fail(fileName, lines[i],
-           "katsayı aralık dışında: CL -10..10, CD 0..10 olmalı (coefficient out of range)");
+      return PolarFault{
+          i, "katsayı aralık dışında: CL -10..10, CD 0..10 olmalı (coefficient out of range)"};
   }
+  return std::nullopt;
+}
+
+void CheckPolar(const ReynoldsPolar &polar, const std::vector<int> &lines,
+                const std::string &fileName, int lastLine) {
+  if (const auto fault = FindPolarFault(polar))
+    Fail(fileName, fault->Point == PolarFault::kWholePolar ? lastLine : lines[fault->Point],
+         fault->Text);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "airfoil/own_airfoil.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,8 +70,23 @@ ReynoldsPolar ReadXfoilPolarRows(std::string_view text, const std::string &fileN
 /// "#" are comments. Throws Error as ReadXfoilPolarFile.
 ReynoldsPolar ReadCsvPolarFile(std::string_view text, const std::string &fileName, double reynolds);
 
-/// Checks a polar as the readers do (not empty, finite, angles increasing,
-/// coefficients within ±10 for lift and 0..10 for drag); `lines` gives the
+/// What is wrong with a polar: the text every reader of an airfoil gives,
+/// and the point it concerns (kWholePolar for the polar as a whole).
+struct PolarFault {
+  static constexpr std::size_t kWholePolar = static_cast<std::size_t>(-1);
+  std::size_t Point = kWholePolar;
+  std::string Text;
+};
+
+/// The first fault of a polar, in the order the checks run: a Reynolds number
+/// that is not positive and finite, no points, a coefficient or angle that is
+/// not finite, an angle that does not increase, a coefficient beyond ±10 for
+/// lift or 0..10 for drag. Nothing when the polar may be built into tables
+/// and curves. The files, the airfoil dialog and the design file all check
+/// their polars with it, so one polar is refused alike wherever it comes from.
+std::optional<PolarFault> FindPolarFault(const ReynoldsPolar &polar);
+
+/// Checks a polar as the readers do (FindPolarFault); `lines` gives the
 /// line of each point for the messages.
 void CheckPolar(const ReynoldsPolar &polar, const std::vector<int> &lines,
                 const std::string &fileName, int lastLine);

@@ -19,11 +19,12 @@ int PolarRow(double angle) {
   return row;
 }
 
-// The entries -1 (no model chosen) and 4 (own design) while no own airfoil is
-// in use, and any other index without a table, have no coefficients of their
-// own; the lookups give 0 for them, lift and drag alike, and still raise the
-// error of an angle beyond the 64-bit range, since the row is found first.
-// With an own airfoil in use, model 4 reads its tables like any other.
+// The entries -1 (no model chosen) and 4 (own design) without an own
+// airfoil's tables, and any other index without a table, have no
+// coefficients of their own; the lookups give 0 for them, lift and drag
+// alike, and still raise the error of an angle beyond the 64-bit range, since
+// the row is found first. Given an own airfoil's tables, model 4 reads them
+// like any other.
 
 namespace {
 
@@ -33,39 +34,40 @@ double Coefficient(std::int16_t thousandths) { return static_cast<double>(thousa
 
 /// One coefficient from the row an angle reads, in the lift or drag tables.
 double Lookup(std::array<PolarTable, kTabledModels> PolarTableSet::*tables,
-              PolarTable OwnPolarTables::*ownTable, AirfoilModel model, double angle) {
+              PolarTable OwnPolarTables::*ownTable, const AirfoilPolar &polar, double angle) {
   const int row = PolarRow(angle);
-  if (model == kOwnDesign) {
-    const auto own = OwnPolarTablesInUse();
-    return own ? Coefficient(((*own).*ownTable)[static_cast<std::size_t>(row)]) : 0.0;
-  }
-  if (!HasPolarTables(model))
+  if (polar.Model == kOwnDesign)
+    return polar.Own ? Coefficient(((*polar.Own).*ownTable)[static_cast<std::size_t>(row)]) : 0.0;
+  if (!HasPolarTables(polar.Model))
     return 0.0;
-  return Coefficient(
-      (PolarTables().*tables)[static_cast<std::size_t>(model)][static_cast<std::size_t>(row)]);
+  return Coefficient((
+      PolarTables().*tables)[static_cast<std::size_t>(polar.Model)][static_cast<std::size_t>(row)]);
 }
 
 } // namespace
 
-double LiftCoefficient(AirfoilModel model, double angle) {
-  return Lookup(&PolarTableSet::Lift, &OwnPolarTables::Lift, model, angle);
+bool AirfoilPolar::HasTables() const {
+  return Model == kOwnDesign ? Own != nullptr : HasPolarTables(Model);
 }
 
-double DragCoefficient(AirfoilModel model, double angle) {
-  return Lookup(&PolarTableSet::Drag, &OwnPolarTables::Drag, model, angle);
+double LiftCoefficient(const AirfoilPolar &polar, double angle) {
+  return Lookup(&PolarTableSet::Lift, &OwnPolarTables::Lift, polar, angle);
 }
 
-LiftAndDrag PolarCoefficients(AirfoilModel model, double angle) {
+double DragCoefficient(const AirfoilPolar &polar, double angle) {
+  return Lookup(&PolarTableSet::Drag, &OwnPolarTables::Drag, polar, angle);
+}
+
+LiftAndDrag PolarCoefficients(const AirfoilPolar &polar, double angle) {
   const int row = PolarRow(angle);
   const auto n = static_cast<std::size_t>(row);
-  if (model == kOwnDesign) {
-    const auto own = OwnPolarTablesInUse();
-    return own ? LiftAndDrag{Coefficient(own->Lift[n]), Coefficient(own->Drag[n])} : LiftAndDrag{};
-  }
-  if (!HasPolarTables(model))
+  if (polar.Model == kOwnDesign)
+    return polar.Own ? LiftAndDrag{Coefficient(polar.Own->Lift[n]), Coefficient(polar.Own->Drag[n])}
+                     : LiftAndDrag{};
+  if (!HasPolarTables(polar.Model))
     return {};
   const PolarTableSet &tables = PolarTables();
-  const auto m = static_cast<std::size_t>(model);
+  const auto m = static_cast<std::size_t>(polar.Model);
   return {Coefficient(tables.Lift[m][n]), Coefficient(tables.Drag[m][n])};
 }
 

@@ -1,7 +1,6 @@
 #include "airfoil/own_polar.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cassert>
 #include <cmath>
 
@@ -35,8 +34,6 @@ PolarRule RuleOf(const ReynoldsPolar &polar) {
   return rule;
 }
 
-std::atomic<std::shared_ptr<const OwnPolarTables>> g_ownTables;
-
 } // namespace
 
 OwnPolarTables BuildOwnPolarTables(const ReynoldsPolar &polar) {
@@ -47,12 +44,6 @@ OwnPolarTables BuildOwnPolarTables(const ReynoldsPolar &polar) {
   tables.Drag = BuildPolarTable(rule.Drag, rule.Joins.Lower, rule.Joins.Upper, FlatPlateDrag);
   return tables;
 }
-
-void UseOwnPolarTables(std::shared_ptr<const OwnPolarTables> tables) {
-  g_ownTables.store(std::move(tables));
-}
-
-std::shared_ptr<const OwnPolarTables> OwnPolarTablesInUse() { return g_ownTables.load(); }
 
 std::size_t NearestPolar(const std::vector<ReynoldsPolar> &polars, double reynolds) {
   assert(!polars.empty() && reynolds > 0.0);
@@ -94,12 +85,14 @@ LiftAndDrag ReynoldsPolars::At(double alpha, double reynolds) const {
     return LiftAndDrag{curves.Lift.Value(alpha) / 1000.0, curves.Drag.Value(alpha) / 1000.0};
   };
   const double logReynolds = reynolds > 0.0 ? std::log(reynolds) : -HUGE_VAL;
-  if (logReynolds <= m_curves.front().LogReynolds)
+  // Asked so that a Reynolds number that is not a number takes the lowest
+  // polar and the search below always ends inside the curves.
+  if (!(logReynolds > m_curves.front().LogReynolds))
     return at(m_curves.front());
-  if (logReynolds >= m_curves.back().LogReynolds)
+  if (!(logReynolds < m_curves.back().LogReynolds))
     return at(m_curves.back());
   std::size_t upper = 1;
-  while (m_curves[upper].LogReynolds < logReynolds)
+  while (upper + 1 < m_curves.size() && !(m_curves[upper].LogReynolds >= logReynolds))
     ++upper;
   const Curves &below = m_curves[upper - 1];
   const Curves &above = m_curves[upper];

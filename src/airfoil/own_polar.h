@@ -28,14 +28,6 @@ struct OwnPolarTables {
 /// must have increasing angles and finite coefficients, as the readers ensure.
 OwnPolarTables BuildOwnPolarTables(const ReynoldsPolar &polar);
 
-/// Makes model 4 ("Kendi kanat tasarımım") read these tables in LiftRow,
-/// DragRow, LiftCoefficient, DragCoefficient and PolarCoefficients; null
-/// returns it to having no tables (every coefficient 0, as before any own
-/// airfoil was loaded). Safe to call while another thread looks up.
-void UseOwnPolarTables(std::shared_ptr<const OwnPolarTables> tables);
-/// The tables that model 4 reads, or null.
-std::shared_ptr<const OwnPolarTables> OwnPolarTablesInUse();
-
 /// The index of the polar whose Reynolds number is nearest `reynolds` on a
 /// logarithmic scale (the ratio counts, not the difference); the lower one on
 /// a tie. `polars` must not be empty and `reynolds` must be positive.

@@ -83,8 +83,11 @@ PolarTable PolarCurve::Table() const {
     // The rows ascend, so the interval only ever moves forward.
     while (i + 1 < last && a > m_points[i + 1].Angle)
       ++i;
-    // Rounding to nearest; the built-in rows never lie on a half.
-    table[static_cast<std::size_t>(row)] = static_cast<std::int16_t>(std::nearbyint(Hermite(i, a)));
+    // Rounding to nearest; the built-in rows never lie on a half. The
+    // readers keep coefficients within ±10, far inside 16 bits; the clamp
+    // keeps the conversion defined whatever a caller builds.
+    const double value = std::clamp(std::nearbyint(Hermite(i, a)), -32768.0, 32767.0);
+    table[static_cast<std::size_t>(row)] = static_cast<std::int16_t>(value);
   }
   return table;
 }

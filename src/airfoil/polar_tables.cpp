@@ -100,7 +100,7 @@ static_assert(std::size(kSd2030Drag) == 57);
 
 /// The rules of one airfoil table: whole-degree flat-plate points up to the
 /// lower join and from the upper join (degrees), the knots strictly between.
-struct AirfoilPolar {
+struct TableRules {
   int LowerJoin;
   int UpperJoin;
   std::span<const Knot> Knots;
@@ -115,8 +115,8 @@ std::int16_t RoundRow(double value) {
 }
 
 /// An airfoil's table by the construction that every airfoil table shares.
-PolarTable AirfoilTable(const AirfoilPolar &polar, FlatPlateFormula formula) {
-  return BuildPolarTable(polar.Knots, polar.LowerJoin, polar.UpperJoin, formula);
+PolarTable AirfoilTable(const TableRules &rules, FlatPlateFormula formula) {
+  return BuildPolarTable(rules.Knots, rules.LowerJoin, rules.UpperJoin, formula);
 }
 
 PolarTable FlatPlateTable(double (*formula)(double)) {
@@ -145,9 +145,8 @@ double FlatPlateDrag(double angle) {
 }
 
 PolarTableSet BuildPolarTables() {
-  const AirfoilPolar lift[] = {{-10, 20, kE387Lift}, {-8, 20, kFx63137Lift}, {-8, 20, kSd2030Lift}};
-  const AirfoilPolar drag[] = {
-      {-20, 20, kE387Drag}, {-20, 20, kFx63137Drag}, {-21, 31, kSd2030Drag}};
+  const TableRules lift[] = {{-10, 20, kE387Lift}, {-8, 20, kFx63137Lift}, {-8, 20, kSd2030Lift}};
+  const TableRules drag[] = {{-20, 20, kE387Drag}, {-20, 20, kFx63137Drag}, {-21, 31, kSd2030Drag}};
   PolarTableSet set{};
   set.Lift[0] = FlatPlateTable(FlatPlateLift);
   set.Drag[0] = FlatPlateTable(FlatPlateDrag);
@@ -158,30 +157,26 @@ PolarTableSet BuildPolarTables() {
   return set;
 }
 
-int LiftRow(AirfoilModel model, int row) {
+int LiftRow(const AirfoilPolar &polar, int row) {
   assert(row >= 0 && row < kPolarRows);
-  if (model == kOwnDesign) {
-    const auto own = OwnPolarTablesInUse();
-    return own ? own->Lift[static_cast<std::size_t>(row)] : 0;
-  }
-  if (!HasPolarTables(model))
+  if (polar.Model == kOwnDesign)
+    return polar.Own ? polar.Own->Lift[static_cast<std::size_t>(row)] : 0;
+  if (!HasPolarTables(polar.Model))
     return 0;
-  return PolarTables().Lift[static_cast<std::size_t>(model)][static_cast<std::size_t>(row)];
+  return PolarTables().Lift[static_cast<std::size_t>(polar.Model)][static_cast<std::size_t>(row)];
 }
 
-int DragRow(AirfoilModel model, int row) {
+int DragRow(const AirfoilPolar &polar, int row) {
   assert(row >= 0 && row < kPolarRows);
-  if (model == kOwnDesign) {
-    const auto own = OwnPolarTablesInUse();
-    return own ? own->Drag[static_cast<std::size_t>(row)] : 0;
-  }
-  if (!HasPolarTables(model))
+  if (polar.Model == kOwnDesign)
+    return polar.Own ? polar.Own->Drag[static_cast<std::size_t>(row)] : 0;
+  if (!HasPolarTables(polar.Model))
     return 0;
-  return PolarTables().Drag[static_cast<std::size_t>(model)][static_cast<std::size_t>(row)];
+  return PolarTables().Drag[static_cast<std::size_t>(polar.Model)][static_cast<std::size_t>(row)];
 }
 
-std::string LiftRowText(AirfoilModel model, int row) { return RowText(LiftRow(model, row)); }
+std::string LiftRowText(const AirfoilPolar &polar, int row) { return RowText(LiftRow(polar, row)); }
 
-std::string DragRowText(AirfoilModel model, int row) { return RowText(DragRow(model, row)); }
+std::string DragRowText(const AirfoilPolar &polar, int row) { return RowText(DragRow(polar, row)); }
 
 } // namespace esintar

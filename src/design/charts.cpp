@@ -1,7 +1,5 @@
 #include "design/charts.h"
 
-#include "airfoil/own_polar.h"
-
 #include <cstdint>
 
 namespace esintar {
@@ -12,11 +10,6 @@ namespace {
 /// the coordinates do.
 int Offset(int base, std::int32_t pixel) {
   return Low32(static_cast<std::int64_t>(base) + static_cast<std::int64_t>(pixel));
-}
-
-bool HasPolar(AirfoilModel model) {
-  return (model >= kFlatPlate && model <= kSD2030) ||
-         (model == kOwnDesign && OwnPolarTablesInUse() != nullptr);
 }
 
 /// x of station k on the planform chart.
@@ -68,18 +61,18 @@ void DrawOwnSection(Surface &image1, const std::vector<AirfoilPoint> &coordinate
   }
 }
 
-void DrawPolarChart(Surface &image3, AirfoilModel model, double designAlpha) {
-  if (!HasPolar(model))
+void DrawPolarChart(Surface &image3, const AirfoilPolar &polar, double designAlpha) {
+  if (!polar.HasTables())
     return;
   // Angles at 2 pixels a degree from x = 228, coefficients at 50 pixels a
   // unit up from y = 150.
   const auto coefficientY = [](double coefficient) {
     return Pixel(Extended(150) - Extended(50) * coefficient);
   };
-  const auto curve = [&](double (*coefficient)(AirfoilModel, double)) {
+  const auto curve = [&](double (*coefficient)(const AirfoilPolar &, double)) {
     for (int i = -180; i <= 179; ++i) {
-      image3.MoveTo(228 + i, coefficientY(coefficient(model, i / 2.0)));
-      image3.LineTo(229 + i, coefficientY(coefficient(model, (i + 1) / 2.0)));
+      image3.MoveTo(228 + i, coefficientY(coefficient(polar, i / 2.0)));
+      image3.LineTo(229 + i, coefficientY(coefficient(polar, (i + 1) / 2.0)));
     }
   };
 
@@ -93,7 +86,7 @@ void DrawPolarChart(Surface &image3, AirfoilModel model, double designAlpha) {
   // lift curve. Rounding 2·α fails first for an angle beyond the 64-bit range.
   const int markerX = Offset(228, Pixel(Extended(2) * designAlpha));
   image3.MoveTo(markerX, 200);
-  const double designLift = LiftCoefficient(model, designAlpha);
+  const double designLift = LiftCoefficient(polar, designAlpha);
   image3.LineTo(markerX, coefficientY(designLift));
   image3.TextOut(markerX, 160, "AOA");
 
@@ -122,7 +115,7 @@ void DrawPolarChart(Surface &image3, AirfoilModel model, double designAlpha) {
   image3.TextOut(235, 90, "1");
 
   image3.SetBrushColor(colors::Red);
-  image3.TextOut(235, 10, "CL =" + NumberText(LiftCoefficient(model, designAlpha)) + " @ AOA");
+  image3.TextOut(235, 10, "CL =" + NumberText(LiftCoefficient(polar, designAlpha)) + " @ AOA");
   image3.SetBrushColor(colors::Blue);
   image3.TextOut(235, 30, "CD");
 }
@@ -183,21 +176,20 @@ void Button1Click(const DesignFields &fields, BladeDesign &design, DesignView &v
 
   design.DesignAlpha = Store(ParseNumber(fields.DesignAlpha));
 
-  // An own airfoil's polar nearest the design's Reynolds number serves every
-  // lookup of model 4 from here on, the sweep's too.
+  // An own airfoil's polar nearest the design's Reynolds number shapes the
+  // blade, and the record keeps it for the sweeps of this blade.
   const bool ownSection = model == kOwnDesign && fields.Own != nullptr;
-  if (model == kOwnDesign)
-    UseDesignPolar(fields.Own, fields);
+  design.Polar = DesignPolar(fields);
   if (ownSection)
     DrawOwnSection(view.Image1, fields.Own->Coordinates);
   else
     DrawSection(view.Image1, model);
-  DrawPolarChart(view.Image3, model, design.DesignAlpha);
+  DrawPolarChart(view.Image3, design.Polar, design.DesignAlpha);
 
   design.BladeCount = Low32(RoundHalfEven(ParseNumber(fields.BladeCount)));
   design.Radius = Store(ParseNumber(fields.Radius));
   design.TipSpeedRatio = Store(ParseNumber(fields.TipSpeedRatio));
-  design.DesignLift = LiftCoefficient(model, design.DesignAlpha);
+  design.DesignLift = LiftCoefficient(design.Polar, design.DesignAlpha);
 
   view.Image2.SetPenColor(colors::Black);
 

@@ -32,9 +32,9 @@ void DrawSection(Surface &image1, AirfoilModel model);
 /// the built-in outlines are drawn: from the leading edge along the chord to
 /// the point after the first, then point by point round the outline.
 void DrawOwnSection(Surface &image1, const std::vector<AirfoilPoint> &coordinates);
-/// Lift and drag curves of a model (0..3, or 4 while an own airfoil's tables
-/// are in use; others draw nothing) with the desired angle marked, degrees.
-void DrawPolarChart(Surface &image3, AirfoilModel model, double designAlpha);
+/// Lift and drag curves of a polar with tables (models 0..3, or 4 with an own
+/// airfoil's tables; others draw nothing) with the desired angle marked, degrees.
+void DrawPolarChart(Surface &image3, const AirfoilPolar &polar, double designAlpha);
 /// The blade planform and blade-angle chart of a design.
 void DrawPlanform(Surface &image2, const BladeDesign &design);
 

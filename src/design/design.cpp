@@ -66,13 +66,12 @@ std::size_t DesignPolarIndex(const OwnAirfoil &own, const DesignFields &fields) 
   return best ? *best : own.Polars.size() / 2;
 }
 
-void UseDesignPolar(const OwnAirfoil *own, const DesignFields &fields) {
-  if (own == nullptr || own->Polars.empty()) {
-    UseOwnPolarTables(nullptr);
-    return;
-  }
+AirfoilPolar DesignPolar(const DesignFields &fields) {
+  const OwnAirfoil *own = fields.Own;
+  if (fields.Model != kOwnDesign || own == nullptr || own->Polars.empty())
+    return AirfoilPolar(fields.Model);
   const ReynoldsPolar &polar = own->Polars[DesignPolarIndex(*own, fields)];
-  UseOwnPolarTables(std::make_shared<const OwnPolarTables>(BuildOwnPolarTables(polar)));
+  return {kOwnDesign, std::make_shared<const OwnPolarTables>(BuildOwnPolarTables(polar))};
 }
 
 double DesignChord(const BladeDesign &design, int k) {

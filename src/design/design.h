@@ -27,6 +27,10 @@ struct BladeDesign {
   std::int32_t BladeCount = 0;               ///< number of blades, rounded
   double DesignAlpha = 0.0;                  ///< desired angle of attack, degrees
   double DesignLift = 0.0;                   ///< lift coefficient at DesignAlpha
+  /// The polar the blade was shaped with: the model's tables, or the own
+  /// airfoil's design polar. A sweep of the record with model 4 reads it,
+  /// whatever airfoil has been loaded since.
+  AirfoilPolar Polar;
 };
 
 /// The texts and choices that the design command reads.
@@ -66,9 +70,10 @@ double DesignReynolds(const DesignFields &fields, double designLift);
 /// positive), the middle polar. `own` must have at least one polar.
 std::size_t DesignPolarIndex(const OwnAirfoil &own, const DesignFields &fields);
 
-/// Puts the tables of `own`'s design polar (DesignPolarIndex) in use for
-/// model 4, or none when `own` is null.
-void UseDesignPolar(const OwnAirfoil *own, const DesignFields &fields);
+/// The polar a design of these fields is shaped with: the chosen model's
+/// tables; for model 4 the tables of the own airfoil's design polar
+/// (DesignPolarIndex), or none without an own airfoil.
+AirfoilPolar DesignPolar(const DesignFields &fields);
 
 /// The results grid: 3 columns x 101 rows of texts, row 0 the headings,
 /// column 0 the radii, 1 the blade angles, 2 the chords.

@@ -2,8 +2,9 @@
 
 namespace esintar {
 
-void RedrawDesign(const BladeDesign &design, AirfoilModel model, DesignView &view,
+void RedrawDesign(const BladeDesign &design, const AirfoilPolar &polar, DesignView &view,
                   const std::vector<AirfoilPoint> *ownOutline) {
+  const AirfoilModel model = polar.Model;
   view.Image3.SetBrushColor(colors::White);
   view.Image1.Rectangle(0, 0, kSectionChartSize.Width, kSectionChartSize.Height);
   view.Image3.Rectangle(0, 0, kPolarChartSize.Width, kPolarChartSize.Height);
@@ -13,7 +14,7 @@ void RedrawDesign(const BladeDesign &design, AirfoilModel model, DesignView &vie
     DrawOwnSection(view.Image1, *ownOutline);
   else
     DrawSection(view.Image1, model);
-  DrawPolarChart(view.Image3, model, design.DesignAlpha);
+  DrawPolarChart(view.Image3, polar, design.DesignAlpha);
   view.Image2.SetPenColor(colors::Black);
   DrawPlanform(view.Image2, design);
 }

@@ -7,15 +7,15 @@
 namespace esintar {
 
 /// Clears Image1, Image2 and Image3 of `view` and draws the section of
-/// `model`, its polar chart with the record's DesignAlpha marked and the
+/// `polar`'s model, its polar chart with the record's DesignAlpha marked and the
 /// planform of the record, in the order and with the pens and brushes of the
 /// design command, without reading a field or changing the record, so that
 /// chords and blade angles edited in the table stay as they are. Throws Error
 /// where the design command's drawing would (a zero radius in the planform,
 /// an angle beyond the 64-bit range); the surfaces are then partly drawn.
-/// For model 4, `ownOutline` is the own airfoil's outline when one is loaded
-/// (its tables already in use, as the design command leaves them).
-void RedrawDesign(const BladeDesign &design, AirfoilModel model, DesignView &view,
+/// For model 4, `polar` holds the own airfoil's design polar and
+/// `ownOutline` its outline when one is loaded.
+void RedrawDesign(const BladeDesign &design, const AirfoilPolar &polar, DesignView &view,
                   const std::vector<AirfoilPoint> *ownOutline = nullptr);
 
 } // namespace esintar

@@ -1,5 +1,6 @@
 #include "document/design_document.h"
 
+#include "airfoil/airfoil_files.h"
 #include "document/json.h"
 #include "files/files.h"
 #include "numbers/error.h"
@@ -255,6 +256,14 @@ OwnAirfoil ReadAirfoil(const Checker &check, const Value &object) {
                               check.Double(point.Items[1], at + "[1]"),
                               check.Double(point.Items[2], at + "[2]")});
     }
+    // Refused as the airfoil's files and the dialog refuse it, before any
+    // table or curve is built from it.
+    if (const auto fault = FindPolarFault(polar))
+      check.Fail("\"" +
+                 (fault->Point == PolarFault::kWholePolar
+                      ? where
+                      : where + ".points[" + std::to_string(fault->Point) + "]") +
+                 "\" " + fault->Text);
     airfoil.Polars.push_back(std::move(polar));
   }
   return airfoil;

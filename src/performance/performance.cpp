@@ -47,7 +47,7 @@ SweepResult RunSweep(const SweepFields &fields, const BladeDesign &design) {
   const double yawAngle = Store(yaw * kPi / 180); // radians
   const double blades = Store(bladeCount);
 
-  const AirfoilModel model = fields.Model;
+  const AirfoilPolar polar(fields.Model, fields.Own);
   // Every blade element is as wide as the first two stations are apart.
   const double spacing = Store(Extended(design.StationRadius[2]) - design.StationRadius[1]);
   // The parts of each station's terms that do not change with the speed,
@@ -77,7 +77,7 @@ SweepResult RunSweep(const SweepFields &fields, const BladeDesign &design) {
       // Lift and then drag at the same angle: one row lookup gives both, and
       // fails (for an angle beyond the 64-bit range) exactly where the lift
       // lookup would.
-      const LiftAndDrag coefficients = PolarCoefficients(model, attackDegrees);
+      const LiftAndDrag coefficients = PolarCoefficients(polar, attackDegrees);
       const SineAndCosine trig = SinCos(inflow);
       const double cosInflow = Store(trig.Cos);
       const double sinInflow = Store(trig.Sin);

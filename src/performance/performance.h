@@ -6,6 +6,7 @@
 #include "design/design.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 namespace esintar {
@@ -14,7 +15,10 @@ inline constexpr int kSpeeds = 100;
 
 /// The texts and choices that the sweep and the click analysis read.
 struct SweepFields {
-  AirfoilModel Model = kNoModel;         ///< ComboBox1's chosen index
+  AirfoilModel Model = kNoModel; ///< ComboBox1's chosen index
+  /// The tables model 4 reads: the own airfoil's polar that the record was
+  /// shaped with, else that of the airfoil loaded now; null: none.
+  std::shared_ptr<const OwnPolarTables> Own;
   std::string MaxSpeed = "1500";         ///< Edit8, revolutions per minute
   std::string WindSpeed = "8";           ///< Edit6, m/s
   std::string Gamma = "0,25";            ///< Edit13, axial velocity factor

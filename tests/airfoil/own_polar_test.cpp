@@ -75,26 +75,31 @@ TEST(OwnPolarTables, PointsBeyondNinetyDegreesAreLeftToTheFlatPlate) {
   }
 }
 
-TEST(OwnPolarTables, ModelFourReadsTheTablesInUseAndNothingWithout) {
-  const auto tables = std::make_shared<OwnPolarTables>(BuildOwnPolarTables(LinearPolar(8e4, 0.3)));
-  UseOwnPolarTables(tables);
-  EXPECT_EQ(LiftCoefficient(kOwnDesign, 5.0), 0.8);
-  EXPECT_EQ(DragCoefficient(kOwnDesign, 5.0), 0.02);
-  EXPECT_EQ(LiftRow(kOwnDesign, 900), 300);
-  EXPECT_EQ(DragRow(kOwnDesign, 900), 10);
-  const LiftAndDrag both = PolarCoefficients(kOwnDesign, 12.5);
+TEST(OwnPolarTables, ModelFourReadsTheTablesItIsGivenAndNothingWithout) {
+  const AirfoilPolar own(kOwnDesign, std::make_shared<const OwnPolarTables>(
+                                         BuildOwnPolarTables(LinearPolar(8e4, 0.3))));
+  EXPECT_TRUE(own.HasTables());
+  EXPECT_EQ(LiftCoefficient(own, 5.0), 0.8);
+  EXPECT_EQ(DragCoefficient(own, 5.0), 0.02);
+  EXPECT_EQ(LiftRow(own, 900), 300);
+  EXPECT_EQ(DragRow(own, 900), 10);
+  const LiftAndDrag both = PolarCoefficients(own, 12.5);
   EXPECT_EQ(both.Lift, 1.55);
   EXPECT_EQ(both.Drag, 0.073);
-  EXPECT_EQ(LiftCoefficient(kOwnDesign, 95.0), 0.0);
-  EXPECT_EQ(DragCoefficient(kOwnDesign, 95.0), 2.0);
-  // The built-in models keep their own tables.
+  EXPECT_EQ(LiftCoefficient(own, 95.0), 0.0);
+  EXPECT_EQ(DragCoefficient(own, 95.0), 2.0);
+  // The built-in models keep their own tables, with own tables beside them
+  // or not.
   EXPECT_EQ(LiftCoefficient(kE387, 10.0), 1.234);
+  EXPECT_EQ(LiftCoefficient(AirfoilPolar(kE387, own.Own), 10.0), 1.234);
 
-  UseOwnPolarTables(nullptr);
-  EXPECT_EQ(LiftCoefficient(kOwnDesign, 5.0), 0.0);
-  EXPECT_EQ(DragCoefficient(kOwnDesign, 5.0), 0.0);
-  EXPECT_EQ(LiftRow(kOwnDesign, 900), 0);
-  EXPECT_THROW(LiftCoefficient(kOwnDesign, 1e18), Error);
+  // Model 4 without tables, as before any own airfoil was loaded.
+  const AirfoilPolar none(kOwnDesign);
+  EXPECT_FALSE(none.HasTables());
+  EXPECT_EQ(LiftCoefficient(none, 5.0), 0.0);
+  EXPECT_EQ(DragCoefficient(none, 5.0), 0.0);
+  EXPECT_EQ(LiftRow(none, 900), 0);
+  EXPECT_THROW(LiftCoefficient(none, 1e18), Error);
 }
 
 TEST(NearestPolar, CountsTheRatioOfTheReynoldsNumbers) {
@@ -122,6 +127,18 @@ TEST(ReynoldsPolars, InterpolateInTheLogarithmOfTheReynoldsNumber) {
     EXPECT_NEAR(polars.At(c.Alpha, c.Reynolds).Lift, c.Lift, 1e-12)
         << c.Alpha << " at " << c.Reynolds;
   EXPECT_NEAR(polars.At(2.0, 2e5).Drag, 0.0118, 1e-12);
+}
+
+TEST(ReynoldsPolars, AReynoldsNumberThatIsNoNumberTakesTheLowestPolar) {
+  // With one polar, or below the lowest, every Reynolds number reads the
+  // lowest curve; one that is not a number once ran the search past the end.
+  const ReynoldsPolars one(OwnAirfoil{"test", {}, {LinearPolar(1e5, 0.2)}});
+  const ReynoldsPolars two(OwnAirfoil{"test", {}, {LinearPolar(4e5, 0.4), LinearPolar(1e5, 0.2)}});
+  for (const double reynolds : {std::nan(""), -1e5, 0.0, -HUGE_VAL}) {
+    EXPECT_EQ(one.At(5.0, reynolds).Lift, one.At(5.0, 1e5).Lift) << reynolds;
+    EXPECT_EQ(two.At(5.0, reynolds).Lift, two.At(5.0, 1e5).Lift) << reynolds;
+  }
+  EXPECT_EQ(two.At(5.0, HUGE_VAL).Lift, two.At(5.0, 4e5).Lift);
 }
 
 TEST(ReynoldsPolars, TheFlatPlateContinuesBeyondNinetyDegrees) {

@@ -216,6 +216,59 @@ private slots:
             ShownPixels(Child<ImageControl>(*first, "Image4")));
   }
 
+  void oneRecordGivesOneSweepWhateverIsLoadedSince() {
+    // Two polars whose lift at 10 degrees is 1,3 (Re 6·10⁴) and 1,4 (3·10⁵):
+    // the default design (R 1 m) is shaped with the first, one of R 5 m would
+    // be with the second. The sweep of the record reads the polar it was
+    // shaped with, whatever the fields, the dialog or another window do since.
+    const auto airfoil = [](const char *name, double liftAtZero) {
+      OwnAirfoil own;
+      own.Name = name;
+      for (const auto &[reynolds, offset] : {std::pair{6e4, 0.0}, std::pair{3e5, 0.1}}) {
+        ReynoldsPolar polar{.Reynolds = reynolds, .Points = {}};
+        for (int alpha = -6; alpha <= 14; ++alpha)
+          polar.Points.push_back({.Alpha = static_cast<double>(alpha),
+                                  .Lift = liftAtZero + offset + 0.1 * alpha,
+                                  .Drag = 0.011 + 0.0001 * alpha * alpha});
+        own.Polars.push_back(polar);
+      }
+      return own;
+    };
+    const OwnAirfoil own = airfoil("bir", 0.3);
+    ErrorBoxWatcher boxes;
+    const auto sweep = [](TForm1 &form) {
+      QTest::mouseClick(Child<QPushButton>(form, "Button2"), Qt::LeftButton);
+      return ShownPixels(Child<ImageControl>(form, "Image4"));
+    };
+
+    const auto first = ShownWindow();
+    first->SetLoadedAirfoil(own);
+    Choose(*first, kOwnDesign);
+    QTest::mouseClick(Child<QPushButton>(*first, "Button1"), Qt::LeftButton);
+    QCOMPARE(first->Design().DesignLift, 1.3);
+    const QImage designed = sweep(*first);
+    QVERIFY(RedPixels(designed) + OutlinePixels(designed) > 100);
+
+    // A new radius typed without designing again, the dialog confirmed again.
+    Child<QLineEdit>(*first, "Edit2")->setText(QStringLiteral("5"));
+    first->SetLoadedAirfoil(own);
+    QVERIFY(sweep(*first) == designed);
+
+    // A second window with an airfoil of its own, designed and swept.
+    auto second = ShownWindow();
+    second->SetLoadedAirfoil(airfoil("iki", 0.9));
+    Choose(*second, kOwnDesign);
+    QTest::mouseClick(Child<QPushButton>(*second, "Button1"), Qt::LeftButton);
+    QCOMPARE(second->Design().DesignLift, 1.9);
+    QVERIFY(sweep(*second) != designed);
+    QVERIFY(sweep(*first) == designed);
+
+    // Closed, it leaves the first window's sweep as it was.
+    second.reset();
+    QVERIFY(sweep(*first) == designed);
+    QVERIFY(boxes.Boxes().empty());
+  }
+
 private:
   std::optional<RegionalSettingsScope> m_settings;
 };

@@ -35,10 +35,7 @@ OwnAirfoil Airfoil() {
   return own;
 }
 
-class OwnAirfoilDesign : public testing_support::CommaSeparator {
-protected:
-  void TearDown() override { UseOwnPolarTables(nullptr); }
-};
+using OwnAirfoilDesign = testing_support::CommaSeparator;
 
 TEST_F(OwnAirfoilDesign, ThePolarNearestTheDesignReynoldsNumberIsChosen) {
   const OwnAirfoil own = Airfoil();
@@ -82,7 +79,9 @@ TEST_F(OwnAirfoilDesign, TheDesignUsesTheChosenPolarAndDrawsLikeTheBuiltIns) {
   EXPECT_EQ(design.DesignLift, 1.2);
   EXPECT_TRUE(view.AnalysisSheetsEnabled);
   EXPECT_EQ(view.DesignSpeedCaption, "382");
-  EXPECT_EQ(LiftCoefficient(kOwnDesign, 5.0), 0.7);
+  // The record keeps the polar it was shaped with.
+  EXPECT_EQ(design.Polar.Model, kOwnDesign);
+  EXPECT_EQ(LiftCoefficient(design.Polar, 5.0), 0.7);
 
   // The outline: from the leading edge (25, 85) along the chord to the point
   // after the first, (125, 73), and on round the outline.
@@ -124,7 +123,7 @@ TEST_F(OwnAirfoilDesign, WithoutAnOwnAirfoilTheEntryDrawsNothingAndHasNoLift) {
   EXPECT_EQ(test::ErrorText([&] { Button1Click(fields, design, empty); }),
             "Floating point division by zero");
   EXPECT_EQ(design.DesignLift, 0.0);
-  EXPECT_EQ(OwnPolarTablesInUse(), nullptr);
+  EXPECT_EQ(design.Polar.Own, nullptr);
   EXPECT_EQ(empty.Image1.Image(), expected.Image1.Image());
   EXPECT_EQ(empty.Image3.Image(), expected.Image3.Image());
 }

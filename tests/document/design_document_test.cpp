@@ -246,6 +246,54 @@ TEST(DesignFileTest, BadFilesAreRefusedWithTheirProblem) {
   EXPECT_EQ(ParseDesignDocument(largest, "x").Fields.at("Edit13"), "0,25");
 }
 
+TEST(DesignFileTest, OwnAirfoilPolarsAreCheckedAsTheAirfoilFilesCheckThem) {
+  // A polar that the airfoil's files and the dialog refuse is refused here
+  // too, with the same text, before any table or curve is built from it (a
+  // negative Reynolds number once ran the rotor analysis past its curves; a
+  // repeated angle stopped the table builder; CL 40 overflowed its rows).
+  const auto withPolar = [](const std::string &polar) {
+    return Edited("\"label36\"", "\"ownAirfoil\": {\"name\": \"x\", \"coordinates\": [], "
+                                 "\"polars\": [{\"reynolds\": 100000, \"points\": [[0, 0.4, "
+                                 "0.01]]}, " +
+                                     polar + "]}, \"label36\"");
+  };
+  const struct Case {
+    const char *name;
+    std::string polar;
+    std::string problem;
+  } cases[] = {
+      {"negative Reynolds number", "{\"reynolds\": -100000, \"points\": [[0, 0.4, 0.01]]}",
+       "\"ownAirfoil.polars[1]\" Reynolds sayısı pozitif olmalı (Reynolds number must be "
+       "positive)"},
+      {"zero Reynolds number", "{\"reynolds\": 0, \"points\": [[0, 0.4, 0.01]]}",
+       "\"ownAirfoil.polars[1]\" Reynolds sayısı pozitif olmalı (Reynolds number must be "
+       "positive)"},
+      {"no points", "{\"reynolds\": 200000, \"points\": []}",
+       "\"ownAirfoil.polars[1]\" kutupta nokta yok (the polar has no points)"},
+      {"repeated angle",
+       "{\"reynolds\": 200000, \"points\": [[0, 0.4, 0.01], [2, 0.6, 0.01], [2, 0.6, 0.01]]}",
+       "\"ownAirfoil.polars[1].points[2]\" α artmıyor (the angle of attack does not increase)"},
+      {"decreasing angle", "{\"reynolds\": 200000, \"points\": [[0, 0.4, 0.01], [-2, 0.2, 0.01]]}",
+       "\"ownAirfoil.polars[1].points[1]\" α artmıyor (the angle of attack does not increase)"},
+      {"lift of 40", "{\"reynolds\": 200000, \"points\": [[0, 0.4, 0.01], [2, 40, 0.01]]}",
+       "\"ownAirfoil.polars[1].points[1]\" katsayı aralık dışında: CL -10..10, CD 0..10 olmalı "
+       "(coefficient out of range)"},
+      {"negative drag", "{\"reynolds\": 200000, \"points\": [[0, 0.4, -0.01]]}",
+       "\"ownAirfoil.polars[1].points[0]\" katsayı aralık dışında: CL -10..10, CD 0..10 olmalı "
+       "(coefficient out of range)"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(test::ErrorText([&] { (void)ParseDesignDocument(withPolar(c.polar), "k.esintar"); }),
+              "Tasarım dosyası \"k.esintar\" açılamadı: " + c.problem);
+  }
+  // The checks' edges are taken: ±10 and 0..10, angles just increasing.
+  const DesignDocument edges = ParseDesignDocument(
+      withPolar("{\"reynolds\": 1e-300, \"points\": [[-1, -10, 0], [-0.999, 10, 10]]}"), "e");
+  ASSERT_TRUE(edges.Airfoil.has_value());
+  EXPECT_EQ(edges.Airfoil->Polars.size(), 2u);
+}
+
 TEST(DesignFileTest, MissingFileNamesTheFile) {
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("yok.esintar"));

@@ -396,6 +396,12 @@ void AirfoilDialog::ImportPolar() {
 }
 
 void AirfoilDialog::AddPolar(ReynoldsPolar polar, const QString &source) {
+  // Every polar enters here, from a file, from XFoil or kept from before, and
+  // is checked as the files and the design file check theirs.
+  if (const auto fault = FindPolarFault(polar)) {
+    ShowError(source + QStringLiteral(": ") + QString::fromStdString(fault->Text));
+    return;
+  }
   // One polar per Reynolds number: a new one replaces the old.
   const auto same = std::find_if(m_polars.begin(), m_polars.end(), [&](const ReynoldsPolar &p) {
     return p.Reynolds == polar.Reynolds;

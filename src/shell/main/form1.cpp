@@ -106,11 +106,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
   NameMainWindow(this);
 }
 
-TForm1::~TForm1() {
-  // The tables that model 4 reads belong to the window that loaded them.
-  if (m_own)
-    UseOwnPolarTables(nullptr);
-}
+TForm1::~TForm1() = default;
 
 void TForm1::BuildMenu() {
   Dosya1 = menuBar()->addMenu(QStringLiteral("Dosya"));
@@ -204,9 +200,12 @@ void TForm1::SetLoadedAirfoil(std::optional<OwnAirfoil> airfoil) {
                                                             QString::fromStdString(m_own->Name) +
                                                             QStringLiteral(")")
                                                       : entry);
-  // Until the next design picks again, the polar nearest the design that the
-  // fields describe now.
-  UseDesignPolar(LoadedAirfoil(), DesignFieldsOfControls());
+  // For a record shaped with another model, model 4's sweeps read the polar
+  // nearest the design that the fields describe now; a record shaped with an
+  // own airfoil keeps its own polar.
+  DesignFields fields = DesignFieldsOfControls();
+  fields.Model = kOwnDesign;
+  m_ownPolar = DesignPolar(fields).Own;
   emit AirfoilChanged();
 }
 
@@ -229,6 +228,7 @@ void TForm1::KanatProfili1Click() {
 SweepFields TForm1::SweepFieldsOfControls() const {
   SweepFields fields;
   fields.Model = ChosenModel();
+  fields.Own = m_design.Polar.Own ? m_design.Polar.Own : m_ownPolar;
   fields.BladeCount = TabSheet1->Edit4->text().toStdString();
   TabSheet2->ReadInto(fields);
   return fields;
@@ -279,10 +279,6 @@ void TForm1::ScrollBar2Change() {
 }
 
 void TForm1::Button2Click() {
-  // Without an own airfoil, model 4 has no tables here, whatever another
-  // window loaded.
-  if (!m_own)
-    UseOwnPolarTables(nullptr);
   const bool finished =
       RunCommand(this, {.Command =
                             [this] {
@@ -299,8 +295,6 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::Image4MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
-  if (!m_own)
-    UseOwnPolarTables(nullptr);
   // Every button does the same, whatever the shift state.
   const bool finished = RunCommand(this, {.Command =
                                               [this, x, y] {

@@ -26,6 +26,7 @@ namespace esintar {
 
 struct DesignDocument;
 struct OwnAirfoil;
+struct OwnPolarTables;
 class AirfoilDataSheet;
 class DesignSheet;
 class PowerSheet;
@@ -132,6 +133,9 @@ private:
   DesignView m_view;
   int m_designedModel = kNoModel;
   std::optional<OwnAirfoil> m_own;
+  /// The loaded airfoil's polar nearest the design the fields described when
+  /// it was loaded: model 4's tables for a record not shaped with an own polar.
+  std::shared_ptr<const OwnPolarTables> m_ownPolar;
   Surface m_image4{kPowerChartSize.Width, kPowerChartSize.Height};
   Surface m_image5{kStationChartSize.Width, kStationChartSize.Height};
   Surface m_image6{kHiddenChartSize.Width, kHiddenChartSize.Height};

@@ -202,10 +202,11 @@ bool TForm1::OpenDesignFile(const QString &path) {
                               // them when it stops there.
                               const OwnAirfoil *own =
                                   document.Airfoil ? &*document.Airfoil : nullptr;
-                              if (RedrawnModel(document) == kOwnDesign)
-                                UseDesignPolar(own, DesignFieldsOf(document, own));
+                              // The record's polar, chosen from the saved fields as the
+                              // design command chose it.
+                              document.Design.Polar = DesignPolar(DesignFieldsOf(document, own));
                               try {
-                                RedrawDesign(document.Design, RedrawnModel(document), view,
+                                RedrawDesign(document.Design, document.Design.Polar, view,
                                              own ? &own->Coordinates : nullptr);
                                 drawn = true;
                               } catch (const Error &) {

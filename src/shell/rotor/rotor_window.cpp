@@ -748,6 +748,7 @@ void RotorWindow::ShowCurves() {
       throw Error(kOverflowText);
     SweepFields fields;
     fields.Model = m_chosenModel;
+    fields.Own = m_design.Polar.Own;
     fields.MaxSpeed = NumberText(rpmAtTop);
     fields.WindSpeed = NumberText(s.WindSpeed);
     fields.Gamma = m_gammaText.toStdString();
