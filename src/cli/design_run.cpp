@@ -1,6 +1,5 @@
 #include "cli/design_run.h"
 
-#include "airfoil/own_polar.h"
 #include "design/redraw.h"
 #include "numbers/error.h"
 #include "numbers/numbers.h"
@@ -72,6 +71,9 @@ std::string ModelCaption(AirfoilModel model) {
 DesignDocument OpenDesign(const std::string &path) {
   DesignDocument document = OpenDesignDocument(QString::fromStdString(path));
   RewriteSeparator(document, DecimalSeparator());
+  // The record's polar, chosen from the saved fields as the design command
+  // chose it, as the window does on opening.
+  document.Design.Polar = DesignPolar(DesignFieldsOf(document, RedrawnModel(document)));
   return document;
 }
 
@@ -93,20 +95,22 @@ void Redesign(DesignDocument &document) {
 }
 
 void RedrawCharts(const DesignDocument &document, DesignView &view) {
-  const AirfoilModel model = RedrawnModel(document);
   const OwnAirfoil *own = document.Airfoil ? &*document.Airfoil : nullptr;
-  if (model == kOwnDesign)
-    UseDesignPolar(own, DesignFieldsOf(document, model));
   for (Surface *surface : {&view.Image1, &view.Image2, &view.Image3}) {
     *surface = Surface(surface->Width(), surface->Height());
     surface->Rectangle(0, 0, surface->Width(), surface->Height());
   }
-  RedrawDesign(document.Design, model, view, own ? &own->Coordinates : nullptr);
+  RedrawDesign(document.Design, document.Design.Polar, view, own ? &own->Coordinates : nullptr);
 }
 
 SweepFields SweepFieldsOf(const DesignDocument &document) {
   SweepFields fields;
   fields.Model = document.Model;
+  // Model 4 reads the polar the record was shaped with, else that of the
+  // file's own airfoil nearest the design its fields describe.
+  fields.Own = document.Design.Polar.Own;
+  if (!fields.Own && document.Airfoil && !document.Airfoil->Polars.empty())
+    fields.Own = DesignPolar(DesignFieldsOf(document, kOwnDesign)).Own;
   fields.MaxSpeed = document.Fields.at("Edit8");
   fields.WindSpeed = document.Fields.at("Edit6");
   fields.Gamma = document.Fields.at("Edit13");
@@ -119,17 +123,7 @@ SweepFields SweepFieldsOf(const DesignDocument &document) {
   return fields;
 }
 
-void UseOwnTablesOf(const DesignDocument &document) {
-  // The window's model 4 has the tables of its own airfoil's design polar
-  // once a design or a file put them in use, and none without an airfoil.
-  if (document.Airfoil && !document.Airfoil->Polars.empty())
-    UseDesignPolar(&*document.Airfoil, DesignFieldsOf(document, RedrawnModel(document)));
-  else
-    UseOwnPolarTables(nullptr);
-}
-
 SweepResult SweepOf(const DesignDocument &document) {
-  UseOwnTablesOf(document);
   return RunSweep(SweepFieldsOf(document), document.Design);
 }
 

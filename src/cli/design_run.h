@@ -75,10 +75,6 @@ void RedrawCharts(const DesignDocument &document, DesignView &view);
 /// The sweep fields of a document, as the analysis sheet holds them.
 SweepFields SweepFieldsOf(const DesignDocument &document);
 
-/// Puts the tables of model 4 in use as the window has them for this
-/// document: its own airfoil's design polar, or none.
-void UseOwnTablesOf(const DesignDocument &document);
-
 /// The sweep ("Hesapla!") of a document's record and fields. Throws Error.
 SweepResult SweepOf(const DesignDocument &document);
 

@@ -271,7 +271,6 @@ Verb ChartsVerb() {
     for (Surface *surface : {&image4, &image5})
       surface->Rectangle(0, 0, surface->Width(), surface->Height());
     if (!arguments.Has("no-sweep")) {
-      UseOwnTablesOf(input->Document);
       const SweepFields fields = SweepFieldsOf(input->Document);
       if (click)
         (void)Image4MouseDown(fields, input->Document.Design, image4, image5, *click, 0);

@@ -98,6 +98,7 @@ void SimpleCurve(const DesignDocument &document, RotorStudy &study) {
       throw Error(kOverflowText);
     SweepFields fields;
     fields.Model = study.Model;
+    fields.Own = design.Polar.Own;
     fields.MaxSpeed = NumberText(rpmAtTop);
     fields.WindSpeed = NumberText(windSpeed);
     fields.Gamma = document.Fields.at("Edit13");
