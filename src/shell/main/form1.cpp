@@ -13,6 +13,7 @@
 #include "shell/main/form1_accessibility.h"
 #include "shell/main/hidden_sheets.h"
 #include "shell/main/power_sheet.h"
+#include "shell/main/screen_fit.h"
 #include "shell/main/sheet_tabs.h"
 #include "shell/main/table_sheet.h"
 #include "shell/rotor/rotor_window.h"
@@ -101,6 +102,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
   // The window keeps the size of its client area and menu bar.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   move(80, 74);
+  ScrollWhenTheScreenIsSmaller(this);
 
   FormCreate();
   NameMainWindow(this);
