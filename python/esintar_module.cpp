@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 
 namespace py = pybind11;
@@ -92,9 +93,13 @@ bool ApplyFields(DesignDocument &document, const py::kwargs &fields) {
 }
 
 PyDesign Design(const py::kwargs &fields) {
+  // The window starts with no airfoil chosen, and the design command cannot
+  // shape a blade without one.
+  if (!fields.contains("airfoil"))
+    throw py::type_error("design() needs airfoil= (flat-plate, e387, fx63-137 or sd2030)");
   PyDesign design{cli::DefaultDesign(), ""};
   ApplyFields(design.Document, fields);
-  cli::EnsureGuiApplication();
+  cli::EnsureGuiApplication("esintar");
   cli::Redesign(design.Document);
   return design;
 }
@@ -104,7 +109,7 @@ PyDesign OpenDesign(const std::string &path) { return {cli::OpenDesign(path), pa
 PyDesign WithFields(const PyDesign &from, const py::kwargs &fields) {
   PyDesign design = from;
   if (ApplyFields(design.Document, fields)) {
-    cli::EnsureGuiApplication();
+    cli::EnsureGuiApplication("esintar");
     cli::Redesign(design.Document);
   }
   return design;
@@ -282,7 +287,7 @@ py::dict Rotor(const PyDesign &design, const py::kwargs &settings) {
   return result;
 }
 
-py::dict YearlyEnergy(const PyDesign &design, const py::kwargs &settings) {
+py::dict EnergyOf(const PyDesign &design, const py::kwargs &settings) {
   return EnergyDict(cli::RunRotorStudy(design.Document, RotorSettings(settings)).Energy);
 }
 
@@ -302,8 +307,9 @@ PYBIND11_MODULE(esintar, m) {
       error(e.Text().c_str());
     }
   });
-  m.def("decimal_separator", [] { return std::string(1, DecimalSeparator()); },
-        "The decimal separator that field texts are read with ('.' unless set).");
+  m.def(
+      "decimal_separator", [] { return std::string(1, DecimalSeparator()); },
+      "The decimal separator that field texts are read with ('.' unless set).");
   m.def(
       "set_decimal_separator",
       [](const std::string &separator) {
@@ -337,7 +343,7 @@ PYBIND11_MODULE(esintar, m) {
            "Angle of attack (radians) and Reynolds number along the blade at the rotor speed "
            "under x pixels of the power chart (500 is the highest speed).")
       .def("rotor", &Rotor, "The BEM analysis of the rotor analysis window.")
-      .def("yearly_energy", &YearlyEnergy, "The power curve P(V) and the energy of a year.")
+      .def("yearly_energy", &EnergyOf, "The power curve P(V) and the energy of a year.")
       .def(
           "save",
           [](const PyDesign &d, const std::string &path) {

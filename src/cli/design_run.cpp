@@ -4,7 +4,10 @@
 #include "numbers/error.h"
 #include "numbers/numbers.h"
 
+#include <QGuiApplication>
 #include <QString>
+
+#include <cstdio>
 
 #include <algorithm>
 #include <cctype>
@@ -66,6 +69,28 @@ std::string ModelCaption(AirfoilModel model) {
   if (model < 0 || model >= static_cast<AirfoilModel>(kModelCaptions.size()))
     return std::string();
   return std::string(kModelCaptions[static_cast<std::size_t>(model)]);
+}
+
+void EnsureGuiApplication(const char *program) {
+  if (QCoreApplication::instance() != nullptr)
+    return;
+  static std::string name;
+  name = program;
+  // Qt's notes on its own set-up (a runtime folder it made up, fonts it
+  // looked for) are no concern of the user: only Qt's critical and fatal
+  // messages reach standard error.
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+      std::fprintf(stderr, "%s: %s\n", name.c_str(), message.toLocal8Bit().constData());
+  });
+  // Nothing is ever shown: the offscreen platform draws text and writes PDF
+  // without a display, whatever DISPLAY says.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char *argv[] = {name.data(), nullptr};
+  // Kept to the end of the process: the surfaces' font outlives main().
+  static QGuiApplication *application = new QGuiApplication(argc, argv);
+  (void)application;
 }
 
 DesignDocument OpenDesign(const std::string &path) {

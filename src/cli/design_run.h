@@ -51,6 +51,11 @@ AirfoilModel ModelOfName(std::string_view name);
 /// The name of a model as the program's list shows it ("E387"); "" for none.
 std::string ModelCaption(AirfoilModel model);
 
+/// Makes the QGuiApplication that drawing text and writing PDF need, on the
+/// offscreen platform (no display), unless an application exists. Qt's
+/// critical messages then reach standard error after `program`'s name.
+void EnsureGuiApplication(const char *program);
+
 /// Reads a design file as the window opens it, its numeric texts rewritten
 /// into the decimal separator in force. Throws Error with the window's text.
 DesignDocument OpenDesign(const std::string &path);

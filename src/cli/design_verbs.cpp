@@ -260,7 +260,7 @@ Verb ChartsVerb() {
                          "'");
       click = x;
     }
-    EnsureGuiApplication();
+    EnsureGuiApplication("esintar-cli");
     const std::optional<Input> input = OneInput(arguments);
     if (!input)
       return kExitFailure;
@@ -313,7 +313,7 @@ Verb TemplatesVerb() {
         throw UsageError(e.Text());
       }
     }
-    EnsureGuiApplication();
+    EnsureGuiApplication("esintar-cli");
     const std::optional<Input> input = OneInput(arguments);
     if (!input)
       return kExitFailure;

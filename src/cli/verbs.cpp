@@ -4,7 +4,6 @@
 #include "numbers/error.h"
 #include "numbers/numbers.h"
 
-#include <QGuiApplication>
 #include <QLocale>
 
 #include <cstdio>
@@ -68,27 +67,6 @@ void ComplainAbout(const Input &input, std::string_view text) {
     Complain(text);
   else
     Complain(input.File + ": " + std::string(text));
-}
-
-void EnsureGuiApplication() {
-  if (QCoreApplication::instance() != nullptr)
-    return;
-  // Qt's notes on its own set-up (a runtime folder it made up, fonts it
-  // looked for) are no concern of the program's user: only Qt's critical
-  // and fatal messages reach standard error.
-  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-      std::cerr << "esintar-cli: " << message.toStdString() << "\n";
-  });
-  // The program never shows a window: the offscreen platform draws text and
-  // writes PDF without a display, whatever DISPLAY says.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "esintar-cli";
-  static char *argv[] = {name, nullptr};
-  // Kept to the end of the process: the surfaces' font outlives main().
-  static QGuiApplication *application = new QGuiApplication(argc, argv);
-  (void)application;
 }
 
 std::string VerbHelp(const Verb &verb) {
@@ -172,7 +150,7 @@ std::vector<Input> ReadInputs(const Arguments &arguments, bool &failed) {
       if (arguments.Has("manual-scale"))
         document.CheckBoxes["CheckBox2"] = true;
       if (redesign) {
-        EnsureGuiApplication();
+        EnsureGuiApplication("esintar-cli");
         Redesign(document);
       }
       inputs.push_back(std::move(input));

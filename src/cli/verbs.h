@@ -43,10 +43,6 @@ int RunCli(const std::vector<std::string> &arguments);
 /// Prints "esintar-cli: <text>" on standard error.
 void Complain(std::string_view text);
 
-/// Makes the QGuiApplication that drawing text and writing PDF need, on the
-/// offscreen platform (no display), unless an application exists.
-void EnsureGuiApplication();
-
 /// The verb's help text (esintar-cli VERB --help).
 std::string VerbHelp(const Verb &verb);
 
