@@ -23,7 +23,7 @@ echo "built $(basename "$deb"), $(stat -c %s "$deb") bytes"
 
 # Every file that `cmake --install` puts in place is in the package, under
 # /usr, and nothing else is.
-cmake --install "$build" --prefix "$work/usr" >/dev/null
+cmake --install "$build" --prefix "$work/usr" --component Unspecified >/dev/null
 installed=$(cd "$work" && find usr -type f | sort)
 packaged=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print substr($6, 3)}' | sort)
 [ "$installed" = "$packaged" ] || fail "the package differs from the install:
