@@ -133,9 +133,12 @@ void WindowTest::MenuItems() {
   QCOMPARE(top[1]->text(), QStringLiteral("Analiz"));
   QCOMPARE(top[1]->menu(), Child<QMenu>(*form, "Analiz1"));
   const auto analysis = Child<QMenu>(*form, "Analiz1")->actions();
-  QCOMPARE(analysis.size(), 1);
+  // The rotor analysis first; the blade methods beside it.
   QCOMPARE(analysis[0], Child<QAction>(*form, "RotorAnalizi1"));
   QCOMPARE(analysis[0]->text(), QStringLiteral("Rotor analizi (BEM)…"));
+  QVERIFY(analysis.contains(Child<QAction>(*form, "EnIyiKanat1")));
+  QCOMPARE(Child<QAction>(*form, "EnIyiKanat1")->text(),
+           QStringLiteral("En iyi kanat (optimum rotor)…"));
   QCOMPARE(top[2], Child<QAction>(*form, "Yardm1"));
   QCOMPARE(top[2]->text(), QStringLiteral("Esintar Hakkında"));
   QCOMPARE(top[3], Child<QAction>(*form, "EsintarHakknda1"));

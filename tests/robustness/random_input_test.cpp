@@ -829,7 +829,9 @@ void RandomInputTest::ThousandsOfRandomActions() {
       qWarning("  %s", step.c_str());
   }
   QVERIFY2(failures.empty(),
-           "an error box showed a text that is not the program's (seed printed above)");
+           qPrintable(QStringLiteral("an error box showed a text that is not the program's; "
+                                     "ESINTAR_ROBUSTNESS_SEED=%1 replays this run")
+                          .arg(seed)));
 
   // The window is still usable: the worked example comes out as before.
   TForm1 &form = user.Form();

@@ -137,6 +137,8 @@ void TForm1::BuildMenu() {
   Analiz1->setObjectName(QStringLiteral("Analiz1"));
   RotorAnalizi1 = Analiz1->addAction(QStringLiteral("Rotor analizi (BEM)…"));
   RotorAnalizi1->setObjectName(QStringLiteral("RotorAnalizi1"));
+  EnIyiKanat1 = Analiz1->addAction(QStringLiteral("En iyi kanat (optimum rotor)…"));
+  EnIyiKanat1->setObjectName(QStringLiteral("EnIyiKanat1"));
   Yardm1 = menuBar()->addAction(QStringLiteral("Esintar Hakkında"));
   Yardm1->setObjectName(QStringLiteral("Yardm1"));
   EsintarHakknda1 = menuBar()->addAction(QString());
@@ -154,6 +156,7 @@ void TForm1::Connect() {
   connect(KanatProfili1, &QAction::triggered, this, &TForm1::KanatProfili1Click);
   connect(Yardm1, &QAction::triggered, this, &TForm1::Yardm1Click);
   connect(RotorAnalizi1, &QAction::triggered, this, &TForm1::RotorAnalizi1Click);
+  connect(EnIyiKanat1, &QAction::triggered, this, &TForm1::EnIyiKanat1Click);
   // The rotor analysis follows the design, the list's choice, the own airfoil
   // and Gamma at once.
   connect(this, &TForm1::DesignChanged, this, &TForm1::UpdateRotorWindow);

@@ -31,6 +31,7 @@ class AirfoilDataSheet;
 class DesignSheet;
 class PowerSheet;
 class ReynoldsSheet;
+class OptimumDialog;
 class RotorWindow;
 class TForm2;
 class TableSheet;
@@ -77,6 +78,19 @@ public:
   void Yardm1Click();
   /// "Rotor analizi (BEM)…": opens the one rotor analysis window, or raises it.
   void RotorAnalizi1Click();
+  /// "En iyi kanat (optimum rotor)…": opens the one optimum-rotor window, or
+  /// raises it (shell/main/form1_blades.cpp).
+  void EnIyiKanat1Click();
+  /// The design fields as the controls hold them now.
+  DesignFields CurrentDesignFields() const { return DesignFieldsOfControls(); }
+  /// Takes a blade made by one of the blade methods (the optimum rotor, the
+  /// simplified or optimised blade): its radius, λ, blade count, angle and
+  /// lift into the record, its chords and blade angles into the results
+  /// table and from there, as "tablodan kullan" takes them, into the record;
+  /// then redraws the design charts from the record and unticks "açıları
+  /// hesapla" and "genişlikleri hesapla", so that the next design keeps the
+  /// blade. Shows the error box and returns false when it cannot.
+  bool TakeBlade(const BladeDesign &blade);
 
   // The file actions of "Dosya" (shell/form1_files.cpp).
   void asarmoku1Click();    ///< "Tasarım oku": asks for a design file and opens it
@@ -146,6 +160,8 @@ private:
   QMenu *Analiz1 = nullptr;
   QAction *RotorAnalizi1 = nullptr;
   RotorWindow *m_rotorWindow = nullptr;
+  QAction *EnIyiKanat1 = nullptr;
+  OptimumDialog *m_optimumDialog = nullptr;
   QAction *asarmoku1 = nullptr, *asarmkaydet1 = nullptr, *k1 = nullptr, *Yardm1 = nullptr,
           *EsintarHakknda1 = nullptr;
   QAction *KanatProfili1 = nullptr;

@@ -132,6 +132,9 @@ const AccessibleText kForm1MenuItems[] = {
     {"Analiz1", "Analiz", "analysis"},
     {"RotorAnalizi1", "Rotor analizi (BEM)…",
      "rotor analysis by blade-element momentum theory, in a window of its own"},
+    {"EnIyiKanat1", "En iyi kanat (optimum rotor)…",
+     "the optimum rotor, a blade simple to build and a blade optimised for a site, in a window of "
+     "its own"},
     {"Yardm1", "Esintar Hakkında", "about Esintar"},
     {"EsintarHakknda1", "boş menü öğesi", "empty menu item; does nothing"},
 };
