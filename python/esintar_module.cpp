@@ -248,18 +248,15 @@ py::dict EnergyDict(const EnergyResult &energy) {
 
 py::dict Rotor(const PyDesign &design, const py::kwargs &settings) {
   const cli::RotorStudy study = cli::RunRotorStudy(design.Document, RotorSettings(settings));
-  std::vector<double> lambda, cp, ct, cq, simpleLambda, simpleCp, rpm, power, torque;
-  for (const CoefficientPoint &p : study.Curve) {
+  const RotorStudyResult &r = study.Result;
+  std::vector<double> lambda, cp, ct, cq, rpm, power, torque;
+  for (const CoefficientPoint &p : r.Curve) {
     lambda.push_back(p.TipSpeedRatio);
     cp.push_back(p.PowerCoefficient);
     ct.push_back(p.ThrustCoefficient);
     cq.push_back(p.TorqueCoefficient);
   }
-  for (const auto &[l, c] : study.SimpleCurve) {
-    simpleLambda.push_back(l);
-    simpleCp.push_back(c);
-  }
-  for (const SpeedPoint &p : study.SpeedCurve) {
+  for (const SpeedPoint &p : r.SpeedCurve) {
     rpm.push_back(p.RotorSpeed);
     power.push_back(p.Power);
     torque.push_back(p.Torque);
@@ -270,13 +267,13 @@ py::dict Rotor(const PyDesign &design, const py::kwargs &settings) {
   result["cp"] = Array(cp);
   result["ct"] = Array(ct);
   result["cq"] = Array(cq);
-  result["simple_tip_speed_ratio"] = Array(simpleLambda);
-  result["simple_cp"] = Array(simpleCp);
+  result["simple_cp"] = Array(r.SimplePowerCoefficient);
+  result["simple_model_failure"] = r.SimpleModelFailure;
   result["rotor_speed"] = Array(rpm);
   result["power"] = Array(power);
   result["torque"] = Array(torque);
   result["mean_axial_factor"] =
-      study.MeanAxialFactor ? py::object(py::float_(*study.MeanAxialFactor)) : py::none();
+      r.MeanAxialFactorAtDesign ? py::object(py::float_(*r.MeanAxialFactorAtDesign)) : py::none();
   result["peak_cp"] = study.Peak.PowerCoefficient;
   result["peak_tip_speed_ratio"] = study.Peak.TipSpeedRatio;
   result["energy"] = EnergyDict(study.Energy);

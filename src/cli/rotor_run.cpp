@@ -1,41 +1,29 @@
 #include "cli/rotor_run.h"
 
-#include "airfoil/own_polar.h"
 #include "export/csv.h"
 #include "numbers/error.h"
 #include "numbers/numbers.h"
-#include "performance/performance.h"
+#include "study/rotor_settings.h"
 
 #include <algorithm>
-#include <cmath>
-#include <memory>
-#include <numbers>
 
 namespace esintar::cli {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kDegreesPerRadian = 180.0 / kPi;
 /// The share of the rotor radius that the window's hub radius starts at.
 constexpr double kHubShare = 0.1;
 
 /// A number as the window writes it into a field: three significant digits.
 std::string FieldText(double value) { return FormatGeneral(value, 1, 3); }
 
-double Value(const RotorFieldTexts &fields, std::string_view name) {
-  return ParseNumber(fields.find(name)->second).ToDouble();
-}
+double Value(const std::optional<std::string> &text) { return ParseNumber(*text).ToDouble(); }
 
-bool Switch(const RotorFieldTexts &fields, std::string_view name) {
-  return fields.find(name)->second == "true";
-}
-
-/// The window's texts at start for a design, before its curve is known.
+/// The window's settings at start for a design, before its curve is known.
 RotorFieldTexts DefaultFields(const BladeDesign &design) {
   const std::string separator(1, DecimalSeparator());
   const double upper = 2 * design.TipSpeedRatio;
-  RotorFieldTexts fields = {
+  return {
       {"WindSpeedEdit", "8"},
       {"LambdaFromEdit", "0" + separator + "5"},
       {"LambdaToEdit", FieldText(upper > 0.5 ? upper : 10.0)},
@@ -48,73 +36,22 @@ RotorFieldTexts DefaultFields(const BladeDesign &design) {
       {"WakeRotationCheck", "true"},
       {"BuhlCheck", "true"},
       {"RayleighRadio", "true"},
-      {"WeibullRadio", "false"},
       {"MeanSpeedEdit", "5"},
       {"WeibullKEdit", "2"},
       {"WeibullCEdit", "5" + separator + "64"},
       {"CutInEdit", "3"},
       {"CutOutEdit", "25"},
       {"ConstantLambdaRadio", "true"},
-      {"FixedSpeedRadio", "false"},
+      {"RatedPowerEdit", ""},
   };
-  return fields;
 }
 
-/// Takes the texts of `from` over those of `into` for the names `into` has,
-/// and the energy's λ and fixed speed, which have no default of their own;
-/// a switch only when it is "true" or "false", as the window takes it.
+/// The settings of `from` over those of `into`, read as the study's table of
+/// settings reads a design file's: names it does not know left out, a
+/// switch that is neither "true" nor "false" left as it was.
 void TakeOver(RotorFieldTexts &into, const RotorFieldTexts &from) {
-  for (const auto &[name, text] : from) {
-    const bool followsCurve = name == "EnergyLambdaEdit" || name == "FixedSpeedEdit";
-    const auto known = into.find(name);
-    if (known == into.end() && !followsCurve)
-      continue;
-    const bool isSwitch =
-        known != into.end() && (known->second == "true" || known->second == "false");
-    if (isSwitch && text != "true" && text != "false")
-      continue;
+  for (auto &[name, text] : FieldsOfRotorSettings(RotorSettingsOfFields(from)))
     into[name] = text;
-  }
-}
-
-const char *const kNotAnalysableOwn =
-    "\"Kendi kanat tasarımım\" için tablo yok: rotor analizi yerleşik bir kanat profili ister "
-    "(Düz Plaka, E387, FX63-137, SD 2030).";
-const char *const kNoModelChosen = "Kanat modeli seçilmedi: rotor analizi yerleşik bir kanat "
-                                   "profili ister (Düz Plaka, E387, FX63-137, SD 2030).";
-const char *const kNoDesignYet =
-    "Önce \"Hesapla ve Göster\" ile bir kanat tasarlayın (design a blade first).";
-
-/// The simple model's power over the wind's power at the sweep's speeds,
-/// over the λ range of the study.
-void SimpleCurve(const DesignDocument &document, RotorStudy &study) {
-  const BladeDesign &design = document.Design;
-  const double windSpeed = study.Point.WindSpeed;
-  try {
-    const double rpmAtTop = study.LambdaTo * windSpeed / design.Radius * 60 / (2 * kPi);
-    const double windPower =
-        0.5 * 1.225 * kPi * design.Radius * design.Radius * std::pow(windSpeed, 3);
-    if (!std::isfinite(rpmAtTop) || !(windPower > 0) || !std::isfinite(windPower))
-      throw Error(kOverflowText);
-    SweepFields fields;
-    fields.Model = study.Model;
-    fields.Own = design.Polar.Own;
-    fields.MaxSpeed = NumberText(rpmAtTop);
-    fields.WindSpeed = NumberText(windSpeed);
-    fields.Gamma = document.Fields.at("Edit13");
-    fields.Yaw = "0";
-    fields.BladeCount = IntegerText(design.BladeCount);
-    const SweepResult sweep = RunSweep(fields, design);
-    for (int i = 1; i <= kSpeeds; ++i) {
-      const double lambda = study.LambdaTo * i / kSpeeds;
-      if (lambda >= study.LambdaFrom)
-        study.SimpleCurve.emplace_back(lambda,
-                                       sweep.Power[static_cast<std::size_t>(i)] / windPower);
-    }
-  } catch (const Error &e) {
-    study.SimpleCurve.clear();
-    study.SimpleCurveError = e.Text();
-  }
 }
 
 } // namespace
@@ -128,122 +65,74 @@ RotorFieldTexts RotorFieldsOf(const DesignDocument &document, const RotorFieldTe
 }
 
 RotorStudy RunRotorStudy(const DesignDocument &document, const RotorFieldTexts &overrides) {
-  const AirfoilModel model = document.Model;
-  const OwnAirfoil *own = document.Airfoil ? &*document.Airfoil : nullptr;
-  const bool byReynolds = model == kOwnDesign && own != nullptr && !own->Polars.empty();
-  if (!byReynolds && (model < kFlatPlate || model > kSD2030))
-    throw Error(model == kOwnDesign ? kNotAnalysableOwn : kNoModelChosen);
-  if (document.DesignedModel == kNoModel || !(document.Design.Radius > 0))
-    throw Error(kNoDesignYet);
-
   RotorStudy study;
-  study.Model = model;
+  study.Model = document.Model;
+  RotorStudyInputs &in = study.Inputs;
+  in.Design = document.Design;
+  in.DesignedModel = document.DesignedModel;
+  in.ChosenModel = document.Model;
+  in.Own = document.Airfoil;
+  const std::string &gammaText = document.Fields.at("Edit13");
+  if (const auto gamma = NumberOrNothing(gammaText))
+    in.Gamma = gamma->ToDouble();
+  if (const std::string refusal = RotorStudyRefusal(in); !refusal.empty())
+    throw Error(refusal);
+
   study.Fields = RotorFieldsOf(document, overrides);
-  const RotorFieldTexts &f = study.Fields;
-  study.Point.WindSpeed = Value(f, "WindSpeedEdit");
-  study.LambdaFrom = Value(f, "LambdaFromEdit");
-  study.LambdaTo = Value(f, "LambdaToEdit");
-  const double hubRadius = Value(f, "HubRadiusEdit");
-  const double pitchDegrees = Value(f, "PitchEdit");
-  study.Point.AirDensity = Value(f, "DensityEdit");
-  if (!(study.LambdaFrom > 0) || !(study.LambdaTo > study.LambdaFrom))
-    throw Error("λ aralığı: en az sıfırdan, en çok en azdan büyük olmalı (the λ range must be "
-                "above 0 and increasing)");
-  study.Options.TipLoss = Switch(f, "TipLossCheck");
-  study.Options.HubLoss = Switch(f, "HubLossCheck");
-  study.Options.WakeRotation = Switch(f, "WakeRotationCheck");
-  study.Options.HighInductionCorrection = Switch(f, "BuhlCheck");
-  study.Point.Pitch = pitchDegrees / kDegreesPerRadian;
-  study.Blade = BladeOf(document.Design, hubRadius);
+  const RotorWindowSettings s = RotorSettingsOfFields(study.Fields);
+  in.WindSpeedMps = Value(s.WindSpeedMps);
+  in.TipSpeedRatioFrom = Value(s.TipSpeedRatioFrom);
+  in.TipSpeedRatioTo = Value(s.TipSpeedRatioTo);
+  in.HubRadiusM = Value(s.HubRadiusM);
+  in.PitchDegrees = Value(s.PitchDegrees);
+  in.AirDensityKgPerM3 = Value(s.AirDensityKgPerM3);
+  in.Options.TipLoss = *s.TipLoss;
+  in.Options.HubLoss = *s.HubLoss;
+  in.Options.WakeRotation = *s.WakeRotation;
+  in.Options.HighInductionCorrection = *s.HighInductionCorrection;
 
-  Polar polar;
-  ReynoldsDependentPolar reynoldsPolar;
-  if (byReynolds) {
-    auto polars = std::make_shared<const ReynoldsPolars>(*own);
-    reynoldsPolar = [polars](double alpha, double reynolds) { return polars->At(alpha, reynolds); };
-  } else {
-    polar = BuiltInPolar(model);
-  }
-  const auto withPolar = [&](const auto &work) {
-    return byReynolds ? work(reynoldsPolar) : work(polar);
-  };
-
-  const RotorBlade &blade = study.Blade;
-  withPolar([&](const auto &used) {
-    study.Curve = CoefficientCurve(
-        blade, used, study.Point, EvenlySpaced(study.LambdaFrom, study.LambdaTo, kRotorCurvePoints),
-        study.Options);
-    const double rpmPerLambda = study.Point.WindSpeed / blade.TipRadius * 60 / (2 * kPi);
-    study.SpeedCurve = SpeedCurve(blade, used, study.Point,
-                                  EvenlySpaced(study.LambdaFrom * rpmPerLambda,
-                                               study.LambdaTo * rpmPerLambda, kRotorCurvePoints),
-                                  study.Options);
-    if (document.Design.TipSpeedRatio > 0) {
-      OperatingPoint design = study.Point;
-      design.RotorSpeed = document.Design.TipSpeedRatio * study.Point.WindSpeed / blade.TipRadius;
-      study.MeanAxialFactor =
-          MeanAxialFactor(blade, AnalyseRotor(blade, used, design, study.Options));
+  // The λ picked is the design's, as the window picks it for a new design.
+  study.Result = StudyRotor(in, -1);
+  if (!in.Gamma) {
+    // The simple model says why in the program's words for the Gamma text.
+    try {
+      ParseNumber(gammaText);
+    } catch (const Error &e) {
+      study.Result.SimpleModelFailure = e.Text();
     }
-    return 0;
-  });
-  study.Peak = *std::max_element(study.Curve.begin(), study.Curve.end(), [](auto &a, auto &b) {
-    return a.PowerCoefficient < b.PowerCoefficient;
-  });
-  SimpleCurve(document, study);
+  }
+  study.Peak = *std::max_element(
+      study.Result.Curve.begin(), study.Result.Curve.end(),
+      [](const auto &a, const auto &b) { return a.PowerCoefficient < b.PowerCoefficient; });
 
   // A variable-speed rotor runs at its best λ, a fixed-speed one at the speed
-  // of that λ in the study's wind, unless a text says otherwise.
-  study.Fields.try_emplace("EnergyLambdaEdit", FieldText(study.Peak.TipSpeedRatio));
-  study.Fields.try_emplace("FixedSpeedEdit",
-                           FieldText(study.Peak.TipSpeedRatio * study.Point.WindSpeed /
-                                     document.Design.Radius * 60 / (2 * kPi)));
-  EnergyInputs in;
-  const bool rayleigh = Switch(f, "RayleighRadio");
-  if (rayleigh)
-    in.Distribution = RayleighOf(Value(f, "MeanSpeedEdit"));
+  // of that λ in the study's wind, unless a setting says otherwise.
+  if (const auto best = BestPointOf(in, study.Result)) {
+    study.Fields.try_emplace("EnergyLambdaEdit", FieldText(best->TipSpeedRatio));
+    study.Fields.try_emplace("FixedSpeedEdit", FieldText(best->RotorSpeedRpm));
+  }
+  const RotorWindowSettings energy = RotorSettingsOfFields(study.Fields);
+  EnergyStudyInputs &e = in.Energy;
+  e.Rayleigh = *energy.Rayleigh;
+  if (e.Rayleigh) {
+    e.MeanSpeedMps = Value(energy.MeanSpeedMps);
+  } else {
+    e.WeibullK = Value(energy.WeibullK);
+    e.WeibullCMps = Value(energy.WeibullCMps);
+  }
+  e.CutInSpeedMps = Value(energy.CutInSpeedMps);
+  e.CutOutSpeedMps = Value(energy.CutOutSpeedMps);
+  e.ConstantTipSpeedRatio = *energy.ConstantTipSpeedRatio;
+  if (e.ConstantTipSpeedRatio)
+    e.TipSpeedRatio = Value(energy.EnergyTipSpeedRatio);
   else
-    in.Distribution = {Value(f, "WeibullKEdit"), Value(f, "WeibullCEdit")};
-  in.CutInSpeed = Value(f, "CutInEdit");
-  in.CutOutSpeed = Value(f, "CutOutEdit");
-  in.ConstantTipSpeedRatio = Switch(f, "ConstantLambdaRadio");
-  if (in.ConstantTipSpeedRatio)
-    in.TipSpeedRatio = Value(f, "EnergyLambdaEdit");
-  else
-    in.RotorSpeed = Value(f, "FixedSpeedEdit");
-  if (rayleigh && !(in.Distribution.Scale > 0))
-    throw Error("Ortalama rüzgâr hızı sıfırdan büyük olmalı (mean wind speed must be above 0)");
-  OperatingPoint energyPoint;
-  energyPoint.Pitch = study.Point.Pitch;
-  energyPoint.AirDensity = study.Point.AirDensity;
-  study.Energy = withPolar(
-      [&](const auto &used) { return YearlyEnergy(blade, used, energyPoint, in, study.Options); });
+    e.RotorSpeedRpm = Value(energy.FixedSpeedRpm);
+  // An empty text: no rated power.
+  if (energy.RatedPowerW &&
+      energy.RatedPowerW->find_first_not_of(" \t\n\r\f\v") != std::string::npos)
+    e.RatedPowerW = Value(energy.RatedPowerW);
+  study.Energy = StudyEnergy(in, study.Result);
   return study;
-}
-
-std::string RotorCurvesCsv(const RotorStudy &study, char decimalSeparator) {
-  std::vector<CsvColumn> columns{{"λ", {}},
-                                 {"Cp BEM", {}},
-                                 {"Ct BEM", {}},
-                                 {"λ basit model", {}},
-                                 {"Cp basit model", {}},
-                                 {"devir (/dakika)", {}},
-                                 {"güç P (W)", {}},
-                                 {"tork Q (N·m)", {}}};
-  for (const CoefficientPoint &p : study.Curve) {
-    columns[0].Values.push_back(p.TipSpeedRatio);
-    columns[1].Values.push_back(p.PowerCoefficient);
-    columns[2].Values.push_back(p.ThrustCoefficient);
-  }
-  for (const auto &[lambda, cp] : study.SimpleCurve) {
-    columns[3].Values.push_back(lambda);
-    columns[4].Values.push_back(cp);
-  }
-  for (const SpeedPoint &p : study.SpeedCurve) {
-    columns[5].Values.push_back(p.RotorSpeed);
-    columns[6].Values.push_back(p.Power);
-    columns[7].Values.push_back(p.Torque);
-  }
-  return ColumnsCsv(columns, decimalSeparator);
 }
 
 std::string EnergyCurveCsv(const RotorStudy &study, char decimalSeparator) {

@@ -1,12 +1,14 @@
 #pragma once
-// The rotor analysis of a design as the rotor analysis window makes it,
-// from the window's field texts: those saved in the design file, else the
-// window's defaults that follow the design, each replaceable by name. The
-// curves (Cp, Ct over λ; the simple model's Cp; power and torque over rotor
-// speed), the mean axial factor at the design λ and the yearly energy.
+// The rotor analysis of a design as the rotor analysis window makes it, by
+// the study layer, from the window's settings: those saved in the design
+// file, else the window's defaults that follow the design, each replaceable
+// by name. The curves (Cp, Ct over λ; the simple model's Cp; power and
+// torque over rotor speed), the mean axial factor at the design λ and the
+// yearly energy.
 
 #include "document/design_document.h"
 #include "rotor/rotor.h"
+#include "study/rotor_study.h"
 
 #include <array>
 #include <map>
@@ -29,13 +31,14 @@ struct RotorFieldMeaning {
   std::string_view Help;
 };
 
-inline constexpr std::array<RotorFieldMeaning, 6> kRotorFieldMeanings = {{
+inline constexpr std::array<RotorFieldMeaning, 7> kRotorFieldMeanings = {{
     {"wind-speed", "WindSpeedEdit", "wind speed, m/s (default 8)"},
     {"lambda-from", "LambdaFromEdit", "lowest tip speed ratio of the curves (default 0.5)"},
     {"lambda-to", "LambdaToEdit", "highest tip speed ratio (default twice the design's)"},
     {"hub-radius", "HubRadiusEdit", "hub radius, m (default a tenth of the radius)"},
     {"pitch", "PitchEdit", "pitch added to every blade angle, degrees (default 0)"},
     {"air-density", "DensityEdit", "air density, kg/m³ (default 1.225)"},
+    {"rated-power", "RatedPowerEdit", "the generator's rated power, W (default none)"},
 }};
 
 /// The corrections, each a switch of the window, on unless the file says otherwise.
@@ -46,45 +49,27 @@ inline constexpr std::array<RotorFieldMeaning, 4> kRotorSwitchMeanings = {{
     {"buhl", "BuhlCheck", "Buhl's high-induction correction"},
 }};
 
-/// Points of each curve over λ and over rotor speed, as the window draws them.
-inline constexpr int kRotorCurvePoints = 100;
-
 /// Everything the rotor window shows of one design.
 struct RotorStudy {
   AirfoilModel Model = kNoModel; ///< the model analysed (the chosen one)
-  RotorFieldTexts Fields;        ///< the texts the study was made from
-  RotorBlade Blade;
-  OperatingPoint Point; ///< the curves' wind, pitch and density
-  RotorOptions Options;
-  double LambdaFrom = 0.0;
-  double LambdaTo = 0.0;
-  std::vector<CoefficientPoint> Curve;
-  /// The simple model's Cp at the sweep's λ within the range: (λ, Cp).
-  std::vector<std::pair<double, double>> SimpleCurve;
-  /// Why the simple model's curve is missing, when it is.
-  std::string SimpleCurveError;
-  std::vector<SpeedPoint> SpeedCurve;
-  /// The swept-area mean of 1 − a at the design λ, when there is one.
-  std::optional<double> MeanAxialFactor;
+  RotorFieldTexts Fields;        ///< the settings the study was made from, by the file's names
+  RotorStudyInputs Inputs;
+  RotorStudyResult Result;
   EnergyResult Energy;
   /// The point of the largest Cp on the curve.
   CoefficientPoint Peak;
 };
 
-/// The texts the study reads: the window's defaults for the design, then the
-/// document's saved texts, then `overrides`, each by object name. The
-/// energy's λ and fixed speed, when neither gives them, follow the curve and
-/// are filled in by RunRotorStudy.
+/// The settings the study reads: the window's defaults for the design, then
+/// the document's saved settings, then `overrides`, each by the design
+/// file's names. The energy's λ and fixed speed, when neither gives them,
+/// follow the curve and are filled in by RunRotorStudy.
 RotorFieldTexts RotorFieldsOf(const DesignDocument &document, const RotorFieldTexts &overrides);
 
-/// The rotor study of a document, the window's texts replaced by `overrides`.
-/// Throws Error with the window's text when the design cannot be analysed
-/// or a field is not a number.
+/// The rotor study of a document, the window's settings replaced by
+/// `overrides`. Throws Error with the window's text when the design cannot
+/// be analysed or a field is not a number.
 RotorStudy RunRotorStudy(const DesignDocument &document, const RotorFieldTexts &overrides = {});
-
-/// The window's "Eğrileri kaydet (CSV)…": λ, Cp and Ct of the BEM, the
-/// simple model's λ and Cp, rotor speed, power and torque.
-std::string RotorCurvesCsv(const RotorStudy &study, char decimalSeparator);
 
 /// The power curve of the yearly energy: wind speed (m/s) and power (W).
 std::string EnergyCurveCsv(const RotorStudy &study, char decimalSeparator);

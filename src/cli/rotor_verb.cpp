@@ -119,8 +119,9 @@ std::string RotorJson(const Input &input, const RotorStudy &study) {
     json.String(input.File);
   json.Key("airfoil");
   json.String(ModelCaption(study.Model));
+  const RotorStudyResult &result = study.Result;
   std::vector<double> lambda, cp, ct, cq;
-  for (const CoefficientPoint &p : study.Curve) {
+  for (const CoefficientPoint &p : result.Curve) {
     lambda.push_back(p.TipSpeedRatio);
     cp.push_back(p.PowerCoefficient);
     ct.push_back(p.ThrustCoefficient);
@@ -134,17 +135,12 @@ std::string RotorJson(const Input &input, const RotorStudy &study) {
   json.Numbers(ct);
   json.Key("torqueCoefficient");
   json.Numbers(cq);
-  std::vector<double> simpleLambda, simpleCp;
-  for (const auto &[l, c] : study.SimpleCurve) {
-    simpleLambda.push_back(l);
-    simpleCp.push_back(c);
-  }
-  json.Key("simpleTipSpeedRatio");
-  json.Numbers(simpleLambda);
   json.Key("simplePowerCoefficient");
-  json.Numbers(simpleCp);
+  json.Numbers(result.SimplePowerCoefficient);
+  json.Key("simpleModelFailure");
+  json.String(result.SimpleModelFailure);
   std::vector<double> rpm, power, torque;
-  for (const SpeedPoint &p : study.SpeedCurve) {
+  for (const SpeedPoint &p : result.SpeedCurve) {
     rpm.push_back(p.RotorSpeed);
     power.push_back(p.Power);
     torque.push_back(p.Torque);
@@ -156,8 +152,8 @@ std::string RotorJson(const Input &input, const RotorStudy &study) {
   json.Key("torque");
   json.Numbers(torque);
   json.Key("meanAxialFactor");
-  if (study.MeanAxialFactor)
-    json.Number(*study.MeanAxialFactor);
+  if (result.MeanAxialFactorAtDesign)
+    json.Number(*result.MeanAxialFactorAtDesign);
   else
     json.Null();
   json.Key("peakPowerCoefficient");
@@ -264,7 +260,7 @@ int RunRotor(const Arguments &arguments) {
       else if (arguments.Has("energy"))
         texts.push_back(EnergyCurveCsv(study, DecimalSeparator()));
       else
-        texts.push_back(RotorCurvesCsv(study, DecimalSeparator()));
+        texts.push_back(RotorCurvesCsv(study.Result, DecimalSeparator()));
       files.push_back(input.File);
     } catch (const Error &e) {
       ComplainAbout(input, e.Text());
@@ -316,8 +312,8 @@ Verb RotorVerb() {
       "Rates the blade by blade-element momentum theory as \"Analiz\" > \"Rotor analizi\n"
       "(BEM)…\" does, with the window's settings as options: those saved in the file\n"
       "are the defaults, else the window's own. The CSV is that of \"Eğrileri kaydet\n"
-      "(CSV)…\": λ, Cp and Ct of the BEM, the simple model's λ and Cp, rotor speed,\n"
-      "power and torque. --energy writes the power curve of the yearly energy;\n"
+      "(CSV)…\": one λ a row, Cp and Ct of the BEM, the simple model's Cp, rotor\n"
+      "speed, power and torque. --energy writes the power curve of the yearly energy;\n"
       "--summary one row per design: file, airfoil, λ, R, B, peak Cp and its λ, and\n"
       "the yearly energy (kWh). Designs are read as by the verb design.\n";
   verb.Options = DesignOptions();

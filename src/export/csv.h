@@ -14,6 +14,8 @@ class QString;
 
 namespace esintar {
 
+struct RotorStudyResult;
+
 /// One column of numbers under its heading.
 struct CsvColumn {
   std::string Heading;
@@ -42,6 +44,12 @@ std::string BladeTableCsv(const BladeDesign &design, char decimalSeparator);
 /// "Güç eğrisi (CSV)…": the sweep's rotor speeds (revolutions per minute,
 /// i/100 of `maxSpeed` for speed i), power (W) and torque.
 std::string PowerCurveCsv(const SweepResult &result, double maxSpeed, char decimalSeparator);
+
+/// "Eğrileri kaydet (CSV)…" of the rotor analysis window, one λ a row: λ,
+/// Cp and Ct of the BEM, the simple model's Cp at the same λ, and rotor
+/// speed (revolutions per minute), power (W) and torque (N·m) at the rotor
+/// speed of that λ.
+std::string RotorCurvesCsv(const RotorStudyResult &result, char decimalSeparator);
 
 /// The message shown when the power curve is asked for before any sweep.
 inline constexpr std::string_view kNoSweepYetText =

@@ -129,8 +129,7 @@ rotor = design.rotor()
 arrays = [("station", table["station"]), ("radius", table["radius"]), ("twist", table["twist"]),
           ("chord", table["chord"]), ("speed", sweep["rotor_speed"]), ("power", sweep["power"]),
           ("torque", sweep["torque"]), ("lambda", rotor["tip_speed_ratio"]), ("cp", rotor["cp"]),
-          ("ct", rotor["ct"]), ("simple lambda", rotor["simple_tip_speed_ratio"]),
-          ("simple cp", rotor["simple_cp"]), ("rpm", rotor["rotor_speed"]),
+          ("ct", rotor["ct"]), ("simple cp", rotor["simple_cp"]), ("rpm", rotor["rotor_speed"]),
           ("rotor power", rotor["power"]), ("rotor torque", rotor["torque"])]
 for name, values in arrays:
     print(name)

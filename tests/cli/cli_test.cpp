@@ -302,9 +302,9 @@ TEST(CliJson, RotorNumbersReadBackBitForBit) {
       document, {{"RayleighRadio", "false"}, {"WeibullKEdit", "2.2"}, {"WeibullCEdit", "6"}});
   const json::Value *cp = root.Member("powerCoefficient");
   ASSERT_NE(cp, nullptr);
-  ASSERT_EQ(cp->Items.size(), study.Curve.size());
-  for (std::size_t i = 0; i < study.Curve.size(); ++i)
-    EXPECT_EQ(Bits(NumberOf(cp->Items[i])), Bits(study.Curve[i].PowerCoefficient)) << i;
+  ASSERT_EQ(cp->Items.size(), study.Result.Curve.size());
+  for (std::size_t i = 0; i < study.Result.Curve.size(); ++i)
+    EXPECT_EQ(Bits(NumberOf(cp->Items[i])), Bits(study.Result.Curve[i].PowerCoefficient)) << i;
   const json::Value *energy = root.Member("energy")->Member("energyPerYear");
   EXPECT_EQ(Bits(NumberOf(*energy)), Bits(study.Energy.EnergyPerYear));
   EXPECT_EQ(root.Member("airfoil")->Text, "E387");
