@@ -20,7 +20,7 @@ extern char **environ;
 
 namespace {
 
-const std::string kE387 = ESINTAR_EXAMPLES_DIR "/e387-alti-kanat.esintar";
+const std::string kE387 = ESINTAR_EXAMPLES_DIR "/e387-alti-kanat-stall-dersi.esintar";
 
 /// Runs the program with `arguments`, its output to /dev/null, and waits.
 void RunProcess(benchmark::State &state, const std::vector<std::string> &arguments) {
