@@ -55,8 +55,8 @@ char SeparatorOfLocale() {
 } // namespace
 
 const std::vector<Verb> &Verbs() {
-  static const std::vector<Verb> verbs = {CheckVerb(), DesignVerb(), SweepVerb(),
-                                          RotorVerb(), ChartsVerb(), TemplatesVerb()};
+  static const std::vector<Verb> verbs = {CheckVerb(),  DesignVerb(),    SweepVerb(),  RotorVerb(),
+                                          ChartsVerb(), TemplatesVerb(), OptimumVerb()};
   return verbs;
 }
 

@@ -53,6 +53,7 @@ Verb SweepVerb();
 Verb RotorVerb();
 Verb ChartsVerb();
 Verb TemplatesVerb();
+Verb OptimumVerb();
 
 // Shared by the verbs that read designs.
 
