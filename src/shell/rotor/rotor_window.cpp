@@ -630,26 +630,7 @@ void RotorWindow::SaveCurves() {
                  return;
                // One λ a row: the simple model is computed at the BEM's λ, and
                // the rotor speeds are those of the same λ in the window's wind.
-               std::vector<CsvColumn> columns{{"λ", {}},
-                                              {"Cp BEM", {}},
-                                              {"Ct BEM", {}},
-                                              {"Cp basit model", {}},
-                                              {"devir (/dakika)", {}},
-                                              {"güç P (W)", {}},
-                                              {"tork Q (N·m)", {}}};
-               const RotorStudyResult &r = *m_result;
-               for (std::size_t i = 0; i < r.Curve.size(); ++i) {
-                 columns[0].Values.push_back(r.Curve[i].TipSpeedRatio);
-                 columns[1].Values.push_back(r.Curve[i].PowerCoefficient);
-                 columns[2].Values.push_back(r.Curve[i].ThrustCoefficient);
-               }
-               columns[3].Values = r.SimplePowerCoefficient;
-               for (const SpeedPoint &p : r.SpeedCurve) {
-                 columns[4].Values.push_back(p.RotorSpeed);
-                 columns[5].Values.push_back(p.Power);
-                 columns[6].Values.push_back(p.Torque);
-               }
-               SaveTextFile(path, ColumnsCsv(columns, DecimalSeparator()));
+               SaveTextFile(path, RotorCurvesCsv(*m_result, DecimalSeparator()));
              }});
 }
 
