@@ -484,6 +484,11 @@ void SaveDesignDocument(const DesignDocument &document, const QString &path) {
   } catch (const Error &e) {
     throw Error(errorText(QString::fromStdString(e.Text())));
   }
+  // The reader refuses a file over its limit; escaping and indenting can
+  // take a design past it, and a saved design must open again.
+  if (text.size() > kMaxDesignFileSize)
+    throw Error(errorText(
+        QStringLiteral("tasarım 1 MiB'den büyük bir dosya olurdu (%1 bayt)").arg(text.size())));
   WriteTextAtomically(path, text, errorText);
 }
 

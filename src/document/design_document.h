@@ -68,8 +68,9 @@ std::string DesignDocumentText(const DesignDocument &document);
 DesignDocument ParseDesignDocument(std::string_view text, const std::string &fileName);
 
 /// Writes the document atomically: the file is replaced only once the whole
-/// text is on disk. Throws Error naming the file and the reason; any earlier
-/// file of that name is then unchanged.
+/// text is on disk. A text larger than kMaxDesignFileSize, which could not be
+/// opened again, is not written. Throws Error naming the file and the reason;
+/// any earlier file of that name is then unchanged.
 void SaveDesignDocument(const DesignDocument &document, const QString &path);
 
 /// Reads a ".esintar" file (at most kMaxDesignFileSize bytes) and checks it

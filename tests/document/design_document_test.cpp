@@ -4,6 +4,7 @@
 // earlier file.
 
 #include "document/design_document.h"
+#include "numbers/error.h"
 #include "support/error_text.h"
 
 #include <QByteArray>
@@ -30,6 +31,11 @@ namespace esintar {
 namespace {
 
 std::uint64_t Bits(double value) { return std::bit_cast<std::uint64_t>(value); }
+
+QByteArray Contents(const QString &path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 /// A document that uses every member, with numbers that a careless writer
 /// would not bring back: signed zero, the smallest subnormal, the largest
@@ -354,6 +360,30 @@ TEST(DesignFileTest, OnlyRegularFilesAreRead) {
   EXPECT_EQ(OpenDesignDocument(toFile).Fields.at("Edit13"), "0,25");
 }
 
+// Escaping (a DEL becomes six characters) and indenting make the file larger
+// than what was typed: what is saved must still be within the reader's limit.
+TEST(DesignFileTest, WhatIsSavedOpensAgain) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("büyük.esintar"));
+  DesignDocument document = DefaultDesignDocument(',');
+  document.Label36.clear();
+  const std::size_t room = kMaxDesignFileSize - DesignDocumentText(document).size();
+  document.Label36 = std::string(room / 6, '\x7f') + std::string(room % 6, 'x');
+  ASSERT_EQ(DesignDocumentText(document).size(), kMaxDesignFileSize);
+  SaveDesignDocument(document, path);
+  EXPECT_EQ(OpenDesignDocument(path).Label36, document.Label36);
+
+  const QByteArray earlier = Contents(path);
+  document.Label36 += 'x';
+  EXPECT_EQ(test::ErrorText([&] { SaveDesignDocument(document, path); }),
+            "Tasarım dosyası \"" + path.toStdString() +
+                "\" kaydedilemedi: tasarım 1 MiB'den büyük bir dosya olurdu (1048577 bayt)");
+  EXPECT_EQ(Contents(path), earlier);
+  const QString fresh = folder.filePath(QStringLiteral("yeni.esintar"));
+  EXPECT_THROW(SaveDesignDocument(document, fresh), Error);
+  EXPECT_FALSE(QFile::exists(fresh));
+}
+
 TEST(DesignFileTest, SeparatorRewritesNumericTextsOnly) {
   const struct Case {
     std::string saved;
@@ -420,11 +450,6 @@ private:
   bool m_mounted = false;
   std::string m_reason;
 };
-
-QByteArray Contents(const QString &path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void ExpectSaveFails(const DesignDocument &document, const QString &path,
                      const std::string &reason) {
