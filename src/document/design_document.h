@@ -21,7 +21,9 @@ class QString;
 namespace esintar {
 
 inline constexpr std::string_view kDesignFormat = "esintar-design";
-inline constexpr int kDesignVersion = 1;
+/// The version written. Version 1 (members named after the window's
+/// controls) is read as well, forever.
+inline constexpr int kDesignVersion = 2;
 /// Files larger than this are refused unread, bytes.
 inline constexpr std::size_t kMaxDesignFileSize = 1024 * 1024;
 
