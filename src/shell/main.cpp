@@ -16,7 +16,9 @@ int main(int argc, char **argv) {
   if (const std::optional<int> status = esintar::AnswerBeforeStart(commandLine))
     return *status;
 
-  QApplication application(argc, argv);
+  // Qt reads its options only from the arguments before "--".
+  int qtArgc = 1 + commandLine.QtArguments;
+  QApplication application(qtArgc, argv);
   // Qt's own dialogs (files, the buttons of the boxes) speak the user's language.
   esintar::InstallQtTranslations(QLocale::system());
   esintar::TForm1 form1;

@@ -16,6 +16,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <csignal>
+
+#include <sys/types.h>
+#include <unistd.h>
 
 namespace esintar {
 
@@ -50,6 +54,15 @@ QByteArray CoordinateFileText(const std::string &name, const std::vector<Airfoil
 
 bool NearlyEqual(double a, double b) { return std::fabs(a - b) < 0.0006; }
 
+/// Kills the process and every process it started: XFoil runs in a process
+/// group of its own, so that a wrapper script's child goes with it.
+void KillGroup(QProcess &process) {
+  const qint64 id = process.processId();
+  if (id > 0)
+    ::kill(-static_cast<pid_t>(id), SIGKILL);
+  process.kill();
+}
+
 } // namespace
 
 QByteArray XfoilRunner::NameLine(const std::string &name) {
@@ -78,7 +91,7 @@ XfoilRunner::XfoilRunner(QObject *parent) : QObject(parent) {
 XfoilRunner::~XfoilRunner() {
   if (m_process != nullptr) {
     m_process->disconnect(this);
-    m_process->kill();
+    KillGroup(*m_process);
     // QProcess's destructor waits for the killed process to end.
     delete m_process;
   }
@@ -217,7 +230,7 @@ void XfoilRunner::Cancel() {
     return;
   m_canceled = true;
   if (m_process != nullptr)
-    m_process->kill();
+    KillGroup(*m_process);
   else
     Finish();
 }
@@ -261,6 +274,8 @@ void XfoilRunner::RunNext() {
   // No plot window can open without a display, and none is wanted.
   environment.remove(QStringLiteral("DISPLAY"));
   m_process->setProcessEnvironment(environment);
+  // A group of its own, for KillGroup; setpgid is safe between fork and exec.
+  m_process->setChildProcessModifier([] { ::setpgid(0, 0); });
   connect(m_process, &QProcess::readyReadStandardOutput, this, &XfoilRunner::ReadOutput);
   connect(m_process, &QProcess::finished, this, &XfoilRunner::ProcessFinished);
   connect(m_process, &QProcess::errorOccurred, this, &XfoilRunner::ProcessError);
@@ -310,7 +325,7 @@ void XfoilRunner::TimeLimitReached() {
   if (m_process == nullptr)
     return;
   m_timedOut = true;
-  m_process->kill();
+  KillGroup(*m_process);
 }
 
 void XfoilRunner::ProcessFinished(int exitCode, QProcess::ExitStatus status) {
@@ -416,7 +431,7 @@ void XfoilRunner::StopProcess() {
   if (m_process != nullptr) {
     // Nothing more is heard from it; it is killed and goes with the event loop.
     m_process->disconnect(this);
-    m_process->kill();
+    KillGroup(*m_process);
     m_process->deleteLater();
     m_process = nullptr;
   }

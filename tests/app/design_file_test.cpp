@@ -176,6 +176,7 @@ private slots:
   void SavedDesignOpensWholeInAFreshWindow();
   void OpeningUnderTheOtherSeparatorRewritesTheNumbers();
   void RotorWindowFieldsTravelWithTheDesign();
+  void AnOutlineWithoutPolarsIsKept();
   void BadFilesLeaveTheWindowAsItWas_data();
   void BadFilesLeaveTheWindowAsItWas();
   void DesignThatNeverFinishedOpensAsSaved();
@@ -273,6 +274,29 @@ void DesignFileTest::OpeningUnderTheOtherSeparatorRewritesTheNumbers() {
   QTest::mouseClick(Child<QPushButton>(*second, "Button2"), Qt::LeftButton);
   QVERIFY(boxes.Boxes().empty());
   QCOMPARE(second->Design().Twist[7], 44.5);
+}
+
+// An outline waiting for its polars is no airfoil to compute with, but
+// saving the design again must not lose it.
+void DesignFileTest::AnOutlineWithoutPolarsIsKept() {
+  RegionalSettingsScope settings(',');
+  ErrorBoxWatcher boxes;
+  DesignDocument document = DefaultDesignDocument(',');
+  OwnAirfoil outline;
+  outline.Name = "yalnız kesit";
+  outline.Coordinates = {{1.0, 0.0}, {0.5, 0.06}, {0.0, 0.0}, {0.5, -0.02}, {1.0, 0.0}};
+  document.Airfoil = outline;
+  SaveDesignDocument(document, Path("kesit.esintar"));
+  const auto window = ShownWindow();
+  QVERIFY2(window->OpenDesignFile(Path("kesit.esintar")), BoxTexts(boxes).constData());
+  QVERIFY(window->LoadedAirfoil() == nullptr);
+  QVERIFY2(window->SaveDesignFile(Path("yine.esintar")), BoxTexts(boxes).constData());
+  const DesignDocument again = OpenDesignDocument(Path("yine.esintar"));
+  QVERIFY(again.Airfoil.has_value());
+  QCOMPARE(again.Airfoil->Name, outline.Name);
+  QCOMPARE(again.Airfoil->Coordinates.size(), outline.Coordinates.size());
+  QCOMPARE(again.Airfoil->Coordinates[1].Y, 0.06);
+  QVERIFY(again.Airfoil->Polars.empty());
 }
 
 void DesignFileTest::RotorWindowFieldsTravelWithTheDesign() {

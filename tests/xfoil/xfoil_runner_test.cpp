@@ -9,7 +9,10 @@
 #include "xfoil/reynolds_choice.h"
 #include "xfoil/xfoil_runner.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -246,6 +249,42 @@ private slots:
     QVERIFY(outcome.Polars.empty());
     QCOMPARE(outcome.Notes, QStringList(QStringLiteral("Re 80000: iptal edildi (canceled)")));
     QVERIFY(!runner.IsRunning());
+  }
+
+  // An xfoil that is a shell script starting the real program: Cancel must
+  // stop the program too, not only the shell.
+  void cancelStopsWhatAWrapperStarted() {
+    QTemporaryDir folder;
+    const QString childFile = folder.filePath(QStringLiteral("child.pid"));
+    const QString wrapper = folder.filePath(QStringLiteral("xfoil"));
+    {
+      QFile script(wrapper);
+      QVERIFY(script.open(QIODevice::WriteOnly));
+      script.write("#!/bin/sh\nsleep 300 &\necho $! > '" + QFile::encodeName(childFile) +
+                   "'\nwait\n");
+    }
+    QVERIFY(QFile::setPermissions(wrapper, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    XfoilRunner runner;
+    QSignalSpy finished(&runner, &XfoilRunner::Finished);
+    QSignalSpy failed(&runner, &XfoilRunner::Failed);
+    XfoilSettings settings = Settings();
+    settings.Program = wrapper;
+    runner.Start("Fake", Naca0012(), {8e4}, settings);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(childFile).size() > 0, kPatienceMs);
+    QFile pidFile(childFile);
+    QVERIFY(pidFile.open(QIODevice::ReadOnly));
+    const QByteArray child = pidFile.readAll().trimmed();
+    runner.Cancel();
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() + failed.count() > 0, kPatienceMs);
+    // Gone, or a zombie waiting for whoever adopted it.
+    const auto alive = [&] {
+      QFile stat(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(child)));
+      if (!stat.open(QIODevice::ReadOnly))
+        return false;
+      const QByteArray text = stat.readAll();
+      return text.mid(text.lastIndexOf(')') + 2, 1) != "Z";
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!alive(), 10000);
   }
 
   void theBatchCommands() {
