@@ -129,6 +129,11 @@ const AccessibleText kForm1MenuItems[] = {
     {"KanatTablosuCsv1", "Kanat tablosu (CSV)…", "the blade table as a CSV file for a spreadsheet"},
     {"GucEgrisiCsv1", "Güç eğrisi (CSV)…", "the last power curve as a CSV file"},
     {"GrafiklerPng1", "Grafikler (PNG)…", "the five charts as PNG files in a folder"},
+    {"KanatStl1", "Kanat (STL)…", "one blade as an STL mesh in millimetres, for a 3D printer"},
+    {"RotorStl1", "Rotor (STL)…", "the whole rotor, its blades and a hub, as an STL mesh"},
+    {"KanatStep1", "Kanat (STEP)…", "one blade as a STEP solid for CAD"},
+    {"OymaTablosuCsv1", "Oyma tablosu (CSV)…",
+     "the carving table: each station's chord, blade angle, thickness and edge depths in a plank"},
     {"KaliplariYazdir1", "Kalıpları yazdır (PDF)…", "full-size blade templates to print, as PDF"},
     {"KanatProfili1", "Kanat profili…",
      "your own airfoil: its section, and its polars from XFoil or files"},
@@ -139,6 +144,8 @@ const AccessibleText kForm1MenuItems[] = {
     {"EnIyiKanat1", "En iyi kanat (optimum rotor)…",
      "the optimum rotor, a blade simple to build and a blade optimised for a site, in a window of "
      "its own"},
+    {"Kanat3B1", "Kanat 3B (3D view)…",
+     "the blade or the whole rotor shaded in 3D, turned with the mouse and the keys"},
     {"Yardm1", "Esintar Hakkında", "about Esintar"},
     {"EsintarHakknda1", "boş menü öğesi", "empty menu item; does nothing"},
 };

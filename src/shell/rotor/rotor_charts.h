@@ -40,6 +40,27 @@ protected:
   void mouseMoveEvent(QMouseEvent *event) override;
 };
 
+/// A curve drawn only over the stretches where it parts from another: one
+/// series per stretch, each reaching one point beyond it on either side (where
+/// the two meet), the first named in the legend.
+class PartedCurve {
+public:
+  PartedCurve(QChart *chart, const QString &name, const QPen &pen, const QString &xName,
+              const QString &yName);
+  /// The curve `points` wherever `parts` holds; `parts` has a flag a point.
+  void Show(const QList<QPointF> &points, const QList<bool> &parts);
+  void Clear();
+  /// The stretches shown, in order.
+  const QList<QLineSeries *> &Stretches() const { return m_series; }
+
+private:
+  QChart *m_chart;
+  QString m_name;
+  QPen m_pen;
+  QString m_xName, m_yName;
+  QList<QLineSeries *> m_series;
+};
+
 struct ChartParts {
   QChart *Chart;
   QValueAxis *X;
@@ -48,6 +69,8 @@ struct ChartParts {
 
 /// A chart with its title, the axes' titles and numbers in the user's separator.
 ChartParts MakeChart(const QString &title, const QString &xTitle, const QString &yTitle);
+/// Adds an axis to a chart, whose size then sets how many ticks it has.
+void AddAxis(QChart *chart, QValueAxis *axis, Qt::Alignment alignment);
 QLineSeries *AddSeries(QChart *chart, QValueAxis *x, QValueAxis *y, const QString &name,
                        const QColor &color, Qt::PenStyle style = Qt::SolidLine, int width = 2);
 /// A locale whose decimal point is the program's separator, for axis labels.
