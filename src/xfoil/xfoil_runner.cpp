@@ -172,6 +172,7 @@ void XfoilRunner::Start(const std::string &name, const std::vector<AirfoilPoint>
   m_canceled = false;
   m_timedOut = false;
   m_running = true;
+  m_outlinePoints = points.size();
 
   const auto fail = [this](const QString &message) {
     // Reported from the event loop, as every other outcome is.
@@ -258,6 +259,8 @@ void XfoilRunner::RunNext() {
   }
   m_pointsDone = 0;
   m_timedOut = false;
+  m_loadFailed = false;
+  m_loadLimit = 0;
   m_pending.clear();
   EmitProgress();
 
@@ -302,6 +305,13 @@ void XfoilRunner::ReadOutput() {
       ++m_pointsDone;
       moved = true;
     }
+    // An outline XFoil cannot take ("Buffer array size exceeded", then
+    // "Maximum number of points: 1480" and "*** LOAD NOT COMPLETED ***"):
+    // nothing after it is computed, and that is the reason to give.
+    if (line.contains("LOAD NOT COMPLETED") || line.contains("No airfoil available"))
+      m_loadFailed = true;
+    if (const qsizetype at = line.indexOf("Maximum number of points:"); at >= 0)
+      m_loadLimit = line.mid(at + 25).trimmed().toInt();
   }
   // Output without line ends (a program that writes endlessly) is not kept.
   if (m_pending.size() > 65536)
@@ -396,7 +406,18 @@ void XfoilRunner::ProcessFinished(int exitCode, QProcess::ExitStatus status) {
     if (!found)
       missing << UserNumber(alpha);
   }
-  if (polar.Points.empty()) {
+  if (polar.Points.empty() && m_loadFailed) {
+    m_outcome.Notes << (m_loadLimit > 0
+                            ? QStringLiteral("%1: XFoil kesiti yükleyemedi: en çok %2 nokta okur, "
+                                             "kesitte %3 nokta var (XFoil could not load the "
+                                             "section: too many points)")
+                                  .arg(which)
+                                  .arg(m_loadLimit)
+                                  .arg(m_outlinePoints)
+                            : QStringLiteral("%1: XFoil kesiti yükleyemedi (XFoil could not load "
+                                             "the section)")
+                                  .arg(which));
+  } else if (polar.Points.empty()) {
     m_outcome.Notes << QStringLiteral("%1: hiçbir açıda çözüm yakınsamadı; bu Reynolds sayısı "
                                       "çıkarıldı (no point converged)")
                            .arg(which);

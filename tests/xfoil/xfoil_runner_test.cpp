@@ -287,6 +287,32 @@ private slots:
     QTRY_VERIFY_WITH_TIMEOUT(!alive(), 10000);
   }
 
+  // XFoil's buffer holds 1480 points: a larger outline is not loaded, and
+  // that, not "no point converged", is what the run says. Debian's xfoil
+  // itself, which answers at once.
+  void anOutlineXfoilCannotLoadIsSaid_data() {
+    QTest::addColumn<int>("count");
+    QTest::newRow("5001 points") << 5001;
+    QTest::newRow("50001 points") << 50001;
+  }
+  void anOutlineXfoilCannotLoadIsSaid() {
+    QFETCH(int, count);
+    XfoilRunner runner;
+    QSignalSpy failed(&runner, &XfoilRunner::Failed);
+    std::vector<AirfoilPoint> points;
+    const int half = count / 2;
+    for (int i = 0; i < count; ++i) {
+      const double x = 0.5 * (1.0 + std::cos(3.14159265358979 * i / half));
+      points.push_back({x, (i <= half ? 0.06 : -0.06) * std::sqrt(x) * (1.0 - x)});
+    }
+    runner.Start("Fake", points, {8e4}, Settings());
+    QVERIFY(failed.wait(kPatienceMs));
+    QCOMPARE(failed.first().first().toString(),
+             QStringLiteral("Re 80000: XFoil kesiti yükleyemedi: en çok 1480 nokta okur, kesitte "
+                            "%1 nokta var (XFoil could not load the section: too many points)")
+                 .arg(count));
+  }
+
   void theBatchCommands() {
     XfoilSettings settings = Settings();
     settings.Panels = 200;
