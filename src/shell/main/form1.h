@@ -149,6 +149,8 @@ private:
   QAction *asarmoku1 = nullptr, *asarmkaydet1 = nullptr, *k1 = nullptr, *Yardm1 = nullptr,
           *EsintarHakknda1 = nullptr;
   QAction *KanatProfili1 = nullptr;
+  /// "Yardım" (F1): the guide of the main window.
+  QAction *Yardim1 = nullptr;
   QTabWidget *PageControl1 = nullptr;
   DesignSheet *TabSheet1 = nullptr;
   PowerSheet *TabSheet2 = nullptr;

@@ -10,6 +10,7 @@
 #include "performance/performance.h"
 #include "shell/common/command_runner.h"
 #include "shell/common/file_dialogs.h"
+#include "shell/help/guide_window.h"
 #include "shell/rotor/rotor_accessibility.h"
 #include "shell/rotor/velocity_triangle.h"
 
@@ -188,6 +189,7 @@ RotorWindow::RotorWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
   resize(1000, 760);
   Recompute(false);
   NameRotorWindow(this);
+  AddGuideKey(this, GuideTopic::RotorWindow);
 }
 
 RotorWindow::~RotorWindow() = default;
