@@ -188,10 +188,7 @@ void TForm1::Connect() {
   connect(TabSheet1->ComboBox1, &QComboBox::currentIndexChanged, this,
           &TForm1::ShowChosenAirfoilTip);
   connect(this, &TForm1::AirfoilChanged, this, &TForm1::UpdateRotorWindow);
-  connect(TabSheet2->Edit13, &QLineEdit::textChanged, this, [this](const QString &text) {
-    if (m_rotorWindow)
-      m_rotorWindow->SetGammaText(text);
-  });
+  connect(TabSheet2->Edit13, &QLineEdit::textChanged, this, &TForm1::UpdateRotorWindow);
   connect(TabSheet1->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
   connect(TabSheet2->ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
   connect(TabSheet2->ScrollBar2, &QScrollBar::valueChanged, this, &TForm1::ScrollBar2Change);
@@ -370,7 +367,8 @@ void TForm1::RotorAnalizi1Click() {
     WatchForChanges(m_rotorWindow);
     connect(m_rotorWindow, &RotorWindow::GammaRequested, this,
             [this](const QString &text) { TabSheet2->Edit13->setText(text); });
-    ShowSavedRotorFields();
+    // The settings of the file last opened, if any, come with the design.
+    m_rotorSettingsPending = m_rotorSettings.has_value();
   }
   UpdateRotorWindow();
   if (saved)
@@ -383,11 +381,24 @@ void TForm1::RotorAnalizi1Click() {
 QWidget *TForm1::RotorWindowWidget() const { return m_rotorWindow; }
 
 void TForm1::UpdateRotorWindow() {
-  if (!m_rotorWindow)
+  // While a design file is put onto the window, its fields change one by
+  // one; the rotor window follows once, when the whole design is in place.
+  if (!m_rotorWindow || m_showingDocument)
     return;
-  m_rotorWindow->SetGammaText(TabSheet2->Edit13->text());
-  m_rotorWindow->SetOwnAirfoil(LoadedAirfoil());
-  m_rotorWindow->SetDesign(m_design, m_designedModel, ChosenModel());
+  RotorWindow::Source source;
+  source.Design = m_design;
+  source.DesignedModel = m_designedModel;
+  source.ChosenModel = ChosenModel();
+  if (const OwnAirfoil *own = LoadedAirfoil())
+    source.Own = *own;
+  source.GammaText = TabSheet2->Edit13->text();
+  if (m_rotorSettingsPending) {
+    m_rotorSettingsPending = false;
+    const RotorWindowSettings none;
+    m_rotorWindow->Follow(source, m_rotorSettings ? &*m_rotorSettings : &none);
+  } else {
+    m_rotorWindow->Follow(source);
+  }
 }
 
 void TForm1::Yardm1Click() {

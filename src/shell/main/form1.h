@@ -8,6 +8,7 @@
 #include "design/charts.h"
 #include "performance/charts.h"
 #include "shell/main/chart_tips.h"
+#include "study/rotor_settings.h"
 
 #include <QMainWindow>
 
@@ -154,9 +155,6 @@ private:
   DesignDocument DocumentOfWindow() const;
   /// A document that has been read and drawn, onto the window.
   void ShowDocument(const DesignDocument &document, const DesignView &view);
-  /// The rotor analysis window's fields of the last opened file, into the
-  /// window when it is open.
-  void ShowSavedRotorFields();
   /// The rotor analysis window as a widget; nullptr before it is first opened.
   QWidget *RotorWindowWidget() const;
   /// Where a file dialog starts: beside the design file, else in the folder
@@ -222,9 +220,13 @@ private:
   /// The last sweep that finished and its highest rotor speed (rpm).
   std::optional<SweepResult> m_lastSweep;
   double m_lastSweepMaxSpeed = 0.0;
-  /// Kept from an opened file: the rotor analysis window's fields (for the
+  /// Kept from an opened file: the rotor analysis window's settings (for the
   /// window when it opens, and for the next save while it is not open).
-  std::optional<std::map<std::string, std::string, std::less<>>> m_rotorFields;
+  std::optional<RotorWindowSettings> m_rotorSettings;
+  /// The rotor window takes m_rotorSettings with the next design it follows.
+  bool m_rotorSettingsPending = false;
+  /// A design file is being put onto the window's controls.
+  bool m_showingDocument = false;
 };
 
 } // namespace esintar

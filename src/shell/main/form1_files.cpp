@@ -17,6 +17,7 @@
 #include "shell/main/power_sheet.h"
 #include "shell/main/table_sheet.h"
 #include "shell/rotor/rotor_window.h"
+#include "study/rotor_settings.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -31,6 +32,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QUrl>
@@ -69,38 +71,6 @@ QString DraggedFile(const QMimeData *data) {
   return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 
-/// The rotor analysis window's fields by object name: its texts, and its
-/// switches and choices as "true" or "false".
-std::map<std::string, std::string, std::less<>> RotorFieldsOf(const QWidget &window) {
-  std::map<std::string, std::string, std::less<>> fields;
-  for (const QLineEdit *field : window.findChildren<QLineEdit *>())
-    if (!field->objectName().isEmpty())
-      fields[field->objectName().toStdString()] = field->text().toStdString();
-  for (const QAbstractButton *button : window.findChildren<QAbstractButton *>())
-    if (button->isCheckable() && !button->objectName().isEmpty())
-      fields[button->objectName().toStdString()] = button->isChecked() ? "true" : "false";
-  return fields;
-}
-
-/// Puts saved fields back into the rotor analysis window; names it does not
-/// have are left out. The controls keep quiet meanwhile: a switch set here is
-/// no click of the user's, and the window recomputes once the whole design is
-/// in place, reporting a bad field in its message line, not in a box.
-void ShowRotorFields(QWidget &window,
-                     const std::map<std::string, std::string, std::less<>> &fields) {
-  for (const auto &[name, text] : fields) {
-    const QString objectName = QString::fromStdString(name);
-    if (auto *field = window.findChild<QLineEdit *>(objectName)) {
-      const QSignalBlocker quiet(field);
-      field->setText(QString::fromStdString(text));
-    } else if (auto *button = window.findChild<QAbstractButton *>(objectName);
-               button != nullptr && button->isCheckable() && (text == "true" || text == "false")) {
-      const QSignalBlocker quiet(button);
-      button->setChecked(text == "true");
-    }
-  }
-}
-
 /// The model whose charts a document's window showed: that of its last
 /// finished design, else the chosen one.
 AirfoilModel RedrawnModel(const DesignDocument &document) {
@@ -125,11 +95,6 @@ DesignFields DesignFieldsOf(const DesignDocument &document, const OwnAirfoil *ow
 }
 
 } // namespace
-
-void TForm1::ShowSavedRotorFields() {
-  if (QWidget *window = RotorWindowWidget(); window != nullptr && m_rotorFields)
-    ShowRotorFields(*window, *m_rotorFields);
-}
 
 QString TForm1::SuggestedPath(const QString &fileName, bool forWriting) const {
   QString folder = m_designFile.isEmpty() ? QString() : QFileInfo(m_designFile).absolutePath();
@@ -280,16 +245,18 @@ DesignDocument TForm1::DocumentOfWindow() const {
   TabSheet5->ReadInto(document.Table);
   document.Label36 = TabSheet2->Label36->text().toStdString();
   // The window's fields as they stand, else those the last opened file held.
-  if (const QWidget *window = RotorWindowWidget())
-    document.RotorFields = RotorFieldsOf(*window);
-  else
-    document.RotorFields = m_rotorFields;
+  if (m_rotorWindow)
+    document.RotorFields = FieldsOfRotorSettings(m_rotorWindow->Settings());
+  else if (m_rotorSettings)
+    document.RotorFields = FieldsOfRotorSettings(*m_rotorSettings);
   if (m_own)
     document.Airfoil = *m_own;
   return document;
 }
 
 void TForm1::ShowDocument(const DesignDocument &document, const DesignView &view) {
+  m_showingDocument = true;
+  const auto shown = qScopeGuard([this] { m_showingDocument = false; });
   for (const auto &[name, field] : FieldsOf(TabSheet1, TabSheet2))
     field->setText(QString::fromStdString(document.Fields.at(std::string(name))));
   TabSheet1->ComboBox1->setCurrentIndex(document.Model);
@@ -314,8 +281,13 @@ void TForm1::ShowDocument(const DesignDocument &document, const DesignView &view
   m_lastSweep.reset();
   m_designedModel = document.DesignedModel;
   SetLoadedAirfoil(document.Airfoil);
-  m_rotorFields = document.RotorFields;
-  ShowSavedRotorFields();
+  if (document.RotorFields)
+    m_rotorSettings = RotorSettingsOfFields(*document.RotorFields);
+  else
+    m_rotorSettings.reset();
+  // The rotor window, when it is open, takes them with the design; a file
+  // without them still has the λ picked anew.
+  m_rotorSettingsPending = true;
 }
 
 bool TForm1::OpenDesignFile(const QString &path) {
