@@ -18,6 +18,7 @@
 #include "shell/main/sheet_tabs.h"
 #include "shell/main/table_sheet.h"
 #include "shell/rotor/rotor_window.h"
+#include "shell/view3d/blade_maker.h"
 #include "xfoil/reynolds_choice.h"
 
 #include <QCheckBox>
@@ -156,6 +157,8 @@ void TForm1::BuildMenu() {
   RotorAnalizi1->setObjectName(QStringLiteral("RotorAnalizi1"));
   EnIyiKanat1 = Analiz1->addAction(QStringLiteral("En iyi kanat (optimum rotor)…"));
   EnIyiKanat1->setObjectName(QStringLiteral("EnIyiKanat1"));
+  // The blade's files and its 3D view: their own items at the menus' ends.
+  new BladeMaker(this, DisaAktar1, Analiz1);
   Yardm1 = menuBar()->addAction(QStringLiteral("Esintar Hakkında"));
   Yardm1->setObjectName(QStringLiteral("Yardm1"));
   EsintarHakknda1 = menuBar()->addAction(QString());
