@@ -77,7 +77,8 @@ std::string BladeTableCsv(const BladeDesign &design, char decimalSeparator) {
 }
 
 std::string PowerCurveCsv(const SweepResult &result, double maxSpeed, char decimalSeparator) {
-  std::vector<CsvColumn> columns = {{"devir (/dakika)", {}}, {"güç (W)", {}}, {"tork (Nm)", {}}};
+  std::vector<CsvColumn> columns = {
+      {"devir (/dakika)", {}}, {"rotor gücü (W)", {}}, {"bir kanadın torku (Nm)", {}}};
   for (std::size_t i = 1; i <= kSpeeds; ++i) {
     columns[0].Values.push_back(maxSpeed * static_cast<double>(i) / 100.0);
     columns[1].Values.push_back(result.Power[i]);

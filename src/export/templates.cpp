@@ -192,7 +192,7 @@ Drawing SectionDrawing(const TemplateRequest &request, const std::vector<Airfoil
                             .arg(Fixed(request.Design.Chord[at] * 1000.0, 1, sep))
                             .arg(Fixed(twist, 1, sep));
   const QString note =
-      QStringLiteral("burulma rüzgar yönünden ölçülür; kiriş ile dönüş düzlemi arası %1° (%2)")
+      QStringLiteral("burulma rüzgâr yönünden ölçülür; kiriş ile dönüş düzlemi arası %1° (%2)")
           .arg(Fixed(beta, 1, sep), ModelName(request.Model));
   const double labelTop = drawing.Bounds.top() + 4.5;
   const double labelLeft = drawing.Bounds.left() + 1;
@@ -213,7 +213,7 @@ Drawing SectionDrawing(const TemplateRequest &request, const std::vector<Airfoil
     const QPointF side(-wind.y(), wind.x());
     p.Line(windHead, windHead - 2.5 * wind + 1.2 * side, 0.3, kPlaneColor);
     p.Line(windHead, windHead - 2.5 * wind - 1.2 * side, 0.3, kPlaneColor);
-    p.Text(windTail + QPointF(-9.0, 3.5), QStringLiteral("rüzgar"), 6, false, false, kPlaneColor);
+    p.Text(windTail + QPointF(-9.0, 3.5), QStringLiteral("rüzgâr"), 6, false, false, kPlaneColor);
     // The outline, the chord line and the marks at the edges.
     if (!shape.empty())
       p.Polyline(shape, 0.3, kInk);

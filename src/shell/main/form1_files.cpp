@@ -280,6 +280,8 @@ void TForm1::ShowDocument(const DesignDocument &document, const DesignView &view
   Clear(m_image4);
   Clear(m_image5);
   m_lastSweep.reset();
+  ShowSpeedFigures(0.0);
+  ShowStationChartFigures(-1);
   m_designedModel = document.DesignedModel;
   SetLoadedAirfoil(document.Airfoil);
   if (document.RotorFields)
