@@ -9,6 +9,9 @@ namespace {
 const AccessibleText kRotorTexts[] = {
     {"RotorWindow", "Rotor analizi (BEM)",
      "rotor analysis by blade-element momentum theory, beside the simple model"},
+    {"RotorScroller", "Rotor analizi",
+     "the window's controls; they scroll where the window is small"},
+    {"RotorContent", "Rotor analizi", "the window's controls"},
     {"RotorMessage", nullptr, "the airfoil analysed, or why the blade cannot be analysed"},
     {"WindSpeedEdit", nullptr, "wind speed, m/s"},
     {"LambdaFromEdit", nullptr, "lowest tip speed ratio of the curves"},
