@@ -1429,20 +1429,35 @@ EnergyResult YearlyEnergyOf(const RotorBlade &blade, const P &polar, const Opera
     }
   }
 
+  if (inputs.RatedPower) {
+    CheckFinite(*inputs.RatedPower, "Anma gücü (rated power)");
+    if (!(*inputs.RatedPower > 0.0))
+      Fail("Anma gücü sıfırdan büyük olmalı (rated power must be above 0)");
+  }
+  result.DeliveredPower.reserve(result.Power.size());
+  for (double p : result.Power) {
+    const double taken = std::max(p, 0.0);
+    result.DeliveredPower.push_back(inputs.RatedPower ? std::min(taken, *inputs.RatedPower)
+                                                      : taken);
+  }
+
   const double h = (inputs.CutOutSpeed - inputs.CutInSpeed) / (inputs.Speeds - 1);
   double meanPower = 0.0;
   for (std::size_t i = 0; i < result.WindSpeeds.size(); ++i) {
     const double weight = (i == 0 || i + 1 == result.WindSpeeds.size()) ? 1.0 : (i % 2 ? 4.0 : 2.0);
     const double density = WindProbabilityDensity(d, result.WindSpeeds[i]);
-    meanPower += weight * std::max(result.Power[i], 0.0) * density;
-    result.PeakPower = std::max(result.PeakPower, result.Power[i]);
+    meanPower += weight * result.DeliveredPower[i] * density;
+    result.PeakPower = std::max(result.PeakPower, result.DeliveredPower[i]);
   }
   meanPower *= h / 3.0;
   // The share from the distribution itself, exact where Simpson's rule is not.
   const auto cumulative = [&](double v) { return 1.0 - std::exp(-std::pow(v / d.Scale, d.Shape)); };
   result.OperatingShare = cumulative(inputs.CutOutSpeed) - cumulative(inputs.CutInSpeed);
   result.EnergyPerYear = meanPower * 8760.0 / 1000.0;
-  result.CapacityFactor = result.PeakPower > 0.0 ? meanPower / result.PeakPower : 0.0;
+  // Against the generator's rating where there is one, as the field measures
+  // it; without one, against the largest power the rotor reaches.
+  const double reference = inputs.RatedPower ? *inputs.RatedPower : result.PeakPower;
+  result.CapacityFactor = reference > 0.0 ? meanPower / reference : 0.0;
   if (!std::isfinite(result.EnergyPerYear) || !std::isfinite(result.CapacityFactor) ||
       !std::isfinite(result.PeakPower))
     throw Error(kOverflowText);

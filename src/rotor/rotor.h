@@ -23,6 +23,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace esintar {
@@ -302,21 +303,28 @@ struct EnergyInputs {
   double TipSpeedRatio = 5.0;        ///< λ held at every wind speed
   double RotorSpeed = 0.0;           ///< the fixed rotor speed, revolutions per minute
   int Speeds = 101;                  ///< wind speeds of the power curve, odd, at least 3
+  /// The generator's rated power, W: the power taken never exceeds it. None:
+  /// the generator takes whatever the rotor gives.
+  std::optional<double> RatedPower;
 };
 
 /// The power curve and the energy of one year.
 struct EnergyResult {
   std::vector<double> WindSpeeds; ///< m/s, evenly from cut-in to cut-out
   std::vector<double> Power;      ///< W at each wind speed, as the rotor gives it
-  double EnergyPerYear = 0.0;     ///< kWh in a year of 8760 hours
-  double PeakPower = 0.0;         ///< the largest power between cut-in and cut-out, W
-  double CapacityFactor = 0.0;    ///< mean power over PeakPower, 0..1
-  double OperatingShare = 0.0;    ///< share of the year between cut-in and cut-out
+  /// W at each wind speed, as the generator takes it: a negative power (a
+  /// rotor driven by its generator) as nothing, and at most the rated power.
+  std::vector<double> DeliveredPower;
+  double EnergyPerYear = 0.0;  ///< kWh in a year of 8760 hours, of the delivered power
+  double PeakPower = 0.0;      ///< the largest delivered power between cut-in and cut-out, W
+  double CapacityFactor = 0.0; ///< mean delivered power over the rated power, else PeakPower, 0..1
+  double OperatingShare = 0.0; ///< share of the year between cut-in and cut-out
 };
 
 /// P(V) between cut-in and cut-out and the yearly energy: Simpson's rule over
-/// P(V) × the wind's density, counting a negative power (a rotor driven by
-/// its generator) as nothing. `point`'s wind and rotor speeds are not used.
+/// the delivered power × the wind's density, counting a negative power (a
+/// rotor driven by its generator) as nothing and a power above the rated
+/// power as the rated power. `point`'s wind and rotor speeds are not used.
 EnergyResult YearlyEnergy(const RotorBlade &blade, const Polar &polar, const OperatingPoint &point,
                           const EnergyInputs &inputs, const RotorOptions &options = {});
 EnergyResult YearlyEnergy(const RotorBlade &blade, const ReynoldsDependentPolar &polar,

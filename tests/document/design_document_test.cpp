@@ -282,7 +282,7 @@ TEST(DesignFileTest, OwnAirfoilPolarsAreCheckedAsTheAirfoilFilesCheckThem) {
        "\"ownAirfoil.polars[1]\" Reynolds sayısı pozitif olmalı (Reynolds number must be "
        "positive)"},
       {"no points", "{\"reynolds\": 200000, \"points\": []}",
-       "\"ownAirfoil.polars[1]\" kutupta nokta yok (the polar has no points)"},
+       "\"ownAirfoil.polars[1]\" polarda nokta yok (the polar has no points)"},
       {"repeated angle",
        "{\"reynolds\": 200000, \"points\": [[0, 0.4, 0.01], [2, 0.6, 0.01], [2, 0.6, 0.01]]}",
        "\"ownAirfoil.polars[1].points[2]\" α artmıyor (the angle of attack does not increase)"},

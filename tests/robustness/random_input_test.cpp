@@ -156,10 +156,16 @@ public:
       bad.write("{\"format\": \"esintar-design\", \"version\": 1}");
     bad.close();
     SetFileNameSource([this](FileQuestion question, const QString &) { return Answer(question); });
+    // Unsaved changes are saved, let go or kept, as a student answers.
+    SetUnsavedAnswerSource([this](const QString &) {
+      return OneOf({UnsavedAnswer::Save, UnsavedAnswer::Discard, UnsavedAnswer::Discard,
+                    UnsavedAnswer::Cancel});
+    });
     Restart();
   }
   ~RandomUser() {
     SetFileNameSource({});
+    SetUnsavedAnswerSource({});
     m_form.reset();
     QDir::setCurrent(m_previousDirectory);
     SetRegionalSettingsSource({});
