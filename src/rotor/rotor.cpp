@@ -1246,6 +1246,11 @@ double MeanAxialFactor(const RotorBlade &blade, const RotorResult &result) {
 double GlauertPowerCoefficient(double tipSpeedRatio) {
   if (!(tipSpeedRatio > 0.0) || !std::isfinite(tipSpeedRatio))
     return 0.0;
+  // Below 10⁻⁵ the series of the ideal rotor at small λ, λ(√3/2 − 3λ/4),
+  // holds to 5e−11 (its next term is about 0.4λ³), while the integral below
+  // loses as many digits there and λ² underflows below 10⁻¹⁵⁴.
+  if (tipSpeedRatio < 1e-5)
+    return tipSpeedRatio * (std::sqrt(3.0) / 2.0 - 0.75 * tipSpeedRatio);
   // Beyond 10¹⁰⁰ the curve is 16/27 to the last bit.
   tipSpeedRatio = std::min(tipSpeedRatio, 1e100);
   // Each annulus at its optimum: λr² = (1 − a)(4a − 1)² / (1 − 3a), a from
@@ -1294,8 +1299,13 @@ std::vector<double> EvenlySpaced(double first, double last, int count) {
   if (count < 2)
     count = 2;
   values.reserve(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i)
-    values.push_back(first + (last - first) * i / (count - 1));
+  // Where the span itself overflows, each value as a weighted mean.
+  const bool spanFinite = std::isfinite(last - first);
+  for (int i = 0; i < count; ++i) {
+    const double t = static_cast<double>(i) / (count - 1);
+    values.push_back(spanFinite ? first + (last - first) * i / (count - 1)
+                                : first * (1.0 - t) + last * t);
+  }
   values.back() = last;
   return values;
 }
@@ -1450,6 +1460,11 @@ EnergyResult YearlyEnergyOf(const RotorBlade &blade, const P &polar, const Opera
     result.PeakPower = std::max(result.PeakPower, result.DeliveredPower[i]);
   }
   meanPower *= h / 3.0;
+  // A power curve that overflows (V³ of a huge cut-out speed) is refused,
+  // not drawn as an infinity.
+  for (double power : result.Power)
+    if (!std::isfinite(power))
+      throw Error(kOverflowText);
   // The share from the distribution itself, exact where Simpson's rule is not.
   const auto cumulative = [&](double v) { return 1.0 - std::exp(-std::pow(v / d.Scale, d.Shape)); };
   result.OperatingShare = cumulative(inputs.CutOutSpeed) - cumulative(inputs.CutInSpeed);
