@@ -433,59 +433,64 @@ public:
       }
       m_residuals.resize(count);
       m_magnitudes.resize(count);
-      m_flags.resize(count);
+      m_negative.resize(count);
+      m_masks.resize(count);
     }
-    // The residuals from their terms, exactly as Evaluate forms them.
+    // The residuals from their terms, exactly as Evaluate forms them, and
+    // the tests below as masks of all ones or zeros, without a branch per
+    // point (most points fail them), so that the compiler can vectorise.
     const double mu = inverseSpeedRatio;
-    for (std::size_t k = 0; k < count; ++k)
-      m_residuals[k] = m_axial[k] - m_plane[k] * mu;
-    const double *r = m_residuals.data();
+    double *r = m_residuals.data();
+    double *magnitude = m_magnitudes.data();
+    std::int64_t *negative = m_negative.data();
+    std::int64_t *mask = m_masks.data();
+    for (std::size_t k = 0; k < count; ++k) {
+      const double value = m_axial[k] - m_plane[k] * mu;
+      r[k] = value;
+      magnitude[k] = std::fabs(value);
+      negative[k] = value < 0.0 ? -1 : 0;
+    }
 
     // A dip of one sign towards zero may hide two roots between the scan's
     // points: halve the cells around it until it crosses or clearly does not.
-    // (The test is written without short cuts: most points fail it.)
     m_samples.clear();
-    for (std::size_t k = 0; k < count; ++k)
-      m_magnitudes[k] = std::fabs(r[k]);
-    const double *a = m_magnitudes.data();
-    std::uint8_t *dip = m_flags.data();
-    dip[0] = 0;
+    std::int64_t anyDip = 0;
     for (std::size_t k = 1; k + 1 < count; ++k) {
-      const bool negative = r[k] < 0.0;
-      dip[k] = static_cast<std::uint8_t>(((r[k - 1] < 0.0) == negative) &
-                                         ((r[k + 1] < 0.0) == negative) & (a[k] <= a[k - 1]) &
-                                         (a[k] <= a[k + 1]));
+      const std::int64_t dip = ~(negative[k - 1] ^ negative[k]) & ~(negative[k + 1] ^ negative[k]) &
+                               (magnitude[k] <= magnitude[k - 1] ? -1 : 0) &
+                               (magnitude[k] <= magnitude[k + 1] ? -1 : 0);
+      mask[k] = dip;
+      anyDip |= dip;
     }
-    for (std::size_t k = 1; k + 1 < count; ++k) {
-      k = static_cast<std::size_t>(std::find(dip + k, dip + count - 1, 1) - dip);
-      if (k + 1 < count) {
-        const auto node = static_cast<std::int64_t>(k) * step;
-        ExploreDip({node - step, r[k - 1]}, {node, r[k]}, {node + step, r[k + 1]});
-      }
-    }
+    if (anyDip != 0)
+      for (std::size_t k = 1; k + 1 < count; ++k)
+        if (mask[k] != 0) {
+          const auto node = static_cast<std::int64_t>(k) * step;
+          ExploreDip({node - step, r[k - 1]}, {node, r[k]}, {node + step, r[k + 1]});
+        }
     if (!m_samples.empty()) {
       for (std::size_t k = 0; k < count; ++k)
         m_samples.push_back({static_cast<std::int64_t>(k) * step, r[k]});
       std::sort(m_samples.begin(), m_samples.end(),
-                [](const Sample &a, const Sample &b) { return a.Node < b.Node; });
+                [](const Sample &x, const Sample &y) { return x.Node < y.Node; });
       return Crossings(m_samples.size(), [&](std::size_t k) { return m_samples[k]; });
     }
-    // The scan alone: its rising crossings found without a branch per point.
-    std::uint8_t *rising = m_flags.data();
-    for (std::size_t k = 0; k + 1 < count; ++k)
-      rising[k] = static_cast<std::uint8_t>((r[k] < 0.0) & !(r[k + 1] < 0.0));
+    // The scan alone: its rising crossings.
+    std::int64_t stable = 0;
+    for (std::size_t k = 0; k + 1 < count; ++k) {
+      const std::int64_t rising = negative[k] & ~negative[k + 1];
+      mask[k] = rising;
+      stable -= rising;
+    }
     Brackets found;
-    const std::uint8_t *end = rising + count - 1;
-    const std::uint8_t *first = std::find(static_cast<const std::uint8_t *>(rising), end, 1);
-    if (first == end)
+    if (stable == 0)
       return found;
-    const std::uint8_t *last = end - 1;
-    while (*last == 0)
+    found.Stable = static_cast<int>(stable);
+    std::size_t first = 0, last = count - 2;
+    while (mask[first] == 0)
+      ++first;
+    while (mask[last] == 0)
       --last;
-    int stable = 0;
-    for (const std::uint8_t *f = first; f <= last; ++f)
-      stable += *f;
-    found.Stable = stable;
     const auto bracket = [&](std::size_t k) {
       Bracket b{{static_cast<std::int64_t>(k) * step, r[k]},
                 {static_cast<std::int64_t>(k + 1) * step, r[k + 1]},
@@ -494,8 +499,8 @@ public:
         b.Beyond = Sample{static_cast<std::int64_t>(k + 2) * step, r[k + 2]};
       return b;
     };
-    found.Least = bracket(static_cast<std::size_t>(last - rising));
-    found.Most = bracket(static_cast<std::size_t>(first - rising));
+    found.Least = bracket(last);
+    found.Most = bracket(first);
     return found;
   }
 
@@ -706,11 +711,12 @@ private:
   StationSetup m_setup;
   const P *m_polar;
   const RotorOptions *m_options;
-  std::vector<double> m_axial;       ///< AxialTerm at each scan point
-  std::vector<double> m_plane;       ///< PlaneTerm at each scan point
-  std::vector<double> m_residuals;   ///< the residuals of the state being solved
-  std::vector<double> m_magnitudes;  ///< their absolute values
-  std::vector<std::uint8_t> m_flags; ///< 1 where a point is a dip to look into
+  std::vector<double> m_axial;          ///< AxialTerm at each scan point
+  std::vector<double> m_plane;          ///< PlaneTerm at each scan point
+  std::vector<double> m_residuals;      ///< the residuals of the state being solved
+  std::vector<double> m_magnitudes;     ///< their absolute values
+  std::vector<std::int64_t> m_negative; ///< all ones where a residual is negative, else 0
+  std::vector<std::int64_t> m_masks;    ///< all ones where a point passes the test at hand
   History m_leastHistory, m_mostHistory;
   std::unordered_map<std::int64_t, ResidualTerms> m_dips;
   std::vector<Sample> m_samples;
