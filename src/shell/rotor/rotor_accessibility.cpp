@@ -52,6 +52,10 @@ const AccessibleText kRotorTexts[] = {
     {"StationSlider", nullptr,
      "the station of the velocity triangle, from the root to the tip: the arrow keys move it"},
     {"StationLabel", nullptr, "the station's radius, and whether it was solved"},
+    {"SlowingDownCheck", nullptr,
+     "at a station with two stable solutions, shows the slowing-down rotor's state, of most "
+     "induction, instead of the speeding-up rotor's"},
+    {"BranchLabel", nullptr, "which of a station's two stable solutions the triangle shows"},
     {"RayleighRadio", nullptr, "Rayleigh distribution of the wind speed, from its mean"},
     {"MeanSpeedEdit", nullptr, "mean wind speed of the Rayleigh distribution, m/s"},
     {"WeibullRadio", nullptr, "Weibull distribution of the wind speed, from k and c"},
@@ -69,6 +73,9 @@ const AccessibleText kRotorTexts[] = {
     {"EnergyButton", nullptr, "calculate the energy per year"},
     {"EnergyLabel", nullptr,
      "energy per year, capacity factor and the share of the year the rotor runs"},
+    {"ComparedEnergyLabel", nullptr, "energy per year of each compared design"},
+    {"CompareButton", nullptr, "add a design file's curves beside the current design's"},
+    {"RemoveComparedButton", nullptr, "take the compared design chosen in the list away"},
     {"EnergyChartView", nullptr,
      "power over wind speed as the generator takes it, from which the energy per year is summed, "
      "and the rotor's own power where it differs"},
@@ -83,7 +90,9 @@ const AccessibleText kRotorChangingLabels[] = {
     {"MeanAxialLabel", "Ortalama 1 − a", nullptr},
     {"PickedLabel", "Seçilen λ sonuçları", nullptr},
     {"StationLabel", "İstasyon bilgisi", nullptr},
+    {"BranchLabel", "Çözüm dalı", nullptr},
     {"EnergyLabel", "Yıllık enerji sonuçları", nullptr},
+    {"ComparedEnergyLabel", "Karşılaştırılan tasarımların enerjisi", nullptr},
 };
 
 const CaptionedControl kRotorCaptions[] = {
