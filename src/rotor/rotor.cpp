@@ -142,7 +142,13 @@ double PrandtlFactor(double factor, double sinInflow) {
 /// The polar's coefficients, checked: a polar that gives a non-finite value
 /// cannot be analysed.
 template <typename P> LiftAndDrag CoefficientsAt(const P &polar, double attackAngle) {
-  const LiftAndDrag p = polar(attackAngle / kRadiansPerDegree);
+  double degrees = attackAngle / kRadiansPerDegree;
+  // An angle of attack beyond a million degrees comes only from an absurd
+  // blade angle; the polars are the flat plate's there, which repeats every
+  // full turn, and their formulas overflow for the largest angles.
+  if (std::fabs(degrees) > 1e6)
+    degrees = std::remainder(attackAngle, 2.0 * kPiDouble) / kRadiansPerDegree;
+  const LiftAndDrag p = polar(degrees);
   if (!std::isfinite(p.Lift) || !std::isfinite(p.Drag))
     Fail("Kanat profili verisi sonlu değil (the polar gave a value that is not finite)");
   return p;

@@ -596,6 +596,12 @@ TEST(InputTest, InputsTheAnalysisCannotTakeAreRefused) {
                      p.SlowingDownTorqueCoefficient})
       EXPECT_TRUE(std::isfinite(v)) << p.TipSpeedRatio;
   }
+  // A blade angle so large that the angle of attack in degrees would
+  // overflow: the flat plate's coefficients of the angle within one turn.
+  RotorBlade twisted = BladeOf(design, 0.1);
+  for (double &t : twisted.Twist)
+    t = -1.5e308;
+  EXPECT_TRUE(std::isfinite(AnalyseRotor(twisted, polar, good).PowerCoefficient));
   // A rotor speed so high that the loads overflow a double.
   OperatingPoint wild = good;
   wild.RotorSpeed = 1e200;
