@@ -38,7 +38,7 @@ const std::vector<std::string> &SwitchHelps(bool on) {
       [] {
         std::vector<std::string> list;
         for (const RotorFieldMeaning &field : kRotorSwitchMeanings)
-          list.push_back(std::string(field.Help) + " on (the default, unless the file has it off)");
+          list.push_back(std::string(field.Help) + " on (default)");
         return list;
       }()};
   return helps[on ? 1 : 0];
