@@ -131,8 +131,8 @@ std::string SweepJson(const Input &input, const SweepResult &sweep) {
   return json.Text();
 }
 
-/// One input alone, for the verbs that write one set of files; nothing when
-/// it failed (and was told).
+} // namespace
+
 std::optional<Input> OneInput(const Arguments &arguments) {
   if (arguments.Operands.size() > 1)
     throw UsageError("only one design file can be given");
@@ -142,8 +142,6 @@ std::optional<Input> OneInput(const Arguments &arguments) {
     return std::nullopt;
   return std::move(inputs.front());
 }
-
-} // namespace
 
 Verb DesignVerb() {
   Verb verb;

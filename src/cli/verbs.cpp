@@ -56,7 +56,8 @@ char SeparatorOfLocale() {
 
 const std::vector<Verb> &Verbs() {
   static const std::vector<Verb> verbs = {CheckVerb(), DesignVerb(), SweepVerb(),
-                                          RotorVerb(), ChartsVerb(), TemplatesVerb()};
+                                          RotorVerb(), ChartsVerb(), TemplatesVerb(),
+                                          StlVerb(),   StepVerb(),   CarvingVerb()};
   return verbs;
 }
 
