@@ -259,8 +259,12 @@ DesignFields TForm1::DesignFieldsOfControls() const {
 }
 
 void TForm1::SetLoadedAirfoil(std::optional<OwnAirfoil> airfoil) {
-  if (airfoil && airfoil->Polars.empty())
+  m_outlineOnly.reset();
+  if (airfoil && airfoil->Polars.empty()) {
+    if (!airfoil->Coordinates.empty())
+      m_outlineOnly = std::move(airfoil);
     airfoil.reset();
+  }
   m_own = std::move(airfoil);
   const QString entry = QStringLiteral("Kendi kanat tasarımım");
   const QString text = m_own ? entry + QStringLiteral(" (") + QString::fromStdString(m_own->Name) +

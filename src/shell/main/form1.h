@@ -186,6 +186,9 @@ private:
   DesignView m_view;
   int m_designedModel = kNoModel;
   std::optional<OwnAirfoil> m_own;
+  /// An own airfoil opened with an outline but no polars yet: nothing can
+  /// be computed with it, but the next save keeps it.
+  std::optional<OwnAirfoil> m_outlineOnly;
   /// The loaded airfoil's polar nearest the design the fields described when
   /// it was loaded: model 4's tables for a record not shaped with an own polar.
   std::shared_ptr<const OwnPolarTables> m_ownPolar;

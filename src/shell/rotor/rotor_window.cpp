@@ -45,11 +45,6 @@ QString ModelName(int model) {
   return QString::fromUtf8(kModelNames[model]);
 }
 
-/// The value of a field by the program's number rules.
-double FieldValue(const QLineEdit *field) {
-  return ParseNumber(field->text().toStdString()).ToDouble();
-}
-
 bool SameDesign(const BladeDesign &a, const BladeDesign &b) {
   return a.Radius == b.Radius && a.StationRadius == b.StationRadius && a.Chord == b.Chord &&
          a.Twist == b.Twist && a.TipSpeedRatio == b.TipSpeedRatio && a.BladeCount == b.BladeCount &&
@@ -409,40 +404,8 @@ RotorStudyInputs RotorWindow::ReadInputs() const {
   in.Own = m_source.Own;
   if (const auto gamma = NumberOrNothing(m_source.GammaText.toStdString()))
     in.Gamma = gamma->ToDouble();
-  in.WindSpeedMps = FieldValue(m_windSpeed);
-  in.TipSpeedRatioFrom = FieldValue(m_lambdaFrom);
-  in.TipSpeedRatioTo = FieldValue(m_lambdaTo);
-  in.HubRadiusM = FieldValue(m_hubRadius);
-  in.PitchDegrees = FieldValue(m_pitch);
-  in.AirDensityKgPerM3 = FieldValue(m_density);
-  in.Options.TipLoss = m_tipLoss->isChecked();
-  in.Options.HubLoss = m_hubLoss->isChecked();
-  in.Options.WakeRotation = m_wakeRotation->isChecked();
-  in.Options.HighInductionCorrection = m_buhl->isChecked();
+  ReadAnalysisSettings(Settings(), in);
   return in;
-}
-
-void RotorWindow::ReadEnergyInputs(RotorStudyInputs &inputs) const {
-  const EnergyPage &p = *m_energyPage;
-  EnergyStudyInputs &e = inputs.Energy;
-  e.Rayleigh = p.Rayleigh->isChecked();
-  if (e.Rayleigh)
-    e.MeanSpeedMps = FieldValue(p.MeanSpeed);
-  else {
-    e.WeibullK = FieldValue(p.WeibullK);
-    e.WeibullCMps = FieldValue(p.WeibullC);
-  }
-  e.CutInSpeedMps = FieldValue(p.CutIn);
-  e.CutOutSpeedMps = FieldValue(p.CutOut);
-  e.ConstantTipSpeedRatio = p.ConstantLambda->isChecked();
-  if (e.ConstantTipSpeedRatio)
-    e.TipSpeedRatio = FieldValue(p.EnergyLambda);
-  else
-    e.RotorSpeedRpm = FieldValue(p.EnergyRpm);
-  // An empty field: no rated power.
-  e.RatedPowerW.reset();
-  if (!p.RatedPower->text().trimmed().isEmpty())
-    e.RatedPowerW = FieldValue(p.RatedPower);
 }
 
 void RotorWindow::ClearResults() {
@@ -631,7 +594,7 @@ void RotorWindow::RunEnergy(bool byUser) {
   std::optional<EnergyResult> energy;
   RotorStudyInputs inputs = *m_inputs;
   const auto compute = [&] {
-    ReadEnergyInputs(inputs);
+    ReadEnergySettings(Settings(), inputs);
     energy = StudyEnergy(inputs, *m_result);
   };
   if (!Attempt(byUser, compute, [this](const QString &text) {
