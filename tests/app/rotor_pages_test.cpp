@@ -11,6 +11,7 @@
 #include "shell/rotor/rotor_window.h"
 #include "shell/rotor/velocity_triangle.h"
 #include "support/error_boxes.h"
+#include "support/rotor_window.h"
 #include "support/window.h"
 
 #include <QChartView>
@@ -37,32 +38,6 @@ using namespace esintar;
 using namespace esintar::test;
 
 namespace {
-
-/// The default E387 design, made by the design command itself.
-BladeDesign WorkedExample() {
-  DesignFields fields;
-  fields.Model = kE387;
-  fields.Gamma = DecimalSeparator() == ',' ? "0,25" : "0.25";
-  BladeDesign design;
-  DesignView view;
-  Button1Click(fields, design, view);
-  return design;
-}
-
-QLineSeries *Series(QWidget &w, const char *view, const QString &name) {
-  for (QAbstractSeries *s : w.findChild<QChartView *>(view)->chart()->series())
-    if (s->name().startsWith(name))
-      return qobject_cast<QLineSeries *>(s);
-  return nullptr;
-}
-
-void Type(QWidget &w, const char *field, const QString &text) {
-  auto *edit = w.findChild<QLineEdit *>(field);
-  edit->selectAll();
-  QTest::keyClick(edit, Qt::Key_Delete);
-  QTest::keyClicks(edit, text);
-  QTest::keyClick(edit, Qt::Key_Return);
-}
 
 RotorWindow &RotorOf(TForm1 &form) {
   Child<QAction>(form, "RotorAnalizi1")->trigger();
