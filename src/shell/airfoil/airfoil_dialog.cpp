@@ -5,6 +5,7 @@
 #include "numbers/numbers.h"
 #include "shell/airfoil/airfoil_accessibility.h"
 #include "shell/common/command_runner.h"
+#include "shell/help/guide_window.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -243,6 +244,7 @@ AirfoilDialog::AirfoilDialog(const std::vector<double> &defaultReynolds, const O
   }
   Refresh();
   NameAirfoilDialog(this);
+  AddGuideKey(this, GuideTopic::AirfoilDialog);
 }
 
 AirfoilDialog::~AirfoilDialog() = default;

@@ -213,6 +213,8 @@ private:
   QAction *asarmoku1 = nullptr, *asarmkaydet1 = nullptr, *k1 = nullptr, *Yardm1 = nullptr,
           *EsintarHakknda1 = nullptr;
   QAction *KanatProfili1 = nullptr;
+  /// "Yardım" (F1): the guide of the main window.
+  QAction *Yardim1 = nullptr;
   QAction *Yeni1 = nullptr, *FarkliKaydet1 = nullptr;
   QMenu *SonDosyalar1 = nullptr;
   /// The design file's text when it was last opened or saved (or of the

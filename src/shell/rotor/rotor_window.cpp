@@ -7,6 +7,7 @@
 #include "numbers/error.h"
 #include "shell/common/command_runner.h"
 #include "shell/common/file_dialogs.h"
+#include "shell/help/guide_window.h"
 #include "shell/rotor/rotor_accessibility.h"
 #include "shell/rotor/rotor_pages.h"
 
@@ -21,6 +22,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTabWidget>
@@ -74,9 +77,14 @@ RotorWindow::RotorWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("RotorWindow"));
   setWindowTitle(QStringLiteral("Rotor analizi (BEM)"));
   BuildControls();
-  resize(1000, 760);
+  // As large as it was made, within the screen's free area (less a title bar).
+  QSize size(1000, 760);
+  if (const QScreen *place = screen())
+    size = size.boundedTo(place->availableGeometry().size() - QSize(0, 32));
+  resize(size);
   Recompute(false);
   NameRotorWindow(this);
+  AddGuideKey(this, GuideTopic::RotorWindow);
 }
 
 RotorWindow::~RotorWindow() = default;
@@ -92,7 +100,19 @@ std::optional<double> RotorWindow::MeanAxialFactorAtDesign() const {
 }
 
 void RotorWindow::BuildControls() {
-  auto *layout = new QVBoxLayout(this);
+  // The controls scroll inside the window where it is smaller than they
+  // are, so that the window fits a small screen (a 1024 × 768 projector).
+  auto *outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto *scroller = new QScrollArea(this);
+  scroller->setObjectName(QStringLiteral("RotorScroller"));
+  scroller->setFrameShape(QFrame::NoFrame);
+  scroller->setWidgetResizable(true);
+  scroller->setFocusPolicy(Qt::NoFocus);
+  outer->addWidget(scroller);
+  auto *content = new QWidget;
+  content->setObjectName(QStringLiteral("RotorContent"));
+  auto *layout = new QVBoxLayout(content);
   m_message = new QLabel;
   m_message->setObjectName(QStringLiteral("RotorMessage"));
   m_message->setTextFormat(Qt::PlainText);
@@ -145,8 +165,6 @@ void RotorWindow::BuildControls() {
   m_saveCurves->setObjectName(QStringLiteral("SaveCurvesButton"));
   m_saveChart = new QPushButton(QStringLiteral("Grafiği kaydet (PNG/SVG)…"));
   m_saveChart->setObjectName(QStringLiteral("SaveChartButton"));
-  switches->addWidget(m_saveCurves);
-  switches->addWidget(m_saveChart);
   layout->addLayout(switches);
 
   auto *compare = new QHBoxLayout;
@@ -172,6 +190,10 @@ void RotorWindow::BuildControls() {
   compare->addWidget(m_comparedList);
   compare->addWidget(m_removeCompared);
   compare->addStretch();
+  // The saving buttons here, beside the compared designs, so that the row of
+  // switches above is not wider than a small screen.
+  compare->addWidget(m_saveCurves);
+  compare->addWidget(m_saveChart);
   layout->addLayout(compare);
   connect(m_compare, &QPushButton::clicked, this, &RotorWindow::AddComparedDesign);
   connect(m_removeCompared, &QPushButton::clicked, this,
@@ -240,6 +262,7 @@ void RotorWindow::BuildControls() {
   for (QLineEdit *field : {e.MeanSpeed, e.WeibullK, e.WeibullC, e.CutIn, e.CutOut, e.EnergyLambda,
                            e.EnergyRpm, e.RatedPower})
     connect(field, &QLineEdit::returnPressed, this, [this] { RunEnergy(true); });
+  scroller->setWidget(content);
 }
 
 void RotorWindow::Follow(const Source &source, const RotorWindowSettings *restored) {
