@@ -297,6 +297,32 @@ TEST(CliSummary, OneRowPerFileAndTheBrokenOnesTold) {
   EXPECT_EQ(run.Out, expected);
 }
 
+// Several files without --summary: one heading, each row after its file;
+// JSON as an array of the files' objects.
+TEST(CliSummary, SeveralFilesMakeOneTable) {
+  const std::string sd = kExamples + "/sd2030-uc-kanat.esintar";
+  const Outcome run = RunCli({"design", kE387, sd});
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  test::SeparatorScope scope('.');
+  const std::string tables[] = {BladeTableCsv(cli::OpenDesign(kE387).Design, '.'),
+                                BladeTableCsv(cli::OpenDesign(sd).Design, '.')};
+  std::string expected = "dosya," + tables[0].substr(0, tables[0].find("\r\n") + 2);
+  for (std::size_t i = 0; i < 2; ++i) {
+    const std::string &file = i == 0 ? kE387 : sd;
+    std::size_t start = tables[i].find("\r\n") + 2;
+    while (start < tables[i].size()) {
+      const std::size_t end = tables[i].find("\r\n", start) + 2;
+      expected += file + "," + tables[i].substr(start, end - start);
+      start = end;
+    }
+  }
+  EXPECT_EQ(run.Out, expected);
+  const json::Value array = json::Parse(RunCli({"sweep", "--json", kE387, sd}).Out);
+  ASSERT_EQ(array.Type, json::Kind::Array);
+  ASSERT_EQ(array.Items.size(), 2u);
+  EXPECT_EQ(array.Items[1].Member("file")->Text, sd);
+}
+
 double NumberOf(const json::Value &value) {
   double number = 0;
   std::from_chars(value.Text.data(), value.Text.data() + value.Text.size(), number);
