@@ -168,9 +168,10 @@ TurbinePoint OperatingPointOf(const RotorBlade &blade, const Polar &polar,
 
   const double omegaPerLambda = point.WindSpeed / blade.TipRadius;
   // The rotor's torque less the generator's at a rotor speed in rad/s.
+  double rotorTorque = 0.0;
   const auto excess = [&](double omega) {
-    const double rotor = RotorAt(blade, polar, point, options, omega).Torque;
-    return rotor - AlternatorAt(g, omega / kRadiansPerSecondPerRpm).ShaftTorqueNewtonMetres;
+    rotorTorque = RotorAt(blade, polar, point, options, omega).Torque;
+    return rotorTorque - AlternatorAt(g, omega / kRadiansPerSecondPerRpm).ShaftTorqueNewtonMetres;
   };
   const double cell = search.HighestTipSpeedRatio / search.ScanCells;
   double lowOmega = kRestShare * cell * omegaPerLambda;
@@ -194,6 +195,10 @@ TurbinePoint OperatingPointOf(const RotorBlade &blade, const Polar &polar,
     }
     lowOmega = omega;
     lowExcess = f;
+    // Beyond the speed where the rotor stops giving torque it would have to
+    // be driven: no speed there is reached from rest, so the scan ends.
+    if (!(rotorTorque > 0.0))
+      break;
   }
   out.Crossings = crossings;
   if (crossings == 0) {

@@ -109,7 +109,8 @@ struct TurbineSearch {
 /// the one a rotor speeding up from rest is on) less the generator's torque
 /// is scanned from rest upwards in λ; the first fall through zero is the
 /// operating point reached from rest, refined by bisection. Further
-/// stable crossings are counted. The ideal drive runs at its λ. Above the
+/// stable crossings up to the speed where the rotor's own torque ends are
+/// counted (beyond it the rotor would have to be driven). The ideal drive runs at its λ. Above the
 /// rated power the delivered power is held at it (the speed and current stay
 /// those of the crossing, the excess shed by the controller).
 TurbinePoint OperatingPointOf(const RotorBlade &blade, const Polar &polar,
