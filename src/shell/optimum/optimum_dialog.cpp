@@ -278,39 +278,15 @@ void OptimumDialog::ShowDesignLine() {
 OptimumDialog::Conditions OptimumDialog::ReadConditions() const {
   const DesignFields fields = m_form1->CurrentDesignFields();
   Conditions conditions;
+  conditions.Polars = BladePolarsOf(fields);
   const int model = fields.Model;
-  const OwnAirfoil *own = m_form1->LoadedAirfoil();
-  if (model >= kFlatPlate && model <= kSD2030) {
-    conditions.Polars.AtDesign = BuiltInPolar(model);
-    conditions.AirfoilName = Text(kModelNames[model]);
-  } else if (model == kOwnDesign && own && !own->Polars.empty()) {
-    auto polars = std::make_shared<const ReynoldsPolars>(*own);
-    const double reynolds = own->Polars[DesignPolarIndex(*own, fields)].Reynolds;
-    conditions.Polars.AtDesign = [polars, reynolds](double alpha) {
-      return polars->At(alpha, reynolds);
-    };
-    if (own->Polars.size() > 1)
-      conditions.Polars.ByReynolds = [polars](double alpha, double re) {
-        return polars->At(alpha, re);
-      };
-    conditions.AirfoilName = QString::fromStdString(own->Name);
-  } else {
-    throw Error("Önce bir kanat profili seçin (choose an airfoil first)");
-  }
-  OptimumInputs &optimum = conditions.Optimum;
-  optimum.TipSpeedRatio = Store(ParseNumber(fields.TipSpeedRatio));
-  optimum.Radius = Store(ParseNumber(fields.Radius));
-  const Extended blades = ParseNumber(fields.BladeCount);
-  optimum.BladeCount = static_cast<int>(std::clamp<std::int64_t>(RoundHalfEven(blades), -1, 1000));
-  optimum.TipLoss = m_tipLoss->isChecked();
-  if (m_attack->text().trimmed().isEmpty()) {
-    const BestAttack best = BestLiftToDrag(conditions.Polars.AtDesign);
-    optimum.AttackDegrees = best.AttackDegrees;
-    optimum.Lift = best.Lift;
-  } else {
-    optimum.AttackDegrees = Number(m_attack);
-    optimum.Lift = conditions.Polars.AtDesign(optimum.AttackDegrees).Lift;
-  }
+  conditions.AirfoilName =
+      model == kOwnDesign ? QString::fromStdString(fields.Own->Name) : Text(kModelNames[model]);
+  std::optional<double> attack;
+  if (!m_attack->text().trimmed().isEmpty())
+    attack = Number(m_attack);
+  conditions.Optimum = OptimumInputsOf(fields, conditions.Polars, attack, m_tipLoss->isChecked());
+  const OptimumInputs &optimum = conditions.Optimum;
 
   ComparisonInputs &comparison = conditions.Comparison;
   comparison.TipSpeedRatio = optimum.TipSpeedRatio;
