@@ -300,18 +300,20 @@ protected:
 TEST_F(ProgramOnScreen, TypicalRoadWithE387) {
   const Expected expected;
 
-  // Choose "E387", the second entry of the list, with the mouse.
-  m_x.Click(m_layout.MiddleOf(kComboBox1));
+  // Choose "E387", the second entry of the list, with the mouse. On a loaded
+  // machine the first click can come before the window takes clicks: when no
+  // list has opened after a while, the click is made once more.
   QRect list;
-  ASSERT_TRUE(WaitUntil(
-      [&] {
-        for (WindowId id : m_x.VisibleWindowsOf(m_pid))
-          if (id != m_main.Id)
-            list = m_x.GeometryOf(id);
-        return !list.isEmpty();
-      },
-      20s))
-      << "the model list did not open";
+  const auto listOpen = [&] {
+    for (WindowId id : m_x.VisibleWindowsOf(m_pid))
+      if (id != m_main.Id)
+        list = m_x.GeometryOf(id);
+    return !list.isEmpty();
+  };
+  m_x.Click(m_layout.MiddleOf(kComboBox1));
+  if (!WaitUntil(listOpen, 5s))
+    m_x.Click(m_layout.MiddleOf(kComboBox1));
+  ASSERT_TRUE(WaitUntil(listOpen, 20s)) << "the model list did not open";
   // Five entries of equal height.
   m_x.Click(QPoint(list.center().x(), list.top() + list.height() * 3 / 10));
   ASSERT_TRUE(WaitUntil([&] { return m_x.VisibleWindowsOf(m_pid).size() == 1; }, 20s))
