@@ -50,9 +50,12 @@ struct DesignFields {
 };
 
 /// Reynolds number per metre of chord and metre per second of relative
-/// speed, as the station analysis forms it (1 / 68500 is the kinematic
-/// viscosity of air, about 1.46e-5 m²/s).
+/// speed, s/m², as the station analysis forms it: the reciprocal of the
+/// kinematic viscosity of air, the program's one viscosity.
 inline constexpr double kReynoldsPerChordSpeed = 68500.0;
+/// The kinematic viscosity of air ν, m²/s: 1 / 68500, about 1.46e-5 (air
+/// near 15 °C). Every Reynolds number of the program, W × chord / ν, uses it.
+inline constexpr double kAirKinematicViscosity = 1.0 / kReynoldsPerChordSpeed;
 
 /// The design Reynolds number of a blade designed with a lift coefficient of
 /// `designLift`: at three-quarter radius, the station that stands for the

@@ -55,8 +55,9 @@ std::string SpeedLabelText(const SweepFields &fields, int x);
 /// Values along the blade at one rotor speed, indexed by station 1..100
 /// (element 0 unused).
 struct StationAnalysis {
-  std::array<double, kStations + 1> AttackAngle{};    ///< angle of attack, radians
-  std::array<double, kStations + 1> ReynoldsNumber{}; ///< relative speed × chord × 68500
+  std::array<double, kStations + 1> AttackAngle{}; ///< angle of attack, radians
+  std::array<double, kStations + 1>
+      ReynoldsNumber{}; ///< relative speed × chord × kReynoldsPerChordSpeed
 };
 
 /// The station values at the rotor speed under x pixels on the power chart

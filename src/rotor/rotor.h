@@ -77,11 +77,12 @@ struct RotorOptions {
 
 /// The conditions of one rotor state.
 struct OperatingPoint {
-  double WindSpeed = 8.0;              ///< free-stream wind speed V, m/s
-  double RotorSpeed = 0.0;             ///< angular speed Ω, rad/s
-  double Pitch = 0.0;                  ///< added to every blade angle (towards feather), radians
-  double AirDensity = 1.225;           ///< ρ, kg/m³
-  double KinematicViscosity = 1.46e-5; ///< ν of air at 15 °C, m²/s, for the Reynolds number
+  double WindSpeed = 8.0;    ///< free-stream wind speed V, m/s
+  double RotorSpeed = 0.0;   ///< angular speed Ω, rad/s
+  double Pitch = 0.0;        ///< added to every blade angle (towards feather), radians
+  double AirDensity = 1.225; ///< ρ, kg/m³
+  /// ν of air, m²/s, for the Reynolds number: the program's one viscosity.
+  double KinematicViscosity = kAirKinematicViscosity;
 };
 
 /// How a station came out.
