@@ -84,8 +84,7 @@ AirfoilDialog::FileChooser &Chooser() {
 
 /// A number for the user, with the program's decimal separator.
 QString UserNumber(double value) {
-  QString text = QString::number(value, 'g', 10);
-  return text.replace(QLatin1Char('.'), QLatin1Char(DecimalSeparator()));
+  return QString::fromStdString(FormatGeneral(value, 0, kUserNumberDigits));
 }
 
 double FieldNumber(const QLineEdit *field) {

@@ -8,6 +8,7 @@
 #include "shell/common/command_runner.h"
 #include "shell/common/image_control.h"
 #include "shell/common/regional_settings.h"
+#include "shell/common/sheet_controls.h"
 #include "shell/common/window_font.h"
 #include "shell/main/design_sheet.h"
 #include "shell/main/form1_accessibility.h"
@@ -195,7 +196,7 @@ void TForm1::SetLoadedAirfoil(std::optional<OwnAirfoil> airfoil) {
   if (airfoil && airfoil->Polars.empty())
     airfoil.reset();
   m_own = std::move(airfoil);
-  const QString entry = QStringLiteral("Kendi kanat tasarımım");
+  const QString entry = ViewText(ModelName(kOwnDesign));
   TabSheet1->ComboBox1->setItemText(kOwnDesign, m_own ? entry + QStringLiteral(" (") +
                                                             QString::fromStdString(m_own->Name) +
                                                             QStringLiteral(")")

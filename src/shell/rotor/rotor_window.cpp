@@ -54,13 +54,11 @@ constexpr int kSliderSteps = 1000;
 /// where a blade does much of its work.
 constexpr int kFirstTriangleStation = 75;
 
-const char *const kModelNames[] = {"Düz Plaka", "E387", "FX63-137", "SD 2030",
-                                   "Kendi kanat tasarımım"};
-
-QString ModelName(int model) {
-  if (model < 0 || model > kOwnDesign)
+QString ModelCaption(int model) {
+  const std::string_view name = esintar::ModelName(model);
+  if (name.empty())
     return QStringLiteral("seçilmedi");
-  return QString::fromUtf8(kModelNames[model]);
+  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 /// The value of a field by the program's number rules.
@@ -541,8 +539,8 @@ void RotorWindow::SetOwnAirfoil(const OwnAirfoil *airfoil) {
 
 QString RotorWindow::AirfoilName(int model) const {
   if (model == kOwnDesign && m_own && !m_own->Name.empty())
-    return QStringLiteral("%1 (%2)").arg(ModelName(model), QString::fromStdString(m_own->Name));
-  return ModelName(model);
+    return QStringLiteral("%1 (%2)").arg(ModelCaption(model), QString::fromStdString(m_own->Name));
+  return ModelCaption(model);
 }
 
 void RotorWindow::SetGammaText(const QString &gammaText) {
