@@ -6,6 +6,7 @@
 #include "design/charts.h"
 #include "document/design_document.h"
 #include "export/templates.h"
+#include "numbers/error.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <string>
 
 namespace esintar {
 namespace {
@@ -60,6 +62,27 @@ void BM_OpenDesign(benchmark::State &state) {
     benchmark::DoNotOptimize(OpenDesignDocument(path));
 }
 BENCHMARK(BM_OpenDesign)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly();
+
+// A file of nothing but members, as many as fit in the 1 MiB limit: the
+// duplicate-member check must stay linear in their number.
+void BM_OpenManyMembers(benchmark::State &state) {
+  std::string text = "{";
+  for (int i = 0; i < state.range(0); ++i)
+    text += (i > 0 ? ",\"" : "\"") + std::to_string(i) + "\":1";
+  text += '}';
+  for (auto _ : state) {
+    try {
+      benchmark::DoNotOptimize(ParseDesignDocument(text, "x"));
+    } catch (const Error &) {
+    }
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_OpenManyMembers)
+    ->RangeMultiplier(4)
+    ->Range(1 << 10, 1 << 16)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 void BM_DefaultTemplatesPdf(benchmark::State &state) {
   TemplateRequest request;

@@ -8,6 +8,7 @@
 #include "airfoil/own_polar.h"
 #include "rotor/rotor.h"
 
+#include <cstddef>
 #include <memory>
 
 #include <benchmark/benchmark.h>
@@ -33,14 +34,57 @@ BladeDesign WorkedExampleDesign() {
   return design;
 }
 
+/// One evaluation of the inflow residual at station 75 of the worked example
+/// at λ = 6.3, near its root, through the public call with the built-in
+/// polar's lookup: the unit the solver's cost is counted in.
+void BM_InflowResidual(benchmark::State &state) {
+  const RotorBlade blade = BladeOf(WorkedExampleDesign(), 0.1);
+  const Polar polar = BuiltInPolar(kE387);
+  OperatingPoint point;
+  point.RotorSpeed = 6.3 * point.WindSpeed / blade.TipRadius;
+  const RotorOptions options;
+  const std::size_t station = 74;
+  const double root = AnalyseRotor(blade, polar, point, options).Stations[station].InflowAngle;
+  // A new angle each time, a few tenths of a degree around the root, so that
+  // nothing is reused between calls.
+  double phi = root;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(InflowResidual(blade, polar, point, options, station, phi));
+    phi = phi < root + 5e-3 ? phi + 1e-5 : root - 5e-3;
+  }
+}
+BENCHMARK(BM_InflowResidual);
+
+/// The loaded stations of the curve below: the solved ones over its 100 tip
+/// speed ratios, as a counter, to weigh BM_InflowResidual against it.
 void BM_CoefficientCurve(benchmark::State &state) {
   const RotorBlade blade = BladeOf(WorkedExampleDesign(), 0.1);
   const Polar polar = BuiltInPolar(kE387);
   const std::vector<double> lambdas = EvenlySpaced(0.5, 10.0, 100);
   for (auto _ : state)
     benchmark::DoNotOptimize(CoefficientCurve(blade, polar, OperatingPoint{}, lambdas));
+  double loaded = 0;
+  for (double lambda : lambdas) {
+    OperatingPoint point;
+    point.RotorSpeed = lambda * point.WindSpeed / blade.TipRadius;
+    for (const StationResult &s : AnalyseRotor(blade, polar, point).Stations)
+      loaded += s.Status == StationStatus::Solved ? 1 : 0;
+  }
+  state.counters["loaded_stations"] = loaded;
 }
 BENCHMARK(BM_CoefficientCurve)->Unit(benchmark::kMillisecond);
+
+/// The state of one picked λ (6.3) alone, as the window computes it when
+/// the slider moves.
+void BM_PickedState(benchmark::State &state) {
+  const RotorBlade blade = BladeOf(WorkedExampleDesign(), 0.1);
+  const Polar polar = BuiltInPolar(kE387);
+  OperatingPoint point;
+  point.RotorSpeed = 6.3 * point.WindSpeed / blade.TipRadius;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(AnalyseRotor(blade, polar, point));
+}
+BENCHMARK(BM_PickedState)->Unit(benchmark::kMillisecond);
 
 /// Three polars through the E387 rows inside ±90 degrees at Reynolds
 /// numbers that bracket the worked example's stations (5e4 to 1.7e5 at

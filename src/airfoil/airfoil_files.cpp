@@ -319,7 +319,7 @@ std::optional<PolarFault> FindPolarFault(const ReynoldsPolar &polar) {
     return PolarFault{PolarFault::kWholePolar,
                       "Reynolds sayısı pozitif olmalı (Reynolds number must be positive)"};
   if (polar.Points.empty())
-    return PolarFault{PolarFault::kWholePolar, "kutupta nokta yok (the polar has no points)"};
+    return PolarFault{PolarFault::kWholePolar, "polarda nokta yok (the polar has no points)"};
   for (std::size_t i = 0; i < polar.Points.size(); ++i) {
     const PolarPoint &point = polar.Points[i];
     if (!(std::isfinite(point.Alpha) && std::isfinite(point.Lift) && std::isfinite(point.Drag)))
@@ -377,7 +377,7 @@ ReadPolar XfoilRows(std::string_view text, const std::string &fileName, bool kee
   }
   if (i == lines.size())
     Fail(fileName, read.LastLine,
-         "XFoil kutup dosyası değil: başlığın altında \"------\" satırı yok (not an XFoil polar)");
+         "XFoil polar dosyası değil: başlığın altında \"------\" satırı yok (not an XFoil polar)");
   if (!reynolds)
     Fail(fileName, lines[i].Number,
          "Reynolds sayısı bulunamadı: başlıkta \"Re =\" yok (no Reynolds number)");

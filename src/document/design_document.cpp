@@ -156,6 +156,12 @@ void WriteAirfoil(Writer &writer, const OwnAirfoil &airfoil) {
 
 // ---------------------------------------------------------------- reading
 
+/// A number's text as an error shows it: cut short when long.
+std::string Shown(const std::string &text) {
+  const std::string quoted = json::ShownToken(text);
+  return quoted.substr(1, quoted.size() - 2);
+}
+
 /// Checks the members of the parsed file; every failure names the file.
 class Checker {
 public:
@@ -193,7 +199,7 @@ public:
     const char *last = first + value.Text.size();
     const auto [end, error] = std::from_chars(first, last, result);
     if (error != std::errc() || end != last || !std::isfinite(result))
-      Fail("\"" + where + "\" sonlu bir sayı değil (" + value.Text + ")");
+      Fail("\"" + where + "\" sonlu bir sayı değil (" + Shown(value.Text) + ")");
     return result;
   }
 
@@ -205,10 +211,10 @@ public:
     const char *last = first + value.Text.size();
     const auto [end, error] = std::from_chars(first, last, result);
     if (error != std::errc() || end != last)
-      Fail("\"" + where + "\" bir tam sayı olmalı (" + value.Text + ")");
+      Fail("\"" + where + "\" bir tam sayı olmalı (" + Shown(value.Text) + ")");
     if (result < low || result > high)
       Fail("\"" + where + "\" " + WholeText(low) + " ile " + WholeText(high) +
-           " arasında olmalı (" + value.Text + ")");
+           " arasında olmalı (" + Shown(value.Text) + ")");
     return result;
   }
 
@@ -225,7 +231,8 @@ public:
     Typed(value, Kind::Object, where);
     std::map<std::string, std::string, std::less<>> texts;
     for (std::size_t i = 0; i < value.Keys.size(); ++i)
-      texts[value.Keys[i]] = Typed(value.Items[i], Kind::String, where + "." + value.Keys[i]).Text;
+      texts[value.Keys[i]] =
+          Typed(value.Items[i], Kind::String, where + "." + Shown(value.Keys[i])).Text;
     return texts;
   }
 

@@ -1,6 +1,7 @@
 #include "document/json.h"
 
 #include <cstdint>
+#include <unordered_set>
 
 namespace esintar::json {
 
@@ -93,6 +94,7 @@ private:
     ++m_pos;
     Value value;
     value.Type = Kind::Object;
+    std::unordered_set<std::string> names;
     SkipBlanks();
     if (!AtEnd() && Peek() == '}') {
       ++m_pos;
@@ -103,8 +105,10 @@ private:
       if (AtEnd() || Peek() != '"')
         Fail("üye adı bekleniyordu");
       std::string key = ReadString();
-      if (value.Member(key) != nullptr)
-        Fail("\"" + key + "\" üyesi iki kez yazılmış");
+      // A set of the names seen so far, so that a file of many members is
+      // checked in linear time, not by comparing each with all before it.
+      if (!names.insert(key).second)
+        Fail(ShownToken(key) + " üyesi iki kez yazılmış");
       SkipBlanks();
       if (AtEnd() || Peek() != ':')
         Fail("\":\" bekleniyordu");
@@ -357,6 +361,17 @@ Value Parse(std::string_view text) {
     throw SyntaxError("UTF-8 olmayan bayt", line, column);
   }
   return Reader(text).Document();
+}
+
+std::string ShownToken(std::string_view text) {
+  constexpr std::size_t kLongest = 40;
+  if (text.size() <= kLongest)
+    return "\"" + std::string(text) + "\"";
+  // Cut before a continuation byte never, so that the text stays UTF-8.
+  std::size_t cut = kLongest;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+    --cut;
+  return "\"" + std::string(text.substr(0, cut)) + "…\"";
 }
 
 std::string Quoted(std::string_view raw) {

@@ -45,6 +45,11 @@ inline constexpr int kMaxDepth = 32;
 /// Reads a whole JSON text. Throws SyntaxError.
 Value Parse(std::string_view text);
 
+/// A name or a number's text as an error quotes it: in double quotes, cut
+/// after at most 40 bytes (at a character's start) with "…" when longer, so
+/// that a huge token cannot make the message run off the screen.
+std::string ShownToken(std::string_view text);
+
 /// The text as a JSON string literal, quotes included: '"', '\\' and the
 /// control characters escaped, a byte that is not UTF-8 replaced by U+FFFD,
 /// everything else as it stands.

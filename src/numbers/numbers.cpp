@@ -124,7 +124,13 @@ std::string FormatGeneral(Extended value, int width, int precision) {
 std::string FormatGeneral(Extended value, int width, int precision, char separator) {
   const long double v = value.Value();
   std::string text;
-  if (v == 0.0L || std::fabs(v) < LDBL_MIN) {
+  if (std::isnan(v)) {
+    // The texts the described program's general format gives; printf's
+    // "inf" and "nan" have no exponent for the digits' loop to stop at.
+    text = "NAN";
+  } else if (std::isinf(v)) {
+    text = v < 0.0L ? "-INF" : "INF";
+  } else if (v == 0.0L || std::fabs(v) < LDBL_MIN) {
     text = "0";
   } else {
     // 18 significant digits, correctly rounded: d.ddddddddddddddddde±x.

@@ -33,6 +33,7 @@ std::string NumberText(Extended value);
 std::string NumberText(Extended value, char separator);
 /// General format with `precision` significant digits, padded on the left
 /// with blanks to at least `width` characters ("%3.3g" is width 3, precision 3).
+/// An infinity is "INF" or "-INF", a NaN "NAN".
 std::string FormatGeneral(Extended value, int width, int precision);
 /// The same with an explicit decimal separator instead of the setting.
 std::string FormatGeneral(Extended value, int width, int precision, char separator);

@@ -10,8 +10,6 @@ namespace esintar {
 
 namespace {
 
-/// Half the air density of 1.225 kg/m³, kg/m³.
-constexpr long double kHalfAirDensity = 0.6125L;
 /// 0.6125 × π: the wind power through the rotor disc is this × R² × V³, W.
 constexpr long double kWindPowerFactor = 1.9242255003237483586L;
 
@@ -32,22 +30,9 @@ SineAndCosine SinCos(Extended angle) {
 
 } // namespace
 
-SweepResult RunSweep(const SweepFields &fields, const BladeDesign &design) {
-  const Extended maxSpeed = ParseNumber(fields.MaxSpeed);
-  const Extended windSpeed = ParseNumber(fields.WindSpeed);
-  const Extended gamma = ParseNumber(fields.Gamma);
-  const Extended yaw = ParseNumber(fields.Yaw);
-  const Extended bladeCount = ParseNumber(fields.BladeCount);
-
-  const double maxOmega = Store(maxSpeed / 60 * 2 * kPi); // highest angular speed, rad/s
-  // The axial air speed at the rotor (m/s) is formed from the two parsed
-  // values, before either is rounded to double.
-  const double axialSpeed = Store(windSpeed * gamma);
-  const double wind = Store(windSpeed);           // m/s
-  const double yawAngle = Store(yaw * kPi / 180); // radians
-  const double blades = Store(bladeCount);
-
-  const AirfoilPolar polar(fields.Model, fields.Own);
+std::vector<double> SingleBladeSums(const SimpleModelNumbers &numbers, const BladeDesign &design,
+                                    const std::vector<double> &angularSpeeds) {
+  const AirfoilPolar polar(numbers.Model, numbers.Own);
   // Every blade element is as wide as the first two stations are apart.
   const double spacing = Store(Extended(design.StationRadius[2]) - design.StationRadius[1]);
   // The parts of each station's terms that do not change with the speed,
@@ -55,17 +40,18 @@ SweepResult RunSweep(const SweepFields &fields, const BladeDesign &design) {
   // Products of up to four doubles stay far inside the extended range, so
   // none of these can fail, and forming them first moves no error.
   std::array<Extended, kStations + 1> bladeAngle;    // radians
-  std::array<Extended, kStations + 1> elementFactor; // 0.6125 × chord × spacing
+  std::array<Extended, kStations + 1> elementFactor; // ½ρ × chord × spacing
   for (std::size_t k = 1; k <= kStations; ++k) {
     bladeAngle[k] = Extended(design.Twist[k]) * kPi / 180;
-    elementFactor[k] = kHalfAirDensity * Extended(design.Chord[k]) * spacing;
+    elementFactor[k] = numbers.HalfAirDensity * Extended(design.Chord[k]) * spacing;
   }
+  const double axialSpeed = numbers.AxialSpeed;
+  const double yawAngle = numbers.YawAngle;
   const Extended axialSquared = Extended(axialSpeed) * axialSpeed;
 
-  SweepResult result;
-  result.TorqueMax = 0.1;
-  for (std::size_t i = 1; i <= kSpeeds; ++i) {
-    const double omega = Store(Extended(static_cast<int>(i)) * maxOmega / 100); // rad/s
+  std::vector<double> sums;
+  sums.reserve(angularSpeeds.size());
+  for (const double omega : angularSpeeds) {
     const Extended omegaSquared = Extended(omega) * omega;
     double sum = 0.0;
     for (std::size_t k = 1; k <= kStations; ++k) {
@@ -87,6 +73,39 @@ SweepResult RunSweep(const SweepFields &fields, const BladeDesign &design) {
           omega);
       sum = Store(Extended(sum) + term);
     }
+    sums.push_back(sum);
+  }
+  return sums;
+}
+
+SweepResult RunSweep(const SweepFields &fields, const BladeDesign &design) {
+  const Extended maxSpeed = ParseNumber(fields.MaxSpeed);
+  const Extended windSpeed = ParseNumber(fields.WindSpeed);
+  const Extended gamma = ParseNumber(fields.Gamma);
+  const Extended yaw = ParseNumber(fields.Yaw);
+  const Extended bladeCount = ParseNumber(fields.BladeCount);
+
+  const double maxOmega = Store(maxSpeed / 60 * 2 * kPi); // highest angular speed, rad/s
+  SimpleModelNumbers numbers;
+  numbers.Model = fields.Model;
+  numbers.Own = fields.Own;
+  // The axial air speed at the rotor (m/s) is formed from the two parsed
+  // values, before either is rounded to double.
+  numbers.AxialSpeed = Store(windSpeed * gamma);
+  const double wind = Store(windSpeed);      // m/s
+  numbers.YawAngle = Store(yaw * kPi / 180); // radians
+  const double blades = Store(bladeCount);
+
+  std::vector<double> omegas;
+  for (int i = 1; i <= kSpeeds; ++i)
+    omegas.push_back(Store(Extended(i) * maxOmega / 100)); // rad/s
+  const std::vector<double> sums = SingleBladeSums(numbers, design, omegas);
+
+  SweepResult result;
+  result.TorqueMax = 0.1;
+  for (std::size_t i = 1; i <= kSpeeds; ++i) {
+    const double sum = sums[i - 1];
+    const double omega = omegas[i - 1];
     result.Power[i] = Store(Extended(sum) * blades);
     // The torque is the single-blade sum over the angular speed: the blade
     // count does not enter it.

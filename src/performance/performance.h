@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace esintar {
 
@@ -40,6 +41,23 @@ struct SweepResult {
   /// unless "Grafiği maksimum değeri =" sets another.
   double WindPower = 0.0;
 };
+
+/// The simple model's numbers once its fields are read.
+struct SimpleModelNumbers {
+  AirfoilModel Model = kNoModel; ///< the polar of the built-in model or of Own
+  /// The tables model 4 reads, as in SweepFields; null: none.
+  std::shared_ptr<const OwnPolarTables> Own;
+  double AxialSpeed = 0.0;              ///< the air's axial speed at the rotor, m/s
+  double YawAngle = 0.0;                ///< radians
+  long double HalfAirDensity = 0.6125L; ///< ½ρ, kg/m³: half of 1.225 in the sweep
+};
+
+/// The simple model's power of one blade (W) at each angular speed (rad/s):
+/// the sum over the stations of each element's lift and drag with the axial
+/// speed held fixed. The sweep multiplies it by the blade count for the
+/// power and divides it by the angular speed for its torque.
+std::vector<double> SingleBladeSums(const SimpleModelNumbers &numbers, const BladeDesign &design,
+                                    const std::vector<double> &angularSpeeds);
 
 /// Reads the fields and evaluates the sweep (no drawing).
 SweepResult RunSweep(const SweepFields &fields, const BladeDesign &design);

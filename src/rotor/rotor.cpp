@@ -6,10 +6,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <string>
+#include <tuple>
+#include <unordered_map>
 #include <utility>
 
 namespace esintar {
@@ -27,9 +31,13 @@ constexpr double kAngleMargin = 1e-6;
 /// one of 4ε (SciPy's brentq defaults are 2e−12 and 4ε): a picoradian, far
 /// below anything the loads can show.
 constexpr double kRootTolerance = 1e-12;
-/// Half the width of the bracket around a neighbouring station's root, as a
-/// share of that root.
-constexpr double kGuessWidth = 0.05;
+/// Every root in the windmill region is pinned to this lattice: 2^40 cells
+/// over (0, π/2], each 1.4e-12 rad wide. Node n lies at π/2 × n / 2^40.
+constexpr int kLatticeBits = 40;
+constexpr std::int64_t kLatticeCells = std::int64_t{1} << kLatticeBits;
+/// The finest cells, in lattice cells, to which a dip of the residual
+/// towards zero is halved (2^12 lattice cells, 5.9e-9 rad).
+constexpr std::int64_t kFinestDipCells = std::int64_t{1} << 12;
 /// A residual this small ends the search at once: the residual is of order 1
 /// over the bracket (its terms are at most a few hundred), so the root lies
 /// about as close as the tolerance asks, and the bracket need not close
@@ -99,11 +107,21 @@ struct StationSetup {
 /// The quantities of one station at one inflow angle.
 struct StationState {
   double Residual = 0.0;
+  /// The residual is AxialTerm − PlaneTerm × V/(Ωr); both terms depend on the
+  /// inflow angle and the blade only, not on the wind or the rotor speed.
+  double AxialTerm = 0.0;
+  double PlaneTerm = 0.0;
   double AxialInduction = 0.0;
   double TangentialInduction = 0.0;
   double AttackAngle = 0.0; ///< radians
   LiftAndDrag Coefficients;
   double LossFactor = 1.0;
+};
+
+/// The two terms of the residual that do not depend on the speeds.
+struct ResidualTerms {
+  double Axial = 0.0;
+  double Plane = 0.0;
 };
 
 /// Prandtl's factor for an exponent factor and |sin φ|.
@@ -163,13 +181,14 @@ StationState Evaluate(const StationSetup &s, const P &polar, const RotorOptions 
     const double axialTerm = (loading <= 2.0 / 3.0 || !options.HighInductionCorrection)
                                  ? sinPhi * (1.0 + loading)
                                  : sinPhi / (1.0 - state.AxialInduction);
-    state.Residual = axialTerm - (cosPhi - tangentialLoadingCos) * s.InverseSpeedRatio;
+    state.AxialTerm = axialTerm;
   } else {
     // Propeller brake: the flow through the disc is reversed.
     state.AxialInduction = loading > 1.0 ? loading / (loading - 1.0) : 0.0;
-    state.Residual =
-        sinPhi * (1.0 - loading) - (cosPhi - tangentialLoadingCos) * s.InverseSpeedRatio;
+    state.AxialTerm = sinPhi * (1.0 - loading);
   }
+  state.PlaneTerm = cosPhi - tangentialLoadingCos;
+  state.Residual = state.AxialTerm - state.PlaneTerm * s.InverseSpeedRatio;
   const double denominator = cosPhi - tangentialLoadingCos;
   state.TangentialInduction =
       (options.WakeRotation && denominator != 0.0) ? tangentialLoadingCos / denominator : 0.0;
@@ -278,30 +297,261 @@ StationResult Unloaded(const StationSetup &s, const P &polar, const OperatingPoi
   return out;
 }
 
-template <typename P>
-StationResult SolveStation(const RotorBlade &blade, const P &polar, const OperatingPoint &point,
-                           const RotorOptions &options, std::size_t index, double guess) {
-  if (!InSpan(blade, index)) {
-    StationSetup s = SetupOf(blade, point, options, index);
-    if (s.Radius <= 0.0) {
-      StationResult out;
-      out.Status = StationStatus::OutsideSpan;
-      return out;
-    }
-    return Unloaded(s, polar, point, StationStatus::OutsideSpan);
-  }
-  const StationSetup s = SetupOf(blade, point, options, index);
-  // The loss factor is smallest at |sin φ| = 1; where it is 0 there (at the
-  // tip or the hub) the annulus carries no load at any angle.
-  double leastLoss = 1.0;
-  if (s.UseTipLoss)
-    leastLoss *= PrandtlFactor(s.TipFactor, 1.0);
-  if (s.UseHubLoss)
-    leastLoss *= PrandtlFactor(s.HubFactor, 1.0);
-  if (!(leastLoss > 0.0))
-    return Unloaded(s, polar, point, StationStatus::NoLoad);
+/// The inflow angle of lattice node `node` (0..2^40), radians; the nodes
+/// nearest 0 give way to the margin where the residual is defined.
+double LatticeAngle(std::int64_t node) {
+  return std::max(kAngleMargin,
+                  kHalfPi * (static_cast<double>(node) / static_cast<double>(kLatticeCells)));
+}
 
-  // The last few states, so that the root's state is not computed again.
+/// The lattice node nearest an angle, for the search's proposals only.
+std::int64_t NearestLatticeNode(double angle) {
+  const double position = angle / kHalfPi * static_cast<double>(kLatticeCells);
+  if (!(position > 0.0))
+    return 0;
+  if (!(position < static_cast<double>(kLatticeCells)))
+    return kLatticeCells;
+  return static_cast<std::int64_t>(position + 0.5);
+}
+
+/// A station's state on its solved inflow angle, as a result.
+StationResult SolvedResult(const RotorBlade &blade, const OperatingPoint &point,
+                           const StationSetup &s, double phi, const StationState &state) {
+  StationResult out;
+  out.Status = StationStatus::Solved;
+  out.AxialInduction = state.AxialInduction;
+  out.TangentialInduction = state.TangentialInduction;
+  out.InflowAngle = phi;
+  out.AttackAngle = state.AttackAngle;
+  out.Lift = state.Coefficients.Lift;
+  out.Drag = state.Coefficients.Drag;
+  out.LossFactor = state.LossFactor;
+  // W from the blade element's own speeds: V(1 − a) / |sin φ| where sin φ
+  // is the larger, else Ωr(1 + a′) / |cos φ|.
+  const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
+  const double axial = point.WindSpeed * (1.0 - state.AxialInduction);
+  const double tangential = point.RotorSpeed * s.Radius * (1.0 + state.TangentialInduction);
+  out.RelativeSpeed = std::fabs(sinPhi) > std::fabs(cosPhi) ? std::fabs(axial / sinPhi)
+                                                            : std::fabs(tangential / cosPhi);
+  out.ReynoldsNumber = out.RelativeSpeed * s.Chord / point.KinematicViscosity;
+  const double dynamic = 0.5 * point.AirDensity * out.RelativeSpeed * out.RelativeSpeed * s.Chord;
+  const double normal = out.Lift * cosPhi + out.Drag * sinPhi;
+  const double inPlane = out.Lift * sinPhi - out.Drag * cosPhi;
+  out.ThrustPerLength = blade.BladeCount * normal * dynamic;
+  out.TorquePerLength = blade.BladeCount * inPlane * dynamic * s.Radius;
+  return out;
+}
+
+/// What the search found in the windmill region of one station.
+struct WindmillRoots {
+  int Stable = 0;          ///< rising crossings found
+  double Least = 0.0;      ///< the largest of them, radians: least induction
+  StationState LeastState; ///< the state there
+  double Most = 0.0;       ///< the smallest of them, radians: most induction
+  StationState MostState;  ///< the state there
+};
+
+/// The search for the stable roots of one station in (0, π/2]. Its scan and
+/// the points it halves dips to are kept: they depend on the blade and the
+/// inflow angle only (StationState::AxialTerm and PlaneTerm), so the same
+/// search serves every wind and rotor speed of one blade, pitch and polar.
+template <typename P> class WindmillSearch {
+public:
+  WindmillSearch(const StationSetup &setup, const P &polar, const RotorOptions &options)
+      : m_setup(setup), m_polar(&polar), m_options(&options) {
+    const RootSearch &search = options.Search;
+    const int cells = search.ScanCells;
+    if (cells < 8 || cells > (1 << 20) || (cells & (cells - 1)) != 0 ||
+        search.StepsBeforeBisection < 1)
+      Fail("Kök arama ayarları geçersiz (the root search settings are not valid)");
+  }
+
+  /// The stable roots at the inverse local speed ratio V/(Ωr).
+  WindmillRoots Solve(double inverseSpeedRatio) {
+    m_setup.InverseSpeedRatio = inverseSpeedRatio;
+    const int cells = m_options->Search.ScanCells;
+    const std::int64_t step = kLatticeCells / cells;
+    if (m_scan.empty()) {
+      m_scan.reserve(static_cast<std::size_t>(cells) + 1);
+      for (int k = 0; k <= cells; ++k)
+        m_scan.push_back(TermsOf(Evaluate(m_setup, *m_polar, *m_options, LatticeAngle(k * step))));
+    }
+    m_samples.clear();
+    for (int k = 0; k <= cells; ++k)
+      m_samples.push_back({k * step, ResidualOf(m_scan[static_cast<std::size_t>(k)])});
+    // A dip of one sign towards zero may hide two roots between the scan's
+    // points: halve the cells around it until it crosses or clearly does not.
+    const std::size_t scanned = m_samples.size();
+    for (std::size_t k = 1; k + 1 < scanned; ++k) {
+      const Sample &l = m_samples[k - 1], &m = m_samples[k], &h = m_samples[k + 1];
+      if (Negative(l) == Negative(m) && Negative(m) == Negative(h) &&
+          std::fabs(m.Residual) <= std::fabs(l.Residual) &&
+          std::fabs(m.Residual) <= std::fabs(h.Residual))
+        ExploreDip(l, m, h);
+    }
+    if (m_samples.size() > scanned)
+      std::sort(m_samples.begin(), m_samples.end(),
+                [](const Sample &a, const Sample &b) { return a.Node < b.Node; });
+
+    WindmillRoots roots;
+    std::size_t highest = 0, lowest = 0;
+    for (std::size_t k = 0; k + 1 < m_samples.size(); ++k)
+      if (Negative(m_samples[k]) && !Negative(m_samples[k + 1])) {
+        if (roots.Stable++ == 0)
+          lowest = k;
+        highest = k;
+      }
+    if (roots.Stable == 0)
+      return roots;
+    std::tie(roots.Least, roots.LeastState) = Pin(m_samples[highest], m_samples[highest + 1]);
+    if (roots.Stable > 1)
+      std::tie(roots.Most, roots.MostState) = Pin(m_samples[lowest], m_samples[lowest + 1]);
+    else
+      std::tie(roots.Most, roots.MostState) = std::pair{roots.Least, roots.LeastState};
+    return roots;
+  }
+
+private:
+  struct Sample {
+    std::int64_t Node = 0;
+    double Residual = 0.0;
+  };
+  struct Point {
+    std::int64_t Node = 0;
+    double Angle = 0.0;
+    StationState State;
+    bool HasState = false;
+  };
+
+  static ResidualTerms TermsOf(const StationState &state) {
+    return {state.AxialTerm, state.PlaneTerm};
+  }
+  /// The residual from its two terms, exactly as Evaluate forms it.
+  double ResidualOf(const ResidualTerms &terms) const {
+    return terms.Axial - terms.Plane * m_setup.InverseSpeedRatio;
+  }
+  static bool Negative(const Sample &s) { return s.Residual < 0.0; }
+
+  double ResidualAtDipNode(std::int64_t node) {
+    auto found = m_dips.find(node);
+    if (found == m_dips.end())
+      found =
+          m_dips.emplace(node, TermsOf(Evaluate(m_setup, *m_polar, *m_options, LatticeAngle(node))))
+              .first;
+    return ResidualOf(found->second);
+  }
+
+  /// Halves the two cells around m, the point nearest zero of three of one
+  /// sign, while the dip may reach zero: while the line through one cell,
+  /// carried on across the other, would cross zero there. (The polar's
+  /// kinks make the residual's dips sharper than a parabola through three
+  /// points says.)
+  void ExploreDip(Sample l, Sample m, Sample h) {
+    while ((m.Node - l.Node) / 2 >= kFinestDipCells && (h.Node - m.Node) / 2 >= kFinestDipCells) {
+      const double leftWidth = static_cast<double>(m.Node - l.Node);
+      const double rightWidth = static_cast<double>(h.Node - m.Node);
+      const double fall = std::fabs(m.Residual - l.Residual) / leftWidth * rightWidth;
+      const double rise = std::fabs(h.Residual - m.Residual) / rightWidth * leftWidth;
+      if (std::fabs(m.Residual) > std::max(fall, rise))
+        return;
+      const Sample ml{l.Node + (m.Node - l.Node) / 2, 0.0};
+      const Sample mh{m.Node + (h.Node - m.Node) / 2, 0.0};
+      const Sample left{ml.Node, ResidualAtDipNode(ml.Node)};
+      const Sample right{mh.Node, ResidualAtDipNode(mh.Node)};
+      m_samples.push_back(left);
+      m_samples.push_back(right);
+      if (Negative(left) != Negative(m) || Negative(right) != Negative(m))
+        return;
+      if (std::fabs(left.Residual) < std::fabs(m.Residual) &&
+          std::fabs(left.Residual) <= std::fabs(right.Residual)) {
+        h = m;
+        m = left;
+      } else if (std::fabs(right.Residual) < std::fabs(m.Residual)) {
+        l = m;
+        m = right;
+      } else {
+        l = left;
+        h = right;
+      }
+    }
+  }
+
+  Point At(std::int64_t node) {
+    Point p;
+    p.Node = node;
+    p.Angle = LatticeAngle(node);
+    p.State = Evaluate(m_setup, *m_polar, *m_options, p.Angle);
+    p.HasState = true;
+    return p;
+  }
+
+  /// The lattice cell of the rising crossing between two samples, and the
+  /// end of it with the smaller residual (the upper one on a tie): the same
+  /// whatever the samples, as long as they hold that one crossing.
+  std::pair<double, StationState> Pin(const Sample &below, const Sample &above) {
+    Point a{below.Node, LatticeAngle(below.Node), {}, false};
+    Point b{above.Node, LatticeAngle(above.Node), {}, false};
+    a.State.Residual = below.Residual;
+    b.State.Residual = above.Residual;
+    Point c;
+    bool haveC = false;
+    std::int64_t reference = b.Node - a.Node;
+    int slow = 0;
+    while (b.Node - a.Node > 1) {
+      std::int64_t node;
+      const bool bisect = slow >= m_options->Search.StepsBeforeBisection;
+      if (bisect) {
+        node = a.Node + (b.Node - a.Node) / 2;
+      } else {
+        const double fa = a.State.Residual, fb = b.State.Residual;
+        double x;
+        if (haveC && c.State.Residual != fa && c.State.Residual != fb && fa != fb) {
+          // Inverse quadratic interpolation through the three last points.
+          const double fc = c.State.Residual;
+          x = a.Angle * fb * fc / ((fa - fb) * (fa - fc)) +
+              b.Angle * fa * fc / ((fb - fa) * (fb - fc)) +
+              c.Angle * fa * fb / ((fc - fa) * (fc - fb));
+        } else {
+          x = a.Angle + (b.Angle - a.Angle) * (fa / (fa - fb));
+        }
+        node = std::clamp(NearestLatticeNode(x), a.Node + 1, b.Node - 1);
+      }
+      const Point p = At(node);
+      if (p.State.Residual < 0.0) {
+        c = a;
+        a = p;
+      } else {
+        c = b;
+        b = p;
+      }
+      haveC = true;
+      if (bisect || b.Node - a.Node <= reference / 2) {
+        reference = b.Node - a.Node;
+        slow = 0;
+      } else {
+        ++slow;
+      }
+    }
+    Point &best = std::fabs(a.State.Residual) < std::fabs(b.State.Residual) ? a : b;
+    if (!best.HasState)
+      best = At(best.Node);
+    return {best.Angle, best.State};
+  }
+
+  StationSetup m_setup;
+  const P *m_polar;
+  const RotorOptions *m_options;
+  std::vector<ResidualTerms> m_scan;
+  std::unordered_map<std::int64_t, ResidualTerms> m_dips;
+  std::vector<Sample> m_samples;
+};
+
+/// Ning's other brackets, for a station without a stable root in the
+/// windmill region: the propeller brake, then the region where the swirl
+/// reverses.
+template <typename P>
+std::optional<std::pair<double, StationState>>
+OtherRegionRoot(const StationSetup &s, const P &polar, const RotorOptions &options) {
   std::array<std::pair<double, StationState>, 4> recent{};
   std::size_t next = 0;
   const auto residual = [&](double phi) {
@@ -309,81 +559,98 @@ StationResult SolveStation(const RotorBlade &blade, const P &polar, const Operat
     recent[next++ % recent.size()] = {phi, state};
     return state.Residual;
   };
-  const auto stateAt = [&](double phi) {
-    for (const auto &[angle, state] : recent)
-      if (angle == phi && next > 0)
-        return state;
-    return Evaluate(s, polar, options, phi);
-  };
-  const auto solved = [&](double phi) {
-    const StationState state = stateAt(phi);
-    StationResult out;
-    out.Status = StationStatus::Solved;
-    out.AxialInduction = state.AxialInduction;
-    out.TangentialInduction = state.TangentialInduction;
-    out.InflowAngle = phi;
-    out.AttackAngle = state.AttackAngle;
-    out.Lift = state.Coefficients.Lift;
-    out.Drag = state.Coefficients.Drag;
-    out.LossFactor = state.LossFactor;
-    // W from the blade element's own speeds: V(1 − a) / |sin φ| where sin φ
-    // is the larger, else Ωr(1 + a′) / |cos φ|.
-    const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
-    const double axial = point.WindSpeed * (1.0 - state.AxialInduction);
-    const double tangential = point.RotorSpeed * s.Radius * (1.0 + state.TangentialInduction);
-    out.RelativeSpeed = std::fabs(sinPhi) > std::fabs(cosPhi) ? std::fabs(axial / sinPhi)
-                                                              : std::fabs(tangential / cosPhi);
-    out.ReynoldsNumber = out.RelativeSpeed * s.Chord / point.KinematicViscosity;
-    const double dynamic = 0.5 * point.AirDensity * out.RelativeSpeed * out.RelativeSpeed * s.Chord;
-    const double normal = out.Lift * cosPhi + out.Drag * sinPhi;
-    const double inPlane = out.Lift * sinPhi - out.Drag * cosPhi;
-    out.ThrustPerLength = blade.BladeCount * normal * dynamic;
-    out.TorquePerLength = blade.BladeCount * inPlane * dynamic * s.Radius;
-    return out;
-  };
   const auto differ = [](double a, double b) { return a == 0.0 || b == 0.0 || (a > 0) != (b > 0); };
-
-  // The windmill region (0, π/2] first. Next to the neighbouring station's
-  // root a narrow bracket usually holds this station's root, which saves
-  // most of Brent's steps.
-  if (guess > kAngleMargin && guess < kHalfPi) {
-    const double low = std::max(kAngleMargin, guess * (1.0 - kGuessWidth));
-    const double high = std::min(kHalfPi, guess * (1.0 + kGuessWidth));
-    const double fLow = residual(low);
-    const double fHigh = residual(high);
-    if (differ(fLow, fHigh))
-      return solved(BrentRoot(residual, low, high, fLow, fHigh));
-  }
-  // Ning's bracket over the whole region.
-  const double fLow = residual(kAngleMargin);
-  const double fHigh = residual(kHalfPi);
-  if (differ(fLow, fHigh))
-    return solved(BrentRoot(residual, kAngleMargin, kHalfPi, fLow, fHigh));
-  // Ends of one sign can still enclose two roots: momentum theory without
-  // Buhl's correction, or a polar without drag, keeps the residual positive
-  // towards φ = 0. The root of least induction is the one nearest π/2, so the
-  // region is scanned downwards from there before the other regions.
-  constexpr int kScanPoints = 32;
-  double upper = kHalfPi, fUpper = fHigh;
-  for (int i = kScanPoints - 1; i >= 1; --i) {
-    const double lower = kAngleMargin + (kHalfPi - kAngleMargin) * i / kScanPoints;
-    const double fLower = residual(lower);
-    if (differ(fLower, fUpper))
-      return solved(BrentRoot(residual, lower, upper, fLower, fUpper));
-    upper = lower;
-    fUpper = fLower;
-  }
-  // Then the propeller brake, then the region where the swirl reverses.
   const std::array<std::array<double, 2>, 2> brackets{
       {{-kPiDouble / 4, -kAngleMargin}, {kHalfPi, kPiDouble - kAngleMargin}}};
   for (const auto &bracket : brackets) {
     const double fa = residual(bracket[0]);
     const double fb = residual(bracket[1]);
-    if (differ(fa, fb))
-      return solved(BrentRoot(residual, bracket[0], bracket[1], fa, fb));
+    if (differ(fa, fb)) {
+      const double phi = BrentRoot(residual, bracket[0], bracket[1], fa, fb);
+      for (const auto &[angle, state] : recent)
+        if (angle == phi)
+          return std::pair{phi, state};
+      return std::pair{phi, Evaluate(s, polar, options, phi)};
+    }
   }
-  return Unloaded(s, polar, point, StationStatus::NoSolution);
+  return std::nullopt;
 }
+
+/// One station on both branches.
+struct StationPair {
+  StationResult Least; ///< the rule's state: least induction
+  StationResult Most;  ///< the slowing-down branch's state: most induction
+};
+
+/// One station on both branches. `search` is the station's kept search, made
+/// here when empty; it must have been made for the same blade, pitch, polar
+/// and options.
+template <typename P>
+StationPair SolveStation(const RotorBlade &blade, const P &polar, const OperatingPoint &point,
+                         const RotorOptions &options, std::size_t index,
+                         std::optional<WindmillSearch<P>> &search) {
+  StationPair pair;
+  const StationSetup s = SetupOf(blade, point, options, index);
+  if (!InSpan(blade, index)) {
+    if (s.Radius <= 0.0)
+      pair.Least.Status = StationStatus::OutsideSpan;
+    else
+      pair.Least = Unloaded(s, polar, point, StationStatus::OutsideSpan);
+    pair.Most = pair.Least;
+    return pair;
+  }
+  // The loss factor is smallest at |sin φ| = 1; where it is 0 there (at the
+  // tip or the hub) the annulus carries no load at any angle.
+  double leastLoss = 1.0;
+  if (s.UseTipLoss)
+    leastLoss *= PrandtlFactor(s.TipFactor, 1.0);
+  if (s.UseHubLoss)
+    leastLoss *= PrandtlFactor(s.HubFactor, 1.0);
+  if (!(leastLoss > 0.0)) {
+    pair.Least = pair.Most = Unloaded(s, polar, point, StationStatus::NoLoad);
+    return pair;
+  }
+  if (!search)
+    search.emplace(s, polar, options);
+  const WindmillRoots roots = search->Solve(s.InverseSpeedRatio);
+  if (roots.Stable > 0) {
+    pair.Least = SolvedResult(blade, point, s, roots.Least, roots.LeastState);
+    pair.Most =
+        roots.Stable > 1 ? SolvedResult(blade, point, s, roots.Most, roots.MostState) : pair.Least;
+    pair.Least.SeveralSolutions = pair.Most.SeveralSolutions = roots.Stable > 1;
+    return pair;
+  }
+  if (const auto other = OtherRegionRoot(s, polar, options))
+    pair.Least = SolvedResult(blade, point, s, other->first, other->second);
+  else
+    pair.Least = Unloaded(s, polar, point, StationStatus::NoSolution);
+  pair.Most = pair.Least;
+  return pair;
+}
+
+/// The stations of one blade, polar and options, each with its search kept
+/// from one operating point to the next while the pitch stays.
+template <typename P> class BladeSearch {
+public:
+  BladeSearch(const RotorBlade &blade, const P &polar, const RotorOptions &options)
+      : m_blade(blade), m_polar(polar), m_options(options) {}
+
+  StationPair Solve(const OperatingPoint &point, std::size_t index) {
+    if (m_searches.size() != m_blade.Radius.size() || point.Pitch != m_pitch) {
+      m_searches.clear();
+      m_searches.resize(m_blade.Radius.size());
+      m_pitch = point.Pitch;
+    }
+    return SolveStation(m_blade, m_polar, point, m_options, index, m_searches[index]);
+  }
+
+private:
+  const RotorBlade &m_blade;
+  const P &m_polar;
+  const RotorOptions &m_options;
+  double m_pitch = 0.0;
+  std::vector<std::optional<WindmillSearch<P>>> m_searches;
+};
 
 /// Trapezoidal weights (m) of the stations in the span; 0 outside it.
 std::vector<double> TrapezoidWeights(const RotorBlade &blade) {
@@ -402,7 +669,7 @@ std::vector<double> TrapezoidWeights(const RotorBlade &blade) {
   return weights;
 }
 
-void CheckResultFinite(const RotorResult &result) {
+void CheckResultFinite(const RotorBranch &result) {
   const auto finite = [](double v) { return std::isfinite(v); };
   bool ok = finite(result.Power) && finite(result.Thrust) && finite(result.Torque) &&
             finite(result.PowerCoefficient) && finite(result.ThrustCoefficient) &&
@@ -529,7 +796,7 @@ struct FixedReynoldsPolar {
 };
 
 /// The rotor's totals from its solved stations.
-void Integrate(const RotorBlade &blade, const OperatingPoint &point, RotorResult &result) {
+void Integrate(const RotorBlade &blade, const OperatingPoint &point, RotorBranch &result) {
   const std::vector<double> weights = TrapezoidWeights(blade);
   for (std::size_t i = 0; i < weights.size(); ++i) {
     result.Thrust += weights[i] * result.Stations[i].ThrustPerLength;
@@ -548,21 +815,21 @@ void Integrate(const RotorBlade &blade, const OperatingPoint &point, RotorResult
 /// and of its solved W that ends the passes.
 constexpr double kReynoldsTolerance = 1e-10;
 
-/// One station with a Reynolds-dependent polar: solved again at the
-/// Reynolds number of each solution until the two agree.
-StationResult SolveReynoldsStation(const RotorBlade &blade, const ReynoldsDependentPolar &polar,
-                                   const OperatingPoint &point, const RotorOptions &options,
-                                   std::size_t index, double guess, double speedShare) {
+/// One branch of a station with a Reynolds-dependent polar (the rule's, or
+/// with `most` the slowing-down one): solved again at the Reynolds number of
+/// each solution until the two agree. `several` tells whether the last
+/// solution found more than one stable state.
+StationResult SolveReynoldsBranch(const RotorBlade &blade, const ReynoldsDependentPolar &polar,
+                                  const OperatingPoint &point, const RotorOptions &options,
+                                  std::size_t index, double reynolds, bool most, bool &several) {
   const double radius = blade.Radius[index];
-  // The undisturbed flow's W, scaled by the share of it that the
-  // neighbouring station kept: usually close to this station's solution. A
-  // station on the axis has none.
-  double reynolds = radius > 0.0 ? std::hypot(point.WindSpeed, point.RotorSpeed * radius) *
-                                       speedShare * blade.Chord[index] / point.KinematicViscosity
-                                 : 0.0;
+  several = false;
   for (int pass = 0; pass < kReynoldsPasses; ++pass) {
-    StationResult s =
-        SolveStation(blade, FixedReynoldsPolar{&polar, reynolds}, point, options, index, guess);
+    const FixedReynoldsPolar held{&polar, reynolds};
+    std::optional<WindmillSearch<FixedReynoldsPolar>> search;
+    const StationPair pair = SolveStation(blade, held, point, options, index, search);
+    StationResult s = most ? pair.Most : pair.Least;
+    several = s.SeveralSolutions;
     if (s.Status != StationStatus::Solved) {
       if (!(radius > 0.0))
         return s;
@@ -580,10 +847,10 @@ StationResult SolveReynoldsStation(const RotorBlade &blade, const ReynoldsDepend
       return s;
     }
     reynolds = found;
-    guess = s.InflowAngle;
   }
   // The solutions did not settle on one Reynolds number: no state of the
   // station is consistent, and it carries no load.
+  several = false;
   StationResult out;
   out.Status = StationStatus::NoSolution;
   out.InflowAngle = std::atan2(point.WindSpeed, point.RotorSpeed * radius);
@@ -597,46 +864,88 @@ StationResult SolveReynoldsStation(const RotorBlade &blade, const ReynoldsDepend
   return out;
 }
 
+/// One station with a Reynolds-dependent polar on both branches. The first
+/// Reynolds number is the undisturbed flow's, scaled by `speedShare`, the
+/// share of it that the neighbouring station's W kept: usually close to this
+/// station's solution, and only a start (each branch keeps the rule).
+StationPair SolveReynoldsStation(const RotorBlade &blade, const ReynoldsDependentPolar &polar,
+                                 const OperatingPoint &point, const RotorOptions &options,
+                                 std::size_t index, double speedShare) {
+  const double radius = blade.Radius[index];
+  // A station on the axis has no Reynolds number.
+  const double reynolds = radius > 0.0
+                              ? std::hypot(point.WindSpeed, point.RotorSpeed * radius) *
+                                    speedShare * blade.Chord[index] / point.KinematicViscosity
+                              : 0.0;
+  StationPair pair;
+  bool several = false;
+  pair.Least = SolveReynoldsBranch(blade, polar, point, options, index, reynolds, false, several);
+  pair.Most = pair.Least;
+  if (several) {
+    bool mostSeveral = false;
+    pair.Most = SolveReynoldsBranch(blade, polar, point, options, index, pair.Least.ReynoldsNumber,
+                                    true, mostSeveral);
+    pair.Least.SeveralSolutions = pair.Most.SeveralSolutions = true;
+  }
+  return pair;
+}
+
+/// A rotor state from each station's pair of states.
+template <typename Solve>
+RotorResult AnalyseStations(const RotorBlade &blade, const OperatingPoint &point, Solve &&solve) {
+  CheckRotorInputs(blade, point);
+  RotorResult result;
+  result.Stations.reserve(blade.Radius.size());
+  result.SlowingDown.Stations.reserve(blade.Radius.size());
+  for (std::size_t i = 0; i < blade.Radius.size(); ++i) {
+    StationPair pair = solve(i);
+    result.SeveralSolutions = result.SeveralSolutions || pair.Least.SeveralSolutions;
+    result.Stations.push_back(std::move(pair.Least));
+    result.SlowingDown.Stations.push_back(std::move(pair.Most));
+  }
+  Integrate(blade, point, result);
+  Integrate(blade, point, result.SlowingDown);
+  return result;
+}
+
+template <typename P>
+RotorResult AnalyseWith(BladeSearch<P> &search, const RotorBlade &blade,
+                        const OperatingPoint &point) {
+  return AnalyseStations(blade, point, [&](std::size_t i) { return search.Solve(point, i); });
+}
+
+/// Calls `f` with the built-in polar's own type where `polar` is one, so
+/// that the search calls it without the indirection of std::function.
+template <typename F> decltype(auto) WithPolar(const Polar &polar, F &&f) {
+  if (const TablePolar *table = polar.target<TablePolar>())
+    return f(*table);
+  return f(polar);
+}
+
 } // namespace
 
 RotorResult AnalyseRotor(const RotorBlade &blade, const Polar &polar, const OperatingPoint &point,
                          const RotorOptions &options) {
-  CheckRotorInputs(blade, point);
-  RotorResult result;
-  result.Stations.reserve(blade.Radius.size());
-  const TablePolar *table = polar.target<TablePolar>();
-  double guess = 0.0; // the last solved station's inflow angle, radians; 0 for none
-  for (std::size_t i = 0; i < blade.Radius.size(); ++i) {
-    result.Stations.push_back(table ? SolveStation(blade, *table, point, options, i, guess)
-                                    : SolveStation(blade, polar, point, options, i, guess));
-    const StationResult &s = result.Stations.back();
-    guess = s.Status == StationStatus::Solved ? s.InflowAngle : 0.0;
-  }
-  Integrate(blade, point, result);
-  return result;
+  return WithPolar(polar, [&](const auto &p) {
+    BladeSearch search(blade, p, options);
+    return AnalyseWith(search, blade, point);
+  });
 }
 
 RotorResult AnalyseRotor(const RotorBlade &blade, const ReynoldsDependentPolar &polar,
                          const OperatingPoint &point, const RotorOptions &options) {
-  CheckRotorInputs(blade, point);
-  RotorResult result;
-  result.Stations.reserve(blade.Radius.size());
-  double guess = 0.0;      // the last solved station's inflow angle, radians; 0 for none
   double speedShare = 1.0; // the last solved station's W over its undisturbed W
-  for (std::size_t i = 0; i < blade.Radius.size(); ++i) {
+  return AnalyseStations(blade, point, [&](std::size_t i) {
     const double radius = blade.Radius[i];
     const double undisturbed =
         radius > 0.0 ? std::hypot(point.WindSpeed, point.RotorSpeed * radius) : 0.0;
-    result.Stations.push_back(
-        SolveReynoldsStation(blade, polar, point, options, i, guess, speedShare));
-    const StationResult &s = result.Stations.back();
-    guess = s.Status == StationStatus::Solved ? s.InflowAngle : 0.0;
+    StationPair pair = SolveReynoldsStation(blade, polar, point, options, i, speedShare);
+    const StationResult &s = pair.Least;
     speedShare = s.Status == StationStatus::Solved && undisturbed > 0.0
                      ? s.RelativeSpeed / undisturbed
                      : 1.0;
-  }
-  Integrate(blade, point, result);
-  return result;
+    return pair;
+  });
 }
 
 double MeanAxialFactor(const RotorBlade &blade, const RotorResult &result) {
@@ -713,18 +1022,68 @@ std::vector<double> EvenlySpaced(double first, double last, int count) {
 
 namespace {
 
+/// Analyses one state after another of one blade, polar and options,
+/// keeping each station's search from state to state: it depends on the
+/// blade, the pitch and the polar only.
+class KeptAnalysis {
+public:
+  KeptAnalysis(const RotorBlade &blade, const Polar &polar, const RotorOptions &options)
+      : m_blade(blade) {
+    if (const TablePolar *table = polar.target<TablePolar>())
+      m_table.emplace(blade, *table, options);
+    else
+      m_any.emplace(blade, polar, options);
+  }
+  RotorResult operator()(const OperatingPoint &point) {
+    return m_table ? AnalyseWith(*m_table, m_blade, point) : AnalyseWith(*m_any, m_blade, point);
+  }
+
+private:
+  const RotorBlade &m_blade;
+  std::optional<BladeSearch<TablePolar>> m_table;
+  std::optional<BladeSearch<Polar>> m_any;
+};
+
+/// With a polar that depends on the Reynolds number, which follows from
+/// each state's speeds, nothing is kept.
+class ReynoldsAnalysis {
+public:
+  ReynoldsAnalysis(const RotorBlade &blade, const ReynoldsDependentPolar &polar,
+                   const RotorOptions &options)
+      : m_blade(blade), m_polar(polar), m_options(options) {}
+  RotorResult operator()(const OperatingPoint &point) const {
+    return AnalyseRotor(m_blade, m_polar, point, m_options);
+  }
+
+private:
+  const RotorBlade &m_blade;
+  const ReynoldsDependentPolar &m_polar;
+  const RotorOptions &m_options;
+};
+
+KeptAnalysis AnalysisOf(const RotorBlade &blade, const Polar &polar, const RotorOptions &options) {
+  return {blade, polar, options};
+}
+ReynoldsAnalysis AnalysisOf(const RotorBlade &blade, const ReynoldsDependentPolar &polar,
+                            const RotorOptions &options) {
+  return {blade, polar, options};
+}
+
 template <typename P>
 std::vector<CoefficientPoint>
 CoefficientCurveOf(const RotorBlade &blade, const P &polar, const OperatingPoint &point,
                    const std::vector<double> &tipSpeedRatios, const RotorOptions &options) {
   std::vector<CoefficientPoint> curve;
   curve.reserve(tipSpeedRatios.size());
+  auto analyse = AnalysisOf(blade, polar, options);
   OperatingPoint state = point;
   for (double lambda : tipSpeedRatios) {
     CheckFinite(lambda, "Uç hız oranı (tip speed ratio)");
     state.RotorSpeed = lambda * point.WindSpeed / blade.TipRadius;
-    const RotorResult r = AnalyseRotor(blade, polar, state, options);
-    curve.push_back({lambda, r.PowerCoefficient, r.ThrustCoefficient, r.TorqueCoefficient});
+    const RotorResult r = analyse(state);
+    curve.push_back({lambda, r.PowerCoefficient, r.ThrustCoefficient, r.TorqueCoefficient,
+                     r.SlowingDown.PowerCoefficient, r.SlowingDown.ThrustCoefficient,
+                     r.SlowingDown.TorqueCoefficient, r.SeveralSolutions});
   }
   return curve;
 }
@@ -735,11 +1094,12 @@ SpeedCurveOf(const RotorBlade &blade, const P &polar, const OperatingPoint &poin
              const std::vector<double> &rotorSpeeds, const RotorOptions &options) {
   std::vector<SpeedPoint> curve;
   curve.reserve(rotorSpeeds.size());
+  auto analyse = AnalysisOf(blade, polar, options);
   OperatingPoint state = point;
   for (double rpm : rotorSpeeds) {
     CheckFinite(rpm, "Rotor devri (rotor speed)");
     state.RotorSpeed = rpm * 2.0 * kPiDouble / 60.0;
-    const RotorResult r = AnalyseRotor(blade, polar, state, options);
+    const RotorResult r = analyse(state);
     curve.push_back({rpm, r.Power, r.Torque});
   }
   return curve;
@@ -768,13 +1128,14 @@ EnergyResult YearlyEnergyOf(const RotorBlade &blade, const P &polar, const Opera
   result.WindSpeeds = EvenlySpaced(inputs.CutInSpeed, inputs.CutOutSpeed, inputs.Speeds);
   result.Power.reserve(result.WindSpeeds.size());
   OperatingPoint state = point;
+  auto analyse = AnalysisOf(blade, polar, options);
   if (inputs.ConstantTipSpeedRatio) {
     CheckFinite(inputs.TipSpeedRatio, "Uç hız oranı (tip speed ratio)");
     // At a fixed λ every wind speed sees the same angles, so one solution
     // gives Cp and P(V) = Cp ½ρπR²V³.
     state.WindSpeed = inputs.CutInSpeed;
     state.RotorSpeed = inputs.TipSpeedRatio * state.WindSpeed / blade.TipRadius;
-    const double cp = AnalyseRotor(blade, polar, state, options).PowerCoefficient;
+    const double cp = analyse(state).PowerCoefficient;
     for (double v : result.WindSpeeds)
       result.Power.push_back(cp * 0.5 * point.AirDensity * kPiDouble * blade.TipRadius *
                              blade.TipRadius * v * v * v);
@@ -783,8 +1144,20 @@ EnergyResult YearlyEnergyOf(const RotorBlade &blade, const P &polar, const Opera
     state.RotorSpeed = inputs.RotorSpeed * 2.0 * kPiDouble / 60.0;
     for (double v : result.WindSpeeds) {
       state.WindSpeed = v;
-      result.Power.push_back(AnalyseRotor(blade, polar, state, options).Power);
+      result.Power.push_back(analyse(state).Power);
     }
+  }
+
+  if (inputs.RatedPower) {
+    CheckFinite(*inputs.RatedPower, "Anma gücü (rated power)");
+    if (!(*inputs.RatedPower > 0.0))
+      Fail("Anma gücü sıfırdan büyük olmalı (rated power must be above 0)");
+  }
+  result.DeliveredPower.reserve(result.Power.size());
+  for (double p : result.Power) {
+    const double taken = std::max(p, 0.0);
+    result.DeliveredPower.push_back(inputs.RatedPower ? std::min(taken, *inputs.RatedPower)
+                                                      : taken);
   }
 
   const double h = (inputs.CutOutSpeed - inputs.CutInSpeed) / (inputs.Speeds - 1);
@@ -792,15 +1165,18 @@ EnergyResult YearlyEnergyOf(const RotorBlade &blade, const P &polar, const Opera
   for (std::size_t i = 0; i < result.WindSpeeds.size(); ++i) {
     const double weight = (i == 0 || i + 1 == result.WindSpeeds.size()) ? 1.0 : (i % 2 ? 4.0 : 2.0);
     const double density = WindProbabilityDensity(d, result.WindSpeeds[i]);
-    meanPower += weight * std::max(result.Power[i], 0.0) * density;
-    result.PeakPower = std::max(result.PeakPower, result.Power[i]);
+    meanPower += weight * result.DeliveredPower[i] * density;
+    result.PeakPower = std::max(result.PeakPower, result.DeliveredPower[i]);
   }
   meanPower *= h / 3.0;
   // The share from the distribution itself, exact where Simpson's rule is not.
   const auto cumulative = [&](double v) { return 1.0 - std::exp(-std::pow(v / d.Scale, d.Shape)); };
   result.OperatingShare = cumulative(inputs.CutOutSpeed) - cumulative(inputs.CutInSpeed);
   result.EnergyPerYear = meanPower * 8760.0 / 1000.0;
-  result.CapacityFactor = result.PeakPower > 0.0 ? meanPower / result.PeakPower : 0.0;
+  // Against the generator's rating where there is one, as the field measures
+  // it; without one, against the largest power the rotor reaches.
+  const double reference = inputs.RatedPower ? *inputs.RatedPower : result.PeakPower;
+  result.CapacityFactor = reference > 0.0 ? meanPower / reference : 0.0;
   if (!std::isfinite(result.EnergyPerYear) || !std::isfinite(result.CapacityFactor) ||
       !std::isfinite(result.PeakPower))
     throw Error(kOverflowText);

@@ -23,6 +23,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace esintar {
@@ -67,12 +68,24 @@ RotorBlade BladeOf(const BladeDesign &design, double hubRadius);
 /// The design record's station number (1..100) of a station index.
 inline int StationNumber(std::size_t index) { return static_cast<int>(index) + 1; }
 
+/// How the solver looks for the roots of a station's residual. These steer
+/// only the search, not the answer: a result is the same to the last bit for
+/// any of them (a test varies them), apart from two roots so close together
+/// that even the refined scan cannot tell them apart (see AnalyseRotor).
+struct RootSearch {
+  /// Cells of the first scan of (0, π/2], a power of two from 8 to 2^20.
+  int ScanCells = 64;
+  /// Interpolation steps allowed before a bisection is forced, at least 1.
+  int StepsBeforeBisection = 3;
+};
+
 /// Which corrections the analysis makes; all on by default.
 struct RotorOptions {
   bool TipLoss = true;                 ///< Prandtl's tip-loss factor
   bool HubLoss = true;                 ///< Prandtl's hub-loss factor
   bool WakeRotation = true;            ///< tangential induction a′
   bool HighInductionCorrection = true; ///< Buhl's thrust curve above a = 0.4
+  RootSearch Search;                   ///< not a correction: how the roots are looked for
 };
 
 /// The conditions of one rotor state.
@@ -97,6 +110,9 @@ enum class StationStatus {
 /// inductions are 0 and the angles are those of the undisturbed flow.
 struct StationResult {
   StationStatus Status = StationStatus::OutsideSpan;
+  /// The annulus has more than one stable state at this operating point
+  /// (stall hysteresis): set on both branches' copies of the station.
+  bool SeveralSolutions = false;
   double AxialInduction = 0.0;      ///< a
   double TangentialInduction = 0.0; ///< a′
   double InflowAngle = 0.0;         ///< φ from the rotor plane, radians
@@ -110,15 +126,32 @@ struct StationResult {
   double TorquePerLength = 0.0;     ///< torque of all blades per metre of span, N·m/m
 };
 
-/// One rotor state: the stations and the rotor's totals.
-struct RotorResult {
-  std::vector<StationResult> Stations;
+/// The rotor's totals over one branch of station states.
+struct RotorTotals {
   double Power = 0.0;             ///< W
   double Thrust = 0.0;            ///< N
-  double Torque = 0.0;            ///< N·m
+  double Torque = 0.0;            ///< N·m, of the whole rotor
   double PowerCoefficient = 0.0;  ///< Cp = P / (½ρπR²V³)
   double ThrustCoefficient = 0.0; ///< Ct = T / (½ρπR²V²)
   double TorqueCoefficient = 0.0; ///< Cq = Q / (½ρπR³V²)
+};
+
+/// One branch of a rotor state: a state per station and the totals over them.
+struct RotorBranch : RotorTotals {
+  std::vector<StationResult> Stations;
+};
+
+/// One rotor state. Its own stations and totals are the rule's branch: every
+/// station on its stable root of least induction, the state a rotor reaches
+/// when it speeds up from rest (see AnalyseRotor).
+struct RotorResult : RotorBranch {
+  /// The other stable branch: every station on its stable root of most
+  /// induction, the state a rotor keeps when it slows down from a high tip
+  /// speed ratio. Always filled; a station with one stable solution has the
+  /// same state on both branches, so the two differ only where
+  /// SeveralSolutions holds.
+  RotorBranch SlowingDown;
+  bool SeveralSolutions = false; ///< some station has more than one stable state
 };
 
 /// Checks a blade, a state and their combination; throws Error with the text
@@ -126,17 +159,39 @@ struct RotorResult {
 void CheckRotorInputs(const RotorBlade &blade, const OperatingPoint &point);
 
 /// Solves every station and integrates the loads. Each station's inflow angle
-/// is a root of Ning's one-variable residual (Wind Energy 17, 2014), found by
-/// Brent's method to a picoradian in a bracket with a sign change: first a
-/// narrow bracket (±5 %) around the neighbouring station's root, then Ning's
-/// brackets in order: (0, π/2], the propeller-brake region [−π/4, 0), then
-/// (π/2, π). Where the residual has one sign at both ends of (0, π/2]
-/// (momentum theory without Buhl's correction, or a polar without drag, can
-/// hold two roots there), that region is first scanned downwards from π/2
-/// for the root of least induction. A station without any root reports
-/// NoSolution. In stall an annulus can have three roots; the neighbour's
-/// bracket keeps such a station on the branch of the station inside it, and
-/// saves most of Brent's steps. Throws Error for inputs it cannot take.
+/// is a root of Ning's one-variable residual (Wind Energy 17, 2014).
+///
+/// The rule: in the windmill region (0, π/2] a station takes its stable root
+/// of least induction, the largest inflow angle at which the residual crosses
+/// zero rising, whatever its neighbours, the order of the states asked for
+/// or the constants of the search. Why: in stall one annulus can have three
+/// roots. The residual is the blade element's demand less what momentum
+/// theory can give; where it rises through zero a small disturbance of the
+/// inflow is undone (the stable states), where it falls through zero it grows
+/// (the unstable middle root, never taken). Which stable root a real rotor
+/// sits on depends on its history: speeding up from rest it stays on the root
+/// of least induction, so that is the root a rotor started in the wind
+/// reaches. The other stable root, of most induction (the smallest inflow
+/// angle at which the residual crosses zero rising), is the branch of a rotor
+/// slowing down from a high tip speed ratio; it is given beside the rule's as
+/// RotorResult::SlowingDown.
+///
+/// The search: the residual is scanned at RootSearch::ScanCells cells of
+/// (0, π/2]; wherever the scan shows a residual of one sign coming close to
+/// zero and leaving again, the cells around it are halved until the dip is
+/// seen to cross or to stay clear (down to 6e-9 rad: two roots closer than
+/// that, which exist only in a sliver of tip speed ratios where they are
+/// born, count as none). Each root is then pinned to a fixed lattice of 2^40
+/// cells over (0, π/2] (1.4e-12 rad): its inflow angle is the end of the
+/// lattice cell holding the sign change that has the smaller residual. A
+/// secant and inverse quadratic interpolation on the lattice, with a
+/// bisection whenever they are slow, reaches the cell. Since the lattice is
+/// fixed, the answer does not depend on where the search started.
+///
+/// A station without a rising crossing in (0, π/2] takes a root of Ning's
+/// other brackets, in order: the propeller-brake region [−π/4, 0), then
+/// (π/2, π), by Brent's method; a station without any root reports
+/// NoSolution. Throws Error for inputs it cannot take.
 RotorResult AnalyseRotor(const RotorBlade &blade, const Polar &polar, const OperatingPoint &point,
                          const RotorOptions &options = {});
 /// As above, with a polar that depends on the Reynolds number. A station's
@@ -186,9 +241,15 @@ double GlauertPowerCoefficient(double tipSpeedRatio);
 /// The rotor's coefficients at one tip speed ratio.
 struct CoefficientPoint {
   double TipSpeedRatio = 0.0;     ///< λ = ΩR / V
-  double PowerCoefficient = 0.0;  ///< Cp
+  double PowerCoefficient = 0.0;  ///< Cp, every station on its root of least induction
   double ThrustCoefficient = 0.0; ///< Ct
   double TorqueCoefficient = 0.0; ///< Cq
+  /// The slowing-down branch (every station on its root of most induction);
+  /// the same as the values above where SeveralSolutions is false.
+  double SlowingDownPowerCoefficient = 0.0;
+  double SlowingDownThrustCoefficient = 0.0;
+  double SlowingDownTorqueCoefficient = 0.0;
+  bool SeveralSolutions = false; ///< some station has more than one stable state
 };
 
 /// `count` (at least 2) tip speed ratios evenly from `first` to `last`.
@@ -243,21 +304,28 @@ struct EnergyInputs {
   double TipSpeedRatio = 5.0;        ///< λ held at every wind speed
   double RotorSpeed = 0.0;           ///< the fixed rotor speed, revolutions per minute
   int Speeds = 101;                  ///< wind speeds of the power curve, odd, at least 3
+  /// The generator's rated power, W: the power taken never exceeds it. None:
+  /// the generator takes whatever the rotor gives.
+  std::optional<double> RatedPower;
 };
 
 /// The power curve and the energy of one year.
 struct EnergyResult {
   std::vector<double> WindSpeeds; ///< m/s, evenly from cut-in to cut-out
   std::vector<double> Power;      ///< W at each wind speed, as the rotor gives it
-  double EnergyPerYear = 0.0;     ///< kWh in a year of 8760 hours
-  double PeakPower = 0.0;         ///< the largest power between cut-in and cut-out, W
-  double CapacityFactor = 0.0;    ///< mean power over PeakPower, 0..1
-  double OperatingShare = 0.0;    ///< share of the year between cut-in and cut-out
+  /// W at each wind speed, as the generator takes it: a negative power (a
+  /// rotor driven by its generator) as nothing, and at most the rated power.
+  std::vector<double> DeliveredPower;
+  double EnergyPerYear = 0.0;  ///< kWh in a year of 8760 hours, of the delivered power
+  double PeakPower = 0.0;      ///< the largest delivered power between cut-in and cut-out, W
+  double CapacityFactor = 0.0; ///< mean delivered power over the rated power, else PeakPower, 0..1
+  double OperatingShare = 0.0; ///< share of the year between cut-in and cut-out
 };
 
 /// P(V) between cut-in and cut-out and the yearly energy: Simpson's rule over
-/// P(V) × the wind's density, counting a negative power (a rotor driven by
-/// its generator) as nothing. `point`'s wind and rotor speeds are not used.
+/// the delivered power × the wind's density, counting a negative power (a
+/// rotor driven by its generator) as nothing and a power above the rated
+/// power as the rated power. `point`'s wind and rotor speeds are not used.
 EnergyResult YearlyEnergy(const RotorBlade &blade, const Polar &polar, const OperatingPoint &point,
                           const EnergyInputs &inputs, const RotorOptions &options = {});
 EnergyResult YearlyEnergy(const RotorBlade &blade, const ReynoldsDependentPolar &polar,

@@ -41,15 +41,7 @@ QString UserNumber(double value) {
 /// (with a letter in it, so that XFoil does not take it for coordinates),
 /// then one x y row per point.
 QByteArray CoordinateFileText(const std::string &name, const std::vector<AirfoilPoint> &points) {
-  QByteArray title;
-  for (const char c : name.substr(0, 60))
-    if (c >= ' ' && c <= '~')
-      title += c;
-  title = title.trimmed();
-  if (!std::any_of(title.begin(), title.end(),
-                   [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }))
-    title.prepend("Airfoil ");
-  QByteArray text = title + '\n';
+  QByteArray text = XfoilRunner::NameLine(name) + '\n';
   for (const AirfoilPoint &point : points)
     text += NumberBytes(point.X) + ' ' + NumberBytes(point.Y) + '\n';
   return text;
@@ -58,6 +50,23 @@ QByteArray CoordinateFileText(const std::string &name, const std::vector<Airfoil
 bool NearlyEqual(double a, double b) { return std::fabs(a - b) < 0.0006; }
 
 } // namespace
+
+QByteArray XfoilRunner::NameLine(const std::string &name) {
+  QByteArray title;
+  for (const char c : name.substr(0, 60))
+    if (c >= ' ' && c <= '~')
+      title += c;
+  title = title.trimmed();
+  // A word that starts with a letter is no number to Fortran, but for its
+  // infinities and NaN.
+  const qsizetype blank = title.indexOf(' ');
+  const QByteArray word = (blank < 0 ? title : title.left(blank)).toUpper();
+  const bool letter = !title.isEmpty() && ((title[0] >= 'A' && title[0] <= 'Z') ||
+                                           (title[0] >= 'a' && title[0] <= 'z'));
+  if (!letter || word.startsWith("INF") || word.startsWith("NAN"))
+    title.prepend("Airfoil ");
+  return title;
+}
 
 XfoilRunner::XfoilRunner(QObject *parent) : QObject(parent) {
   qRegisterMetaType<esintar::XfoilOutcome>();

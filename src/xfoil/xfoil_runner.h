@@ -72,6 +72,12 @@ public:
                              const QString &coordinateFile, const QString &polarFile);
   /// The text of the error for a missing xfoil.
   static QString MissingProgramMessage();
+  /// The first line of the outline file XFoil loads: the airfoil's name in
+  /// printable ASCII, at most 60 characters, after "Airfoil " unless it
+  /// starts with a word that XFoil cannot read as a number. XFoil reads a
+  /// first line that holds numbers as the outline's first point, and the
+  /// next command as the name.
+  static QByteArray NameLine(const std::string &name);
 
 signals:
   /// Points done of the whole run's points, and what is running.

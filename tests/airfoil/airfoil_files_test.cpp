@@ -299,11 +299,11 @@ TEST(PolarFiles, BadPolarsNameTheFileAndTheLine) {
       {"XFoil's overflow stars", Replaced(xfoil, "0.00580", "*******"),
        "k.pol, satır 14: sayı bekleniyordu (number expected): \"*******\""},
       {"no rows", xfoil.substr(0, xfoil.find("   0.000   0.0000")),
-       "k.pol, satır 12: kutupta nokta yok (the polar has no points)"},
+       "k.pol, satır 12: polarda nokta yok (the polar has no points)"},
       {"no Reynolds number", Replaced(xfoil, "Re =", "Ra ="),
        "k.pol, satır 12: Reynolds sayısı bulunamadı: başlıkta \"Re =\" yok (no Reynolds number)"},
       {"not a polar", "alpha CL CD\n0 0.1 0.01\n",
-       "k.pol, satır 2: XFoil kutup dosyası değil: başlığın altında \"------\" satırı yok (not an "
+       "k.pol, satır 2: XFoil polar dosyası değil: başlığın altında \"------\" satırı yok (not an "
        "XFoil polar)"},
       {"a short row", xfoil + "   6.0   0.5\n",
        "k.pol, satır 16: üç sayı bekleniyordu: α CL CD (three numbers expected)"},
@@ -320,7 +320,7 @@ TEST(PolarFiles, BadPolarsNameTheFileAndTheLine) {
   const BadFile csvCases[] = {
       {"angles that fall", "a,cl,cd\n0,0.1,0.01\n2,0.3,0.01\n1,0.2,0.01\n",
        "k.csv, satır 4: α artmıyor (the angle of attack does not increase)"},
-      {"empty", "alpha,CL,CD\n\n", "k.csv, satır 1: kutupta nokta yok (the polar has no points)"},
+      {"empty", "alpha,CL,CD\n\n", "k.csv, satır 1: polarda nokta yok (the polar has no points)"},
       {"text after the heading", "a,cl,cd\n0,0.1,0.01\nx,0.2,0.01\n",
        "k.csv, satır 3: sayı bekleniyordu (number expected): \"x\""},
       {"two columns", "0,0.1,0.01\n2,0.3\n",

@@ -275,10 +275,16 @@ void AccessibilityTest::TheEmptyMenuItemIsReadAndPressed() {
   QAccessibleInterface *file = MenuBarItem(bar, Child<QMenu>(*form, "Dosya1")->menuAction());
   QCOMPARE(file->childCount(), 1);
   QCOMPARE(file->child(0)->object(), Child<QMenu>(*form, "Dosya1"));
-  QCOMPARE(file->child(0)->child(5)->text(QAccessible::Name), QStringLiteral("Çıkış"));
-  QCOMPARE(file->child(0)->child(5)->text(QAccessible::Description), QStringLiteral("exit"));
-  QCOMPARE(file->child(0)->child(2)->text(QAccessible::Name), QStringLiteral("Dışa aktar"));
-  QCOMPARE(file->child(0)->child(2)->text(QAccessible::Description), QStringLiteral("export"));
+  QAccessibleInterface *exit = file->child(0)->child(file->child(0)->childCount() - 1);
+  QCOMPARE(exit->text(QAccessible::Name), QStringLiteral("Çıkış"));
+  QCOMPARE(exit->text(QAccessible::Description), QStringLiteral("exit"));
+  const int exports =
+      static_cast<int>(Child<QMenu>(*form, "Dosya1")
+                           ->actions()
+                           .indexOf(Child<QMenu>(*form, "DisaAktar1")->menuAction()));
+  QCOMPARE(file->child(0)->child(exports)->text(QAccessible::Name), QStringLiteral("Dışa aktar"));
+  QCOMPARE(file->child(0)->child(exports)->text(QAccessible::Description),
+           QStringLiteral("export"));
 }
 
 void AccessibilityTest::CaptionsKeepNoMnemonics() {

@@ -4,6 +4,7 @@
 // Cancel, and imported polar files.
 
 #include "shell/airfoil/airfoil_dialog.h"
+#include "support/own_airfoils.h"
 #include "support/separator_scope.h"
 #include "support/window.h"
 
@@ -252,6 +253,31 @@ private slots:
              QStringLiteral("XFoil bulunamadı (xfoil not found). Debian paketi \"xfoil\" "
                             "kurulmalı: sudo apt install xfoil"));
     QVERIFY(Child<QPushButton>(dialog, "computeButton")->isEnabled());
+  }
+
+  void aNewOutlineDropsThePolarsOfTheOldOne() {
+    OwnAirfoil current = test::TwoPolarAirfoil("NACA 4412");
+    current.Coordinates = NacaFourDigit("4412").Points;
+    AirfoilDialog dialog({1e5}, &current);
+    QListWidget *list = Child<QListWidget>(dialog, "polarList");
+    QCOMPARE(list->count(), 2);
+    QVERIFY(OkButton(dialog)->isEnabled());
+
+    // The same outline made again keeps the polars made for it.
+    QTest::mouseClick(Child<QPushButton>(dialog, "nacaButton"), Qt::LeftButton);
+    QCOMPARE(list->count(), 2);
+
+    QLineEdit *digits = Child<QLineEdit>(dialog, "nacaDigits");
+    digits->clear();
+    QTest::keyClicks(digits, "0012");
+    QTest::mouseClick(Child<QPushButton>(dialog, "nacaButton"), Qt::LeftButton);
+    QCOMPARE(Text(dialog, "outlineLabel"), QStringLiteral("NACA 0012: 161 nokta (points)"));
+    QCOMPARE(list->count(), 0);
+    QVERIFY(dialog.Airfoil().Polars.empty());
+    QVERIFY(!OkButton(dialog)->isEnabled());
+    QCOMPARE(Child<QPlainTextEdit>(dialog, "notes")->toPlainText(),
+             QStringLiteral("Yeni kesit: önceki kesitin polarları kaldırıldı (new section: the "
+                            "previous section's polars were removed)"));
   }
 
   void importedPolarsAndABadOne() {

@@ -55,10 +55,20 @@ public:
       ++Asked[question];
       return Answers[question];
     });
+    SetUnsavedAnswerSource([this](const QString &) {
+      ++AskedAboutChanges;
+      return Unsaved;
+    });
   }
-  ~FileAnswers() { SetFileNameSource({}); }
+  ~FileAnswers() {
+    SetFileNameSource({});
+    SetUnsavedAnswerSource({});
+  }
   std::map<FileQuestion, QString> Answers;
   std::map<FileQuestion, int> Asked;
+  /// What to do with unsaved changes, and how often that was asked.
+  UnsavedAnswer Unsaved = UnsavedAnswer::Discard;
+  int AskedAboutChanges = 0;
 };
 
 void SetText(TForm1 &form, const char *name, const QString &text) {

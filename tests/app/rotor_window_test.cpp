@@ -11,10 +11,12 @@
 #include "shell/common/file_dialogs.h"
 #include "shell/rotor/rotor_window.h"
 #include "shell/rotor/velocity_triangle.h"
+#include "study/rotor_study.h"
 #include "support/error_boxes.h"
 #include "support/own_airfoils.h"
 #include "support/window.h"
 
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -214,20 +216,23 @@ private slots:
     QCOMPARE(mark.size(), qsizetype(2));
     QCOMPARE(mark[0].x(), 5.0);
 
-    // The simple model: speeds 1..100 of a sweep up to λ = 10 at 8 m/s.
-    SweepFields fields;
-    fields.Model = kE387;
-    fields.MaxSpeed = NumberText(10.0 * 8 / 1 * 60 / (2 * kPiValue));
-    const SweepResult sweep = RunSweep(fields, design);
+    // The simple model at the same λ as the analysis, as the study computes
+    // it from numbers (its agreement with the sweep is the study's test).
+    RotorStudyInputs inputs;
+    inputs.Design = design;
+    inputs.ChosenModel = kE387;
+    std::vector<double> lambdas;
+    for (const CoefficientPoint &p : curve)
+      lambdas.push_back(p.TipSpeedRatio);
+    const std::vector<double> simpleCp = SimpleModelPowerCoefficients(inputs, 0.25, lambdas);
     const QList<QPointF> simple = Series(w, "CpChartView", "basit model")->points();
     QCOMPARE(Series(w, "CpChartView", "basit model")->name(),
              QStringLiteral("basit model (Gamma 0,25)"));
-    QCOMPARE(simple.size(), qsizetype(96)); // λ from 0.5: speeds 5..100
-    const double windPower = 0.5 * 1.225 * kPiValue * 512;
+    QCOMPARE(simple.size(), qsizetype(100));
     for (qsizetype i = 0; i < simple.size(); ++i) {
-      const auto speed = static_cast<std::size_t>(i + 5);
-      QCOMPARE(simple[i].x(), 10.0 * static_cast<double>(speed) / 100);
-      QCOMPARE(simple[i].y(), sweep.Power[speed] / windPower);
+      const auto k = static_cast<std::size_t>(i);
+      QCOMPARE(simple[i].x(), curve[k].TipSpeedRatio);
+      QCOMPARE(simple[i].y(), simpleCp[k]);
     }
     // The simple chart passes Betz's limit, the analysis does not.
     QVERIFY(std::any_of(simple.begin(), simple.end(),
@@ -445,9 +450,14 @@ private slots:
                             "Çalışma payı (share of the year running): %%4")
                  .arg(text(e.EnergyPerYear, 4), text(100 * e.CapacityFactor, 3),
                       text(e.PeakPower, 4), text(100 * e.OperatingShare, 3)));
+    // The curve as the generator takes it, as the figures count it; the
+    // rotor's own power beside it where that is negative.
     const QList<QPointF> power = Series(w, "EnergyChartView", "P(V)")->points();
     QCOMPARE(power.size(), qsizetype(101));
-    QCOMPARE(power[100], QPointF(25, e.Power[100]));
+    QVERIFY(e.Power[100] < 0);
+    QCOMPARE(power[100], QPointF(25, 0));
+    QCOMPARE(power[10], QPointF(e.WindSpeeds[10], e.DeliveredPower[10]));
+    QCOMPARE(Series(w, "EnergyChartView", "rotorun")->points()[100], QPointF(25, e.Power[100]));
 
     ErrorBoxWatcher watcher;
     Type(w, "CutOutEdit", QStringLiteral("2"));
@@ -650,33 +660,29 @@ private slots:
     QCOMPARE(answer.Asked, std::vector<FileQuestion>{FileQuestion::RotorCurvesCsv});
     const QStringList lines = FileLines(path + QStringLiteral(".csv"));
     QCOMPARE(lines.size(), qsizetype(101));
+    // One λ a row: the simple model beside the BEM at the same λ.
     QCOMPARE(lines[0],
              QStringList({QStringLiteral("λ"), QStringLiteral("Cp BEM"), QStringLiteral("Ct BEM"),
-                          QStringLiteral("λ basit model"), QStringLiteral("Cp basit model"),
-                          QStringLiteral("devir (/dakika)"), QStringLiteral("güç P (W)"),
-                          QStringLiteral("tork Q (N·m)")})
+                          QStringLiteral("Cp basit model"), QStringLiteral("devir (/dakika)"),
+                          QStringLiteral("güç P (W)"), QStringLiteral("tork Q (N·m)")})
                  .join(delimiter));
     const std::vector<CoefficientPoint> curve = LayerCurve(design, kE387);
     const QList<QPointF> simple = Series(w, "CpChartView", "basit model")->points();
     const QList<QPointF> power = Series(w, "PowerChartView", "güç")->points();
     const QList<QPointF> torque = Series(w, "PowerChartView", "tork")->points();
-    QCOMPARE(simple.size(), qsizetype(96));
+    QCOMPARE(simple.size(), qsizetype(100));
     for (qsizetype row = 1; row <= 100; ++row) {
       const QStringList cells = lines[row].split(delimiter);
-      QCOMPARE(cells.size(), qsizetype(8));
+      QCOMPARE(cells.size(), qsizetype(7));
       const auto i = static_cast<std::size_t>(row - 1);
       QCOMPARE(Cell(cells[0], separator), curve[i].TipSpeedRatio);
       QCOMPARE(Cell(cells[1], separator), curve[i].PowerCoefficient);
       QCOMPARE(Cell(cells[2], separator), curve[i].ThrustCoefficient);
-      if (row <= simple.size()) {
-        QCOMPARE(Cell(cells[3], separator), simple[row - 1].x());
-        QCOMPARE(Cell(cells[4], separator), simple[row - 1].y());
-      } else {
-        QVERIFY(cells[3].isEmpty() && cells[4].isEmpty());
-      }
-      QCOMPARE(Cell(cells[5], separator), power[row - 1].x());
-      QCOMPARE(Cell(cells[6], separator), power[row - 1].y());
-      QCOMPARE(Cell(cells[7], separator), torque[row - 1].y());
+      QCOMPARE(simple[row - 1].x(), curve[i].TipSpeedRatio);
+      QCOMPARE(Cell(cells[3], separator), simple[row - 1].y());
+      QCOMPARE(Cell(cells[4], separator), power[row - 1].x());
+      QCOMPARE(Cell(cells[5], separator), power[row - 1].y());
+      QCOMPARE(Cell(cells[6], separator), torque[row - 1].y());
     }
   }
 

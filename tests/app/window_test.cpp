@@ -133,31 +133,43 @@ void WindowTest::MenuItems() {
   QCOMPARE(top[1]->text(), QStringLiteral("Analiz"));
   QCOMPARE(top[1]->menu(), Child<QMenu>(*form, "Analiz1"));
   const auto analysis = Child<QMenu>(*form, "Analiz1")->actions();
-  QCOMPARE(analysis.size(), 1);
+  // The rotor analysis first; the blade methods beside it.
   QCOMPARE(analysis[0], Child<QAction>(*form, "RotorAnalizi1"));
   QCOMPARE(analysis[0]->text(), QStringLiteral("Rotor analizi (BEM)…"));
+  QVERIFY(analysis.contains(Child<QAction>(*form, "EnIyiKanat1")));
+  QCOMPARE(Child<QAction>(*form, "EnIyiKanat1")->text(),
+           QStringLiteral("En iyi kanat (optimum rotor)…"));
   QCOMPARE(top[2], Child<QAction>(*form, "Yardm1"));
   QCOMPARE(top[2]->text(), QStringLiteral("Esintar Hakkında"));
   QCOMPARE(top[3], Child<QAction>(*form, "EsintarHakknda1"));
   QVERIFY(top[3]->text().isEmpty());
-  // The design file items work, with the standard keys; the exports and the
+  // The design file items work, with the standard keys: a new design first,
+  // then open, save and save as, the recent files; the exports and the
   // templates stand between them and "Çıkış", which stays last.
   const auto items = Child<QMenu>(*form, "Dosya1")->actions();
-  QCOMPARE(items.size(), 6);
-  QCOMPARE(items[0], Child<QAction>(*form, "asarmoku1"));
-  QCOMPARE(items[0]->text(), QStringLiteral("Tasarım oku"));
-  QCOMPARE(items[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
-  QCOMPARE(items[1], Child<QAction>(*form, "asarmkaydet1"));
-  QCOMPARE(items[1]->text(), QStringLiteral("Tasarım kaydet"));
-  QCOMPARE(items[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-  QCOMPARE(items[2]->menu(), Child<QMenu>(*form, "DisaAktar1"));
-  QCOMPARE(items[2]->text(), QStringLiteral("Dışa aktar"));
-  QCOMPARE(items[3], Child<QAction>(*form, "KaliplariYazdir1"));
-  QCOMPARE(items[3]->text(), QStringLiteral("Kalıpları yazdır (PDF)…"));
-  QCOMPARE(items[4], Child<QAction>(*form, "KanatProfili1"));
-  QCOMPARE(items[4]->text(), QStringLiteral("Kanat profili…"));
-  QCOMPARE(items[5], Child<QAction>(*form, "k1"));
-  QCOMPARE(items[5]->text(), QStringLiteral("Çıkış"));
+  const struct {
+    const char *object;
+    const char *text;
+    const char *keys;
+  } expected[] = {
+      {"Yeni1", "Yeni (new)", "Ctrl+N"},
+      {"asarmoku1", "Tasarım oku", "Ctrl+O"},
+      {"asarmkaydet1", "Tasarım kaydet", "Ctrl+S"},
+      {"FarkliKaydet1", "Farklı kaydet… (save as)", "Ctrl+Shift+S"},
+      {"SonDosyalar1", "Son dosyalar (recent)", ""},
+      {"DisaAktar1", "Dışa aktar", ""},
+      {"KaliplariYazdir1", "Kalıpları yazdır (PDF)…", ""},
+      {"KanatProfili1", "Kanat profili…", ""},
+      {"k1", "Çıkış", "Ctrl+Q"},
+  };
+  QCOMPARE(items.size(), qsizetype(std::size(expected)));
+  for (qsizetype i = 0; i < items.size(); ++i) {
+    const auto &item = expected[i];
+    QMenu *menu = form->findChild<QMenu *>(QString::fromLatin1(item.object));
+    QCOMPARE(items[i], menu ? menu->menuAction() : Child<QAction>(*form, item.object));
+    QCOMPARE(items[i]->text(), QString::fromUtf8(item.text));
+    QCOMPARE(items[i]->shortcut(), QKeySequence(QString::fromLatin1(item.keys)));
+  }
   const auto exports = Child<QMenu>(*form, "DisaAktar1")->actions();
   QCOMPARE(exports.size(), 3);
   QCOMPARE(exports[0], Child<QAction>(*form, "KanatTablosuCsv1"));

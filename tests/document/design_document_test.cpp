@@ -172,6 +172,9 @@ TEST(DesignFileTest, BadFilesAreRefusedWithTheirProblem) {
   const std::string valid = DesignDocumentText(DefaultDesignDocument(','));
   const std::string tooLarge = valid + std::string(kMaxDesignFileSize + 1 - valid.size(), ' ');
   std::string deep = std::string(40, '[') + std::string(40, ']');
+  // Tokens of 400,000 characters are quoted cut short, at a character's start.
+  const std::string longKey = "ğ" + std::string(400000, 'k');
+  const std::string longNumber = "1" + std::string(400000, '0');
   const struct Case {
     const char *name;
     std::string text;
@@ -234,6 +237,16 @@ TEST(DesignFileTest, BadFilesAreRefusedWithTheirProblem) {
               "\"label36\""),
        "\"ownAirfoil.coordinates[0]\" 2 öğe içermeli, 1 öğe var"},
       {"too large", tooLarge, "dosya 1 MiB'den büyük"},
+      {"long member twice", "{\"" + longKey + "\":1,\"" + longKey + "\":1}",
+       "JSON değil (satır 1, sütun " + std::to_string(2 * longKey.size() + 9) + ": \"ğ" +
+           std::string(38, 'k') + "…\" üyesi iki kez yazılmış)"},
+      {"long infinite number", Edited("\"radius\": 0", "\"radius\": " + longNumber),
+       "\"design.radius\" sonlu bir sayı değil (1" + std::string(39, '0') + "…)"},
+      {"long model number", Edited("\"model\": -1", "\"model\": " + longNumber),
+       "\"model\" bir tam sayı olmalı (1" + std::string(39, '0') + "…)"},
+      {"long rotor field name",
+       Edited("\"label36\"", "\"rotorFields\": {\"" + longKey + "\": 1}, \"label36\""),
+       "\"rotorFields.ğ" + std::string(38, 'k') + "…\" bir metin olmalı"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -269,7 +282,7 @@ TEST(DesignFileTest, OwnAirfoilPolarsAreCheckedAsTheAirfoilFilesCheckThem) {
        "\"ownAirfoil.polars[1]\" Reynolds sayısı pozitif olmalı (Reynolds number must be "
        "positive)"},
       {"no points", "{\"reynolds\": 200000, \"points\": []}",
-       "\"ownAirfoil.polars[1]\" kutupta nokta yok (the polar has no points)"},
+       "\"ownAirfoil.polars[1]\" polarda nokta yok (the polar has no points)"},
       {"repeated angle",
        "{\"reynolds\": 200000, \"points\": [[0, 0.4, 0.01], [2, 0.6, 0.01], [2, 0.6, 0.01]]}",
        "\"ownAirfoil.polars[1].points[2]\" α artmıyor (the angle of attack does not increase)"},

@@ -217,7 +217,15 @@ protected:
       WaitUntil([&] { return ErrorBoxes() == 0; }, 10s);
       if (m_main.Id != 0)
         m_x.RequestClose(m_main.Id);
-      if (!m_program.waitForFinished(60000)) {
+      // The design the road made is not saved: the window asks, and the
+      // student lets it go ("Kaydetme", Alt+M).
+      bool ended = false;
+      WaitUntil([&] { return (ended = m_program.waitForFinished(50)) || ErrorBoxes() > 0; }, 10s);
+      if (!ended && ErrorBoxes() > 0) {
+        Keep(m_x.Screenshot(), "unsaved-question");
+        m_x.Key(QStringLiteral("alt+m"));
+      }
+      if (!ended && !m_program.waitForFinished(60000)) {
         ADD_FAILURE() << "the program did not end when its main window was closed";
         Keep(m_x.Screenshot(), "not-ended");
         m_program.kill();

@@ -8,6 +8,8 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <string>
 
 namespace esintar {
@@ -155,6 +157,28 @@ TEST_F(NumberTexts, FixedOrScientificSwitch) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(FormatGeneral(c.value, 1, 3), c.text);
+  }
+}
+
+// The digits are taken from printf's "%Le" up to its 'e', which "inf" and
+// "nan" do not have.
+TEST_F(NumberTexts, NonFiniteValuesHaveTextsOfTheirOwn) {
+  SetDecimalSeparator(',');
+  const struct {
+    long double value;
+    const char *text;
+  } cases[] = {
+      {std::numeric_limits<long double>::infinity(), "INF"},
+      {-std::numeric_limits<long double>::infinity(), "-INF"},
+      {std::numeric_limits<long double>::quiet_NaN(), "NAN"},
+      {-std::numeric_limits<long double>::quiet_NaN(), "NAN"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(FormatGeneral(Extended(c.value), 1, 3), c.text);
+    EXPECT_EQ(FormatGeneral(Extended(c.value), 5, 3, '.'),
+              std::string(5 - std::strlen(c.text), ' ') + c.text);
+    EXPECT_EQ(NumberText(Extended(c.value)), c.text);
   }
 }
 

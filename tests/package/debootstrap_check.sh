@@ -6,14 +6,54 @@
 # with the title "Esintar" and the size the program gives it; a screenshot is
 # kept. Also checks --version and the line printed without a display there.
 # Slow (it downloads a few hundred megabytes) and needs root and a Debian
-# mirror, so the test command does not run it.
+# mirror, so the test command does not run it. The mirror is the one this
+# machine's apt takes bookworm from, unless one is given.
 # Usage: debootstrap_check.sh <esintar_VERSION_ARCH.deb> [mirror] [screenshot.png]
+#        debootstrap_check.sh --configured-mirror   (prints the mirror it would take;
+#        ESINTAR_APT_ETC names another folder than /etc/apt to read)
 set -euo pipefail
-deb=$(realpath "$1")
-mirror=${2:-http://deb.debian.org/debian}
-shot=${3:-$PWD/esintar-debootstrap.png}
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The first URI that this machine's sources give for the suite bookworm
+# itself, from one-line entries ("deb [options] URI bookworm ...") or from
+# deb822 stanzas (URIs: and Suites: lines).
+configured_mirror() {
+  local file etc=${ESINTAR_APT_ETC:-/etc/apt}
+  for file in "$etc/sources.list" "$etc"/sources.list.d/*.list; do
+    [ -f "$file" ] || continue
+    sed -e 's/#.*//' -e 's/\[[^]]*\]//' "$file" |
+      awk '$1 == "deb" && $3 == "bookworm" { print $2; exit }'
+  done
+  for file in "$etc"/sources.list.d/*.sources; do
+    [ -f "$file" ] || continue
+    awk 'BEGIN { RS = ""; FS = "\n" }
+      {
+        uri = ""; deb = 0; suite = 0; on = 1
+        for (i = 1; i <= NF; i++) {
+          line = $i
+          if (line ~ /^#/) continue
+          split(line, word, /[ \t]+/)
+          key = tolower(word[1])
+          if (key == "types:") for (j = 2; j in word; j++) if (word[j] == "deb") deb = 1
+          if (key == "uris:" && uri == "") uri = word[2]
+          if (key == "suites:") for (j = 2; j in word; j++) if (word[j] == "bookworm") suite = 1
+          if (key == "enabled:" && tolower(word[2]) == "no") on = 0
+        }
+        if (deb && suite && on && uri != "") { print uri; exit }
+      }' "$file"
+  done
+}
+
+if [ "${1:-}" = --configured-mirror ]; then
+  configured_mirror | head -1
+  exit 0
+fi
+
+deb=$(realpath "$1")
+mirror=${2:-$(configured_mirror | head -1)}
+[ -n "$mirror" ] || fail "this machine's apt sources name no mirror for bookworm; give one"
+shot=${3:-$PWD/esintar-debootstrap.png}
 [ "$(id -u)" = 0 ] || fail "debootstrap and chroot need root"
 [ -f "$deb" ] || fail "no package $deb"
 

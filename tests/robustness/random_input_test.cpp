@@ -156,10 +156,16 @@ public:
       bad.write("{\"format\": \"esintar-design\", \"version\": 1}");
     bad.close();
     SetFileNameSource([this](FileQuestion question, const QString &) { return Answer(question); });
+    // Unsaved changes are saved, let go or kept, as a student answers.
+    SetUnsavedAnswerSource([this](const QString &) {
+      return OneOf({UnsavedAnswer::Save, UnsavedAnswer::Discard, UnsavedAnswer::Discard,
+                    UnsavedAnswer::Cancel});
+    });
     Restart();
   }
   ~RandomUser() {
     SetFileNameSource({});
+    SetUnsavedAnswerSource({});
     m_form.reset();
     QDir::setCurrent(m_previousDirectory);
     SetRegionalSettingsSource({});
@@ -829,7 +835,9 @@ void RandomInputTest::ThousandsOfRandomActions() {
       qWarning("  %s", step.c_str());
   }
   QVERIFY2(failures.empty(),
-           "an error box showed a text that is not the program's (seed printed above)");
+           qPrintable(QStringLiteral("an error box showed a text that is not the program's; "
+                                     "ESINTAR_ROBUSTNESS_SEED=%1 replays this run")
+                          .arg(seed)));
 
   // The window is still usable: the worked example comes out as before.
   TForm1 &form = user.Form();

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -275,7 +276,7 @@ TEST(ResidualTest, ZeroAtEverySolvedStation) {
   const BladeDesign design = WorkedExample();
   const RotorBlade blade = BladeOf(design, 0.1);
   const Polar polar = BuiltInPolar(kE387);
-  const RotorOptions optionSets[] = {{}, IdealOptions(), {true, true, false, true}};
+  const RotorOptions optionSets[] = {{}, IdealOptions(), {true, true, false, true, {}}};
   for (const RotorOptions &options : optionSets)
     for (double lambda : {0.5, 2.0, 5.0, 8.0, 10.0}) {
       OperatingPoint point;
@@ -312,8 +313,9 @@ TEST(WorkedExampleTest, BelowBetzAtEveryTipSpeedRatio) {
       peakLambda = p.TipSpeedRatio;
     }
   }
-  // The figures quoted in docs/rotor.md.
-  EXPECT_NEAR(peak, 0.1790, 5e-5);
+  // The figures quoted in docs/rotor.md: every station on its root of least
+  // induction.
+  EXPECT_NEAR(peak, 0.1755, 5e-5);
   EXPECT_NEAR(peakLambda, 6.3, 1e-12);
 }
 
@@ -351,8 +353,140 @@ TEST(WorkedExampleTest, GammaFromMomentumTheoryImprovesTheDesign) {
   BladeDesign redesigned;
   DesignView view;
   Button1Click(fields, redesigned, view);
-  EXPECT_NEAR(peakOf(design), 0.1790, 5e-5);
+  EXPECT_NEAR(peakOf(design), 0.1755, 5e-5);
   EXPECT_NEAR(peakOf(redesigned), 0.4891, 5e-5);
+}
+
+/// The Gamma that the analysis finds at the design λ, designed again: a
+/// rotor that no longer stalls at its design λ.
+BladeDesign Redesigned(const BladeDesign &design) {
+  OperatingPoint atDesign;
+  atDesign.RotorSpeed = design.TipSpeedRatio * atDesign.WindSpeed / design.Radius;
+  const RotorBlade blade = BladeOf(design, 0.1);
+  const double gamma = MeanAxialFactor(blade, AnalyseRotor(blade, BuiltInPolar(kE387), atDesign));
+  const test::SeparatorScope point('.');
+  DesignFields fields;
+  fields.Model = kE387;
+  fields.Gamma = NumberText(gamma);
+  BladeDesign redesigned;
+  DesignView view;
+  Button1Click(fields, redesigned, view);
+  return redesigned;
+}
+
+// The rule: every station takes the largest inflow angle at which a fine
+// scan of (0, π/2] sees the residual cross zero rising, and the slowing-down
+// branch the smallest; the unstable middle root is taken on neither.
+TEST(RuleTest, EveryStationOnItsLargestStableRootAsAFineScanFindsIt) {
+  const BladeDesign design = WorkedExample();
+  const Polar polar = BuiltInPolar(kE387);
+  const struct {
+    const char *Name;
+    RotorBlade Blade;
+  } rotors[] = {{"worked example", BladeOf(design, 0.1)},
+                {"worked example without a hub", BladeOf(design, 0.0)},
+                {"redesigned", BladeOf(Redesigned(design), 0.1)}};
+  const RotorOptions options;
+  const int scanPoints = 8000;
+  const double step = (kPi / 2 - 1e-6) / scanPoints;
+  for (const auto &rotor : rotors) {
+    int several = 0;
+    for (double lambda : {1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 6.3, 7.0, 7.5, 8.0, 9.0, 10.0}) {
+      OperatingPoint point;
+      point.RotorSpeed = lambda * point.WindSpeed / rotor.Blade.TipRadius;
+      const RotorResult result = AnalyseRotor(rotor.Blade, polar, point, options);
+      for (std::size_t i = 0; i < result.Stations.size(); ++i) {
+        const StationResult &s = result.Stations[i];
+        if (s.Status != StationStatus::Solved)
+          continue;
+        const auto residual = [&](double phi) {
+          return InflowResidual(rotor.Blade, polar, point, options, i, phi);
+        };
+        std::vector<double> rising; // the upper end of each scan cell with a rising crossing
+        double previous = residual(1e-6);
+        for (int j = 1; j <= scanPoints; ++j) {
+          const double phi = 1e-6 + step * j;
+          const double r = residual(phi);
+          if (previous < 0 && r >= 0)
+            rising.push_back(phi);
+          previous = r;
+        }
+        const StationResult &slow = result.SlowingDown.Stations[i];
+        const std::string where = std::string(rotor.Name) + " λ " + std::to_string(lambda) +
+                                  " station " + std::to_string(StationNumber(i));
+        ASSERT_FALSE(rising.empty()) << where;
+        EXPECT_LE(std::fabs(s.InflowAngle - (rising.back() - step / 2)), step / 2) << where;
+        EXPECT_LE(std::fabs(slow.InflowAngle - (rising.front() - step / 2)), step / 2) << where;
+        EXPECT_EQ(s.SeveralSolutions, rising.size() > 1) << where;
+        EXPECT_EQ(slow.SeveralSolutions, rising.size() > 1) << where;
+        for (const double phi : {s.InflowAngle, slow.InflowAngle}) {
+          EXPECT_LT(residual(phi - 1e-9), 0.0) << where;
+          EXPECT_GE(residual(phi + 1e-9), 0.0) << where;
+        }
+        several += rising.size() > 1 ? 1 : 0;
+        if (rising.size() == 1) {
+          EXPECT_EQ(slow.InflowAngle, s.InflowAngle) << where;
+          EXPECT_EQ(slow.TorquePerLength, s.TorquePerLength) << where;
+        }
+      }
+      EXPECT_EQ(result.SeveralSolutions,
+                std::any_of(result.Stations.begin(), result.Stations.end(),
+                            [](const StationResult &s) { return s.SeveralSolutions; }));
+    }
+    // The stalled rotor really has stations with several solutions, or the
+    // test shows nothing.
+    if (std::string(rotor.Name) != "redesigned") {
+      EXPECT_GT(several, 40) << rotor.Name;
+    }
+  }
+}
+
+// The answer does not depend on how the roots are looked for, on the order
+// of the tip speed ratios, or on whether a curve keeps its scans from one λ
+// to the next: bit for bit.
+TEST(RuleTest, TheSameToTheLastBitWhateverTheSearch) {
+  const BladeDesign design = WorkedExample();
+  const Polar polar = BuiltInPolar(kE387);
+  const std::vector<double> lambdas = {1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 6.3, 7.0, 7.5, 8.0, 9.0, 10.0};
+  const RootSearch searches[] = {{64, 3}, {128, 1}, {256, 5}, {512, 2}, {64, 1}, {64, 8}, {32, 3}};
+  for (const RotorBlade &blade : {BladeOf(design, 0.1), BladeOf(Redesigned(design), 0.1)}) {
+    const std::vector<CoefficientPoint> reference =
+        CoefficientCurve(blade, polar, OperatingPoint{}, lambdas);
+    for (const RootSearch &search : searches) {
+      RotorOptions options;
+      options.Search = search;
+      std::vector<double> reversed(lambdas.rbegin(), lambdas.rend());
+      const std::vector<CoefficientPoint> curve =
+          CoefficientCurve(blade, polar, OperatingPoint{}, reversed, options);
+      for (std::size_t k = 0; k < lambdas.size(); ++k) {
+        const CoefficientPoint &a = reference[k], &b = curve[lambdas.size() - 1 - k];
+        const std::string where = std::to_string(search.ScanCells) + " cells, " +
+                                  std::to_string(search.StepsBeforeBisection) + " steps, λ " +
+                                  std::to_string(lambdas[k]);
+        EXPECT_EQ(a.PowerCoefficient, b.PowerCoefficient) << where;
+        EXPECT_EQ(a.ThrustCoefficient, b.ThrustCoefficient) << where;
+        EXPECT_EQ(a.SlowingDownPowerCoefficient, b.SlowingDownPowerCoefficient) << where;
+        EXPECT_EQ(a.SlowingDownThrustCoefficient, b.SlowingDownThrustCoefficient) << where;
+        EXPECT_EQ(a.SeveralSolutions, b.SeveralSolutions) << where;
+        // One state alone, without a curve's kept scans.
+        OperatingPoint point;
+        point.RotorSpeed = lambdas[k] * point.WindSpeed / blade.TipRadius;
+        const RotorResult alone = AnalyseRotor(blade, polar, point, options);
+        EXPECT_EQ(alone.PowerCoefficient, a.PowerCoefficient) << where;
+        EXPECT_EQ(alone.SlowingDown.PowerCoefficient, a.SlowingDownPowerCoefficient) << where;
+      }
+    }
+  }
+  // Settings the search cannot work with.
+  for (const RootSearch &bad :
+       {RootSearch{48, 3}, RootSearch{4, 3}, RootSearch{1 << 21, 3}, RootSearch{64, 0}}) {
+    RotorOptions options;
+    options.Search = bad;
+    OperatingPoint point;
+    point.RotorSpeed = 40;
+    EXPECT_EQ(test::ErrorText([&] { AnalyseRotor(BladeOf(design, 0.1), polar, point, options); }),
+              "Kök arama ayarları geçersiz (the root search settings are not valid)");
+  }
 }
 
 TEST(StationTest, UnloadedStations) {

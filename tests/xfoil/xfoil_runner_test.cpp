@@ -264,6 +264,27 @@ private slots:
                         "VISC 1500000\nPACC\npolar2.txt\n\nASEQ 2 4 0.5\n\nQUIT\n"));
   }
 
+  void aNameLineXfoilCannotReadAsNumbers_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("a name") << QStringLiteral("NACA 0012") << QByteArray("NACA 0012");
+    QTest::newRow("a file name of numbers")
+        << QStringLiteral("1e5 2.dat") << QByteArray("Airfoil 1e5 2.dat");
+    QTest::newRow("digits only") << QStringLiteral("0012") << QByteArray("Airfoil 0012");
+    QTest::newRow("a sign first") << QStringLiteral("-1 E387") << QByteArray("Airfoil -1 E387");
+    QTest::newRow("a point first") << QStringLiteral(".5 a") << QByteArray("Airfoil .5 a");
+    QTest::newRow("infinity") << QStringLiteral("Inf 0") << QByteArray("Airfoil Inf 0");
+    QTest::newRow("not a number") << QStringLiteral("nan") << QByteArray("Airfoil nan");
+    QTest::newRow("blanks and controls") << QStringLiteral("  \tE387\r ") << QByteArray("E387");
+    QTest::newRow("not ASCII") << QStringLiteral("Ğ 1 2") << QByteArray("Airfoil 1 2");
+    QTest::newRow("empty") << QString() << QByteArray("Airfoil ");
+  }
+  void aNameLineXfoilCannotReadAsNumbers() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, line);
+    QCOMPARE(XfoilRunner::NameLine(name.toStdString()), line);
+  }
+
   void theAnglesInXfoilsOrder_data() {
     QTest::addColumn<double>("lowest");
     QTest::addColumn<double>("highest");

@@ -23,7 +23,7 @@ const AccessibleText kAirfoilTexts[] = {
     {"computeButton", nullptr, "compute the polars with XFoil at the Reynolds numbers"},
     {"importButton", nullptr, "add a polar from a polar file of XFoil or from a CSV file"},
     {"csvReynolds", nullptr, "the Reynolds number of a polar read from a CSV file"},
-    {"polarList", "Kutuplar", "the polars: their Reynolds numbers and where they come from"},
+    {"polarList", "Polarlar", "the polars: their Reynolds numbers and where they come from"},
     {"removePolarButton", nullptr, "remove the chosen polar"},
     {"progressBar", "İlerleme", "progress of XFoil's run"},
     {"cancelButton", nullptr, "cancel XFoil's run"},

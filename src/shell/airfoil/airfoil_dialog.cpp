@@ -117,26 +117,28 @@ AirfoilDialog::AirfoilDialog(const std::vector<double> &defaultReynolds, const O
   auto *outlineLayout = new QGridLayout(outlineBox);
   outlineLayout->addWidget(
       new QLabel(QStringLiteral("Koordinat dosyası (.dat, Selig / Lednicer):"), outlineBox), 0, 0);
-  auto *fileButton =
+  m_fileButton =
       Button(QStringLiteral("coordinateFileButton"), QStringLiteral("Dosya seç…"), outlineBox);
-  outlineLayout->addWidget(fileButton, 0, 1);
+  outlineLayout->addWidget(m_fileButton, 0, 1);
   outlineLayout->addWidget(
       new QLabel(QStringLiteral("ya da NACA 4 rakam (or NACA 4-digit):"), outlineBox), 1, 0);
   auto *nacaRow = new QHBoxLayout;
   m_nacaDigits = Field(QStringLiteral("nacaDigits"), QStringLiteral("4412"), 70, outlineBox);
   nacaRow->addWidget(m_nacaDigits);
-  auto *nacaButton =
-      Button(QStringLiteral("nacaButton"), QStringLiteral("Üret (make)"), outlineBox);
-  nacaRow->addWidget(nacaButton);
+  m_nacaButton = Button(QStringLiteral("nacaButton"), QStringLiteral("Üret (make)"), outlineBox);
+  nacaRow->addWidget(m_nacaButton);
   outlineLayout->addLayout(nacaRow, 1, 1);
   m_outlineLabel = new QLabel(QStringLiteral("Kesit yok (no section yet)"), outlineBox);
   m_outlineLabel->setObjectName(QStringLiteral("outlineLabel"));
+  // The outline's name, the errors and XFoil's progress quote files: shown
+  // as written, never as rich text.
+  m_outlineLabel->setTextFormat(Qt::PlainText);
   outlineLayout->addWidget(m_outlineLabel, 2, 0, 1, 2);
   m_preview = new SectionPreview(outlineBox);
   m_preview->setObjectName(QStringLiteral("sectionPreview"));
   outlineLayout->addWidget(m_preview, 3, 0, 1, 2);
 
-  auto *polarBox = new QGroupBox(QStringLiteral("Kutuplar (polars)"), this);
+  auto *polarBox = new QGroupBox(QStringLiteral("Polarlar (polars)"), this);
   auto *polarLayout = new QGridLayout(polarBox);
   QStringList reynoldsTexts;
   for (const double re : defaultReynolds)
@@ -166,7 +168,7 @@ AirfoilDialog::AirfoilDialog(const std::vector<double> &defaultReynolds, const O
   m_computeButton = Button(QStringLiteral("computeButton"),
                            QStringLiteral("XFoil ile hesapla (compute)"), polarBox);
   m_importButton = Button(QStringLiteral("importButton"),
-                          QStringLiteral("Kutup dosyası ekle… (import)"), polarBox);
+                          QStringLiteral("Polar dosyası ekle… (import)"), polarBox);
   actions->addWidget(m_computeButton);
   actions->addWidget(m_importButton);
   actions->addWidget(new QLabel(QStringLiteral("CSV için Re:"), polarBox));
@@ -195,6 +197,7 @@ AirfoilDialog::AirfoilDialog(const std::vector<double> &defaultReynolds, const O
   polarLayout->addLayout(progressRow, 4, 0, 1, 4);
   m_status = new QLabel(polarBox);
   m_status->setObjectName(QStringLiteral("statusLabel"));
+  m_status->setTextFormat(Qt::PlainText);
   polarLayout->addWidget(m_status, 5, 0, 1, 4);
   m_notes = new QPlainTextEdit(polarBox);
   m_notes->setObjectName(QStringLiteral("notes"));
@@ -204,6 +207,7 @@ AirfoilDialog::AirfoilDialog(const std::vector<double> &defaultReynolds, const O
 
   m_error = new QLabel(this);
   m_error->setObjectName(QStringLiteral("errorLabel"));
+  m_error->setTextFormat(Qt::PlainText);
   m_error->setWordWrap(true);
   m_error->setStyleSheet(QStringLiteral("color: #b00000"));
   m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -216,8 +220,8 @@ AirfoilDialog::AirfoilDialog(const std::vector<double> &defaultReynolds, const O
   layout->addWidget(m_error);
   layout->addWidget(m_buttons);
 
-  connect(fileButton, &QPushButton::clicked, this, &AirfoilDialog::ChooseCoordinateFile);
-  connect(nacaButton, &QPushButton::clicked, this, &AirfoilDialog::MakeNaca);
+  connect(m_fileButton, &QPushButton::clicked, this, &AirfoilDialog::ChooseCoordinateFile);
+  connect(m_nacaButton, &QPushButton::clicked, this, &AirfoilDialog::MakeNaca);
   connect(m_nacaDigits, &QLineEdit::returnPressed, this, &AirfoilDialog::MakeNaca);
   connect(m_computeButton, &QPushButton::clicked, this, &AirfoilDialog::Compute);
   connect(m_importButton, &QPushButton::clicked, this, &AirfoilDialog::ImportPolar);
@@ -295,11 +299,28 @@ void AirfoilDialog::ChooseCoordinateFile() {
 }
 
 void AirfoilDialog::MakeNaca() {
+  // A run computes polars for the outline it started with.
+  if (m_runner.IsRunning())
+    return;
   Run([&] { SetOutline(NacaFourDigit(m_nacaDigits->text().toStdString())); });
 }
 
 void AirfoilDialog::SetOutline(AirfoilOutline outline) {
   m_error->clear();
+  // Polars belong to the outline they were made for: another outline drops
+  // them, so that no design pairs a section with another section's polars.
+  const auto samePoints = [](const std::vector<AirfoilPoint> &a,
+                             const std::vector<AirfoilPoint> &b) {
+    return std::equal(
+        a.begin(), a.end(), b.begin(), b.end(),
+        [](const AirfoilPoint &p, const AirfoilPoint &q) { return p.X == q.X && p.Y == q.Y; });
+  };
+  if (m_outline && !samePoints(m_outline->Points, outline.Points) && !m_polars.empty()) {
+    m_polars.clear();
+    m_sources.clear();
+    ShowNotes({QStringLiteral("Yeni kesit: önceki kesitin polarları kaldırıldı (new section: the "
+                              "previous section's polars were removed)")});
+  }
   m_outlineLabel->setText(QStringLiteral("%1: %2 nokta (points)")
                               .arg(QString::fromStdString(outline.Name))
                               .arg(outline.Points.size()));
@@ -353,7 +374,7 @@ void AirfoilDialog::RunFinished(const XfoilOutcome &outcome) {
     AddPolar(polar, QStringLiteral("XFoil"));
   QStringList notes = outcome.Notes;
   if (outcome.Canceled)
-    notes << QStringLiteral("İptal edildi; bitmiş kutuplar kaldı (canceled; finished polars kept)");
+    notes << QStringLiteral("İptal edildi; bitmiş polarlar kaldı (canceled; finished polars kept)");
   ShowNotes(notes);
   m_status->setText(outcome.Canceled ? QStringLiteral("XFoil: iptal edildi (canceled)")
                                      : QStringLiteral("XFoil: bitti (done)"));
@@ -372,8 +393,8 @@ void AirfoilDialog::CancelRun() { m_runner.Cancel(); }
 
 void AirfoilDialog::ImportPolar() {
   const QString path =
-      ChooseFile(QStringLiteral("Kutup dosyası (polar file)"),
-                 QStringLiteral("Kutup dosyaları (*.pol *.txt *.dat *.csv);;Tüm dosyalar (*)"));
+      ChooseFile(QStringLiteral("Polar dosyası (polar file)"),
+                 QStringLiteral("Polar dosyaları (*.pol *.txt *.dat *.csv);;Tüm dosyalar (*)"));
   if (path.isEmpty())
     return;
   Run([&] {
@@ -453,6 +474,8 @@ void AirfoilDialog::Refresh() {
   m_polarList->setCurrentRow(std::min(current, m_polarList->count() - 1));
   m_polarList->blockSignals(false);
   m_computeButton->setEnabled(!running && m_outline.has_value());
+  m_fileButton->setEnabled(!running);
+  m_nacaButton->setEnabled(!running);
   m_importButton->setEnabled(!running);
   m_removeButton->setEnabled(!running && m_polarList->currentRow() >= 0);
   m_cancelButton->setEnabled(running);

@@ -91,6 +91,8 @@ private:
   QLineEdit *m_alphaStep = nullptr;
   QLineEdit *m_panels = nullptr;
   QLineEdit *m_csvReynolds = nullptr;
+  QPushButton *m_fileButton = nullptr;
+  QPushButton *m_nacaButton = nullptr;
   QPushButton *m_computeButton = nullptr;
   QPushButton *m_importButton = nullptr;
   QPushButton *m_removeButton = nullptr;

@@ -31,6 +31,9 @@ QMessageBox *MakeErrorBox(QWidget *parent, std::string_view text) {
   auto *box =
       new QMessageBox(QMessageBox::Critical, ApplicationTitle(), message, QMessageBox::Ok, parent);
   box->setObjectName(QStringLiteral("ErrorBox"));
+  // An error text can quote a file or a field: shown as written, never as
+  // rich text that would load the images or files it names.
+  box->setTextFormat(Qt::PlainText);
   return box;
 }
 
@@ -43,6 +46,7 @@ void ShowNoticeBox(QWidget *parent, std::string_view text) {
   QMessageBox box(QMessageBox::Information, ApplicationTitle(),
                   WithFullStop(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))),
                   QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 

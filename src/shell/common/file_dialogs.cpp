@@ -1,8 +1,15 @@
 #include "shell/common/file_dialogs.h"
 
+#include "shell/common/error_box.h"
+
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 
 namespace esintar {
 
@@ -11,6 +18,22 @@ namespace {
 FileNameSource &Source() {
   static FileNameSource source;
   return source;
+}
+
+UnsavedAnswerSource &UnsavedSource() {
+  static UnsavedAnswerSource source;
+  return source;
+}
+
+/// The user's settings of the program (~/.config/esintar/esintar.conf).
+QSettings &Settings() {
+  static QSettings settings(QStringLiteral("esintar"), QStringLiteral("esintar"));
+  return settings;
+}
+
+bool IsWritableFolder(const QString &folder) {
+  const QFileInfo info(folder);
+  return info.isDir() && info.isWritable();
 }
 
 QString Suffix(FileQuestion question) {
@@ -73,6 +96,66 @@ QString AskWithDialog(QWidget *parent, FileQuestion question, const QString &sug
 } // namespace
 
 void SetFileNameSource(FileNameSource source) { Source() = std::move(source); }
+
+void SetUnsavedAnswerSource(UnsavedAnswerSource source) { UnsavedSource() = std::move(source); }
+
+UnsavedAnswer AskAboutUnsavedChanges(QWidget *parent, const QString &fileName) {
+  if (UnsavedSource())
+    return UnsavedSource()(fileName);
+  const QString design = fileName.isEmpty() ? QStringLiteral("Bu tasarımda (this design)")
+                                            : QStringLiteral("\"%1\" tasarımında").arg(fileName);
+  QMessageBox box(QMessageBox::Warning, ApplicationTitle(),
+                  design + QStringLiteral(" kaydedilmemiş değişiklikler var. Kaydedilsin mi? "
+                                          "(The design has unsaved changes. Save them?)"),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+  box.setObjectName(QStringLiteral("UnsavedChangesBox"));
+  // The file's name is shown as written.
+  box.setTextFormat(Qt::PlainText);
+  box.button(QMessageBox::Save)->setText(QStringLiteral("&Kaydet (save)"));
+  box.button(QMessageBox::Discard)->setText(QStringLiteral("Kaydet&me (don't save)"));
+  box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Vazgeç (cancel)"));
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+  case QMessageBox::Save:
+    return UnsavedAnswer::Save;
+  case QMessageBox::Discard:
+    return UnsavedAnswer::Discard;
+  default:
+    return UnsavedAnswer::Cancel;
+  }
+}
+
+QString StartFolder(bool forWriting) {
+  const QString last = Settings().value(QStringLiteral("files/lastFolder")).toString();
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  for (const QString &folder : {last, documents}) {
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+      continue;
+    if (!forWriting || IsWritableFolder(folder))
+      return folder;
+  }
+  return QDir::homePath();
+}
+
+void RememberFolderOf(const QString &path) {
+  if (!path.isEmpty())
+    Settings().setValue(QStringLiteral("files/lastFolder"), QFileInfo(path).absolutePath());
+}
+
+QStringList RecentDesignFiles() {
+  QStringList files = Settings().value(QStringLiteral("files/recent")).toStringList();
+  files.removeAll(QString());
+  return files.mid(0, kRecentFileCount);
+}
+
+void RememberRecentDesignFile(const QString &path) {
+  const QString file = QFileInfo(path).absoluteFilePath();
+  QStringList files = RecentDesignFiles();
+  files.removeAll(file);
+  files.prepend(file);
+  Settings().setValue(QStringLiteral("files/recent"), files.mid(0, kRecentFileCount));
+}
 
 QString AskFileName(QWidget *parent, FileQuestion question, const QString &suggested) {
   QString answer =

@@ -3,6 +3,7 @@
 // or the answers a test gives in their place.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -29,6 +30,41 @@ using FileNameSource = std::function<QString(FileQuestion question, const QStrin
 /// Puts `source` in place of the dialogs, for tests; an empty function brings
 /// the dialogs back.
 void SetFileNameSource(FileNameSource source);
+
+/// What to do with a design whose changes are not saved, before something
+/// replaces or closes it.
+enum class UnsavedAnswer {
+  Save,    ///< save it first (asking for a name when it has none)
+  Discard, ///< go on without saving
+  Cancel,  ///< keep the design and do nothing
+};
+
+/// Answers the question about unsaved changes, given the design's file name
+/// (empty for a design never saved).
+using UnsavedAnswerSource = std::function<UnsavedAnswer(const QString &fileName)>;
+
+/// Puts `source` in place of the question's box, for tests; an empty function
+/// brings the box back.
+void SetUnsavedAnswerSource(UnsavedAnswerSource source);
+
+/// Asks over `parent` whether to save the changes of the design in
+/// `fileName` (or the source set in its place). Closing the box is Cancel.
+UnsavedAnswer AskAboutUnsavedChanges(QWidget *parent, const QString &fileName);
+
+/// The folder a file question starts in when the design names none: the one
+/// last used for a file, else the user's documents folder, else the home
+/// folder. A folder that cannot be written is passed over for questions that
+/// write (`forWriting`).
+QString StartFolder(bool forWriting);
+/// Remembers the folder of a file the user chose, for the next question.
+void RememberFolderOf(const QString &path);
+
+/// The design files last opened or saved, the newest first (at most
+/// kRecentFileCount), as the user's settings keep them.
+inline constexpr int kRecentFileCount = 8;
+QStringList RecentDesignFiles();
+/// Puts `path` first in the recent design files.
+void RememberRecentDesignFile(const QString &path);
 
 /// Asks the question with the standard dialog over `parent` (or the source
 /// set in its place). A file name without a suffix gets the question's

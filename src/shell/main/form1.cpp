@@ -14,6 +14,7 @@
 #include "shell/main/form1_accessibility.h"
 #include "shell/main/hidden_sheets.h"
 #include "shell/main/power_sheet.h"
+#include "shell/main/screen_fit.h"
 #include "shell/main/sheet_tabs.h"
 #include "shell/main/table_sheet.h"
 #include "shell/rotor/rotor_window.h"
@@ -31,6 +32,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTextDocument>
 
 namespace esintar {
 
@@ -102,9 +104,14 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
   // The window keeps the size of its client area and menu bar.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   move(80, 74);
+  ScrollWhenTheScreenIsSmaller(this);
 
   FormCreate();
   NameMainWindow(this);
+  // The keyboard starts in the first field of the design, as the tab order does.
+  TabSheet1->Edit1->setFocus(Qt::OtherFocusReason);
+  WatchForChanges(this);
+  MarkSaved();
 }
 
 TForm1::~TForm1() = default;
@@ -112,12 +119,22 @@ TForm1::~TForm1() = default;
 void TForm1::BuildMenu() {
   Dosya1 = menuBar()->addMenu(QStringLiteral("Dosya"));
   Dosya1->setObjectName(QStringLiteral("Dosya1"));
+  Yeni1 = Dosya1->addAction(QStringLiteral("Yeni (new)"));
+  Yeni1->setObjectName(QStringLiteral("Yeni1"));
+  Yeni1->setShortcut(QKeySequence::New);
   asarmoku1 = Dosya1->addAction(QStringLiteral("Tasarım oku"));
   asarmoku1->setObjectName(QStringLiteral("asarmoku1"));
   asarmkaydet1 = Dosya1->addAction(QStringLiteral("Tasarım kaydet"));
   asarmkaydet1->setObjectName(QStringLiteral("asarmkaydet1"));
   asarmoku1->setShortcut(QKeySequence::Open);
   asarmkaydet1->setShortcut(QKeySequence::Save);
+  FarkliKaydet1 = Dosya1->addAction(QStringLiteral("Farklı kaydet… (save as)"));
+  FarkliKaydet1->setObjectName(QStringLiteral("FarkliKaydet1"));
+  FarkliKaydet1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  SonDosyalar1 = Dosya1->addMenu(QStringLiteral("Son dosyalar (recent)"));
+  SonDosyalar1->setObjectName(QStringLiteral("SonDosyalar1"));
+  connect(SonDosyalar1, &QMenu::aboutToShow, this, &TForm1::FillRecentMenu);
+  FillRecentMenu();
   DisaAktar1 = Dosya1->addMenu(QStringLiteral("Dışa aktar"));
   DisaAktar1->setObjectName(QStringLiteral("DisaAktar1"));
   KanatTablosuCsv1 = DisaAktar1->addAction(QStringLiteral("Kanat tablosu (CSV)…"));
@@ -132,10 +149,13 @@ void TForm1::BuildMenu() {
   KanatProfili1->setObjectName(QStringLiteral("KanatProfili1"));
   k1 = Dosya1->addAction(QStringLiteral("Çıkış"));
   k1->setObjectName(QStringLiteral("k1"));
+  k1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   Analiz1 = menuBar()->addMenu(QStringLiteral("Analiz"));
   Analiz1->setObjectName(QStringLiteral("Analiz1"));
   RotorAnalizi1 = Analiz1->addAction(QStringLiteral("Rotor analizi (BEM)…"));
   RotorAnalizi1->setObjectName(QStringLiteral("RotorAnalizi1"));
+  EnIyiKanat1 = Analiz1->addAction(QStringLiteral("En iyi kanat (optimum rotor)…"));
+  EnIyiKanat1->setObjectName(QStringLiteral("EnIyiKanat1"));
   Yardm1 = menuBar()->addAction(QStringLiteral("Esintar Hakkında"));
   Yardm1->setObjectName(QStringLiteral("Yardm1"));
   EsintarHakknda1 = menuBar()->addAction(QString());
@@ -145,6 +165,8 @@ void TForm1::BuildMenu() {
 void TForm1::Connect() {
   connect(asarmoku1, &QAction::triggered, this, &TForm1::asarmoku1Click);
   connect(asarmkaydet1, &QAction::triggered, this, &TForm1::asarmkaydet1Click);
+  connect(FarkliKaydet1, &QAction::triggered, this, &TForm1::FarkliKaydet1Click);
+  connect(Yeni1, &QAction::triggered, this, &TForm1::Yeni1Click);
   connect(KanatTablosuCsv1, &QAction::triggered, this, &TForm1::KanatTablosuCsv1Click);
   connect(GucEgrisiCsv1, &QAction::triggered, this, &TForm1::GucEgrisiCsv1Click);
   connect(GrafiklerPng1, &QAction::triggered, this, &TForm1::GrafiklerPng1Click);
@@ -153,15 +175,15 @@ void TForm1::Connect() {
   connect(KanatProfili1, &QAction::triggered, this, &TForm1::KanatProfili1Click);
   connect(Yardm1, &QAction::triggered, this, &TForm1::Yardm1Click);
   connect(RotorAnalizi1, &QAction::triggered, this, &TForm1::RotorAnalizi1Click);
+  connect(EnIyiKanat1, &QAction::triggered, this, &TForm1::EnIyiKanat1Click);
   // The rotor analysis follows the design, the list's choice, the own airfoil
   // and Gamma at once.
   connect(this, &TForm1::DesignChanged, this, &TForm1::UpdateRotorWindow);
   connect(TabSheet1->ComboBox1, &QComboBox::currentIndexChanged, this, &TForm1::UpdateRotorWindow);
+  connect(TabSheet1->ComboBox1, &QComboBox::currentIndexChanged, this,
+          &TForm1::ShowChosenAirfoilTip);
   connect(this, &TForm1::AirfoilChanged, this, &TForm1::UpdateRotorWindow);
-  connect(TabSheet2->Edit13, &QLineEdit::textChanged, this, [this](const QString &text) {
-    if (m_rotorWindow)
-      m_rotorWindow->SetGammaText(text);
-  });
+  connect(TabSheet2->Edit13, &QLineEdit::textChanged, this, &TForm1::UpdateRotorWindow);
   connect(TabSheet1->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
   connect(TabSheet2->ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
   connect(TabSheet2->ScrollBar2, &QScrollBar::valueChanged, this, &TForm1::ScrollBar2Change);
@@ -197,10 +219,15 @@ void TForm1::SetLoadedAirfoil(std::optional<OwnAirfoil> airfoil) {
     airfoil.reset();
   m_own = std::move(airfoil);
   const QString entry = ViewText(ModelName(kOwnDesign));
-  TabSheet1->ComboBox1->setItemText(kOwnDesign, m_own ? entry + QStringLiteral(" (") +
-                                                            QString::fromStdString(m_own->Name) +
-                                                            QStringLiteral(")")
-                                                      : entry);
+  const QString text = m_own ? entry + QStringLiteral(" (") + QString::fromStdString(m_own->Name) +
+                                   QStringLiteral(")")
+                             : entry;
+  TabSheet1->ComboBox1->setItemText(kOwnDesign, text);
+  // The list is too narrow for a long name: its tooltip shows it whole, as
+  // plain text whatever the file named the airfoil.
+  TabSheet1->ComboBox1->setItemData(kOwnDesign, m_own ? Qt::convertFromPlainText(text) : QVariant(),
+                                    Qt::ToolTipRole);
+  ShowChosenAirfoilTip();
   // For a record shaped with another model, model 4's sweeps read the polar
   // nearest the design that the fields describe now; a record shaped with an
   // own airfoil keeps its own polar.
@@ -208,6 +235,11 @@ void TForm1::SetLoadedAirfoil(std::optional<OwnAirfoil> airfoil) {
   fields.Model = kOwnDesign;
   m_ownPolar = DesignPolar(fields).Own;
   emit AirfoilChanged();
+}
+
+void TForm1::ShowChosenAirfoilTip() {
+  QComboBox *list = TabSheet1->ComboBox1;
+  list->setToolTip(list->itemData(list->currentIndex(), Qt::ToolTipRole).toString());
 }
 
 void TForm1::KanatProfili1Click() {
@@ -322,14 +354,20 @@ void TForm1::Button4Click() {
 }
 
 void TForm1::RotorAnalizi1Click() {
+  // Opening the window changes no design: a saved one stays saved.
+  const bool saved = !IsModified();
   if (!m_rotorWindow) {
     // A window of its own, owned by the main window, so that it closes with it.
     m_rotorWindow = new RotorWindow(this);
+    WatchForChanges(m_rotorWindow);
     connect(m_rotorWindow, &RotorWindow::GammaRequested, this,
             [this](const QString &text) { TabSheet2->Edit13->setText(text); });
-    ShowSavedRotorFields();
+    // The settings of the file last opened, if any, come with the design.
+    m_rotorSettingsPending = m_rotorSettings.has_value();
   }
   UpdateRotorWindow();
+  if (saved)
+    MarkSaved();
   m_rotorWindow->show();
   m_rotorWindow->raise();
   m_rotorWindow->activateWindow();
@@ -338,11 +376,24 @@ void TForm1::RotorAnalizi1Click() {
 QWidget *TForm1::RotorWindowWidget() const { return m_rotorWindow; }
 
 void TForm1::UpdateRotorWindow() {
-  if (!m_rotorWindow)
+  // While a design file is put onto the window, its fields change one by
+  // one; the rotor window follows once, when the whole design is in place.
+  if (!m_rotorWindow || m_showingDocument)
     return;
-  m_rotorWindow->SetGammaText(TabSheet2->Edit13->text());
-  m_rotorWindow->SetOwnAirfoil(LoadedAirfoil());
-  m_rotorWindow->SetDesign(m_design, m_designedModel, ChosenModel());
+  RotorWindow::Source source;
+  source.Design = m_design;
+  source.DesignedModel = m_designedModel;
+  source.ChosenModel = ChosenModel();
+  if (const OwnAirfoil *own = LoadedAirfoil())
+    source.Own = *own;
+  source.GammaText = TabSheet2->Edit13->text();
+  if (m_rotorSettingsPending) {
+    m_rotorSettingsPending = false;
+    const RotorWindowSettings none;
+    m_rotorWindow->Follow(source, m_rotorSettings ? &*m_rotorSettings : &none);
+  } else {
+    m_rotorWindow->Follow(source);
+  }
 }
 
 void TForm1::Yardm1Click() {

@@ -8,6 +8,7 @@
 #include "design/charts.h"
 #include "performance/charts.h"
 #include "shell/main/chart_tips.h"
+#include "study/rotor_settings.h"
 
 #include <QMainWindow>
 
@@ -17,6 +18,7 @@
 #include <string>
 
 class QAction;
+class QCloseEvent;
 class QDragEnterEvent;
 class QDropEvent;
 class QMenu;
@@ -31,6 +33,7 @@ class AirfoilDataSheet;
 class DesignSheet;
 class PowerSheet;
 class ReynoldsSheet;
+class OptimumDialog;
 class RotorWindow;
 class TForm2;
 class TableSheet;
@@ -77,10 +80,37 @@ public:
   void Yardm1Click();
   /// "Rotor analizi (BEM)…": opens the one rotor analysis window, or raises it.
   void RotorAnalizi1Click();
+  /// "En iyi kanat (optimum rotor)…": opens the one optimum-rotor window, or
+  /// raises it (shell/main/form1_blades.cpp).
+  void EnIyiKanat1Click();
+  /// The design fields as the controls hold them now.
+  DesignFields CurrentDesignFields() const { return DesignFieldsOfControls(); }
+  /// Takes a blade made by one of the blade methods (the optimum rotor, the
+  /// simplified or optimised blade): its radius, λ, blade count, angle and
+  /// lift into the record, its chords and blade angles into the results
+  /// table and from there, as "tablodan kullan" takes them, into the record;
+  /// then redraws the design charts from the record and unticks "açıları
+  /// hesapla" and "genişlikleri hesapla", so that the next design keeps the
+  /// blade. Shows the error box and returns false when it cannot.
+  bool TakeBlade(const BladeDesign &blade);
 
   // The file actions of "Dosya" (shell/form1_files.cpp).
-  void asarmoku1Click();    ///< "Tasarım oku": asks for a design file and opens it
-  void asarmkaydet1Click(); ///< "Tasarım kaydet": asks for a file name and saves
+  void asarmoku1Click(); ///< "Tasarım oku": asks for a design file and opens it
+  /// "Tasarım kaydet": saves to the file the design came from (asking for a
+  /// name when it has none, or when that file's folder cannot be written).
+  void asarmkaydet1Click();
+  void FarkliKaydet1Click(); ///< "Farklı kaydet…": asks for a file name and saves
+  /// "Yeni": the window as it starts, once unsaved changes are saved or let go.
+  void Yeni1Click();
+  /// Opens a design file from "Son dosyalar", once unsaved changes are saved
+  /// or let go.
+  void OpenRecentFile(const QString &path);
+  /// Whether the window holds changes that its design file (or the window as
+  /// it started) does not.
+  bool IsModified() const;
+  /// Asks what to do with unsaved changes, if there are any, and saves them
+  /// when told; true when the design may now be replaced or closed.
+  bool MaySetDesignAside();
   void KanatTablosuCsv1Click();
   void GucEgrisiCsv1Click();
   void GrafiklerPng1Click();
@@ -103,12 +133,16 @@ signals:
 
 protected:
   void changeEvent(QEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
   void dragEnterEvent(QDragEnterEvent *event) override;
   void dropEvent(QDropEvent *event) override;
 
 private:
   void BuildMenu();
   void Connect();
+  /// The airfoil list's tooltip: the chosen entry's whole text where it is
+  /// longer than the list is wide (the own airfoil's name).
+  void ShowChosenAirfoilTip();
 
   DesignFields DesignFieldsOfControls() const;
   SweepFields SweepFieldsOfControls() const;
@@ -121,13 +155,24 @@ private:
   DesignDocument DocumentOfWindow() const;
   /// A document that has been read and drawn, onto the window.
   void ShowDocument(const DesignDocument &document, const DesignView &view);
-  /// The rotor analysis window's fields of the last opened file, into the
-  /// window when it is open.
-  void ShowSavedRotorFields();
   /// The rotor analysis window as a widget; nullptr before it is first opened.
   QWidget *RotorWindowWidget() const;
-  /// Where a file dialog starts: beside the design file, else the home folder.
-  QString SuggestedPath(const QString &fileName) const;
+  /// Where a file dialog starts: beside the design file, else in the folder
+  /// last used or the user's documents; for a file to write, never in a
+  /// folder that cannot be written (the installed examples).
+  QString SuggestedPath(const QString &fileName, bool forWriting = true) const;
+  /// The text the window's design would be saved as; empty when it cannot be.
+  std::string SavedText() const;
+  /// The window as it is now counts as saved.
+  void MarkSaved();
+  /// The title: the design file's name, marked with "*" while modified.
+  void ShowTitle();
+  /// Watches the window's controls so that the title follows each change.
+  void WatchForChanges(QWidget *root);
+  /// Opens a file after asking about unsaved changes.
+  void OpenAfterAsking(const QString &path);
+  /// The recent files into "Son dosyalar".
+  void FillRecentMenu();
 
   BladeDesign m_design;
   DesignView m_view;
@@ -146,9 +191,17 @@ private:
   QMenu *Analiz1 = nullptr;
   QAction *RotorAnalizi1 = nullptr;
   RotorWindow *m_rotorWindow = nullptr;
+  QAction *EnIyiKanat1 = nullptr;
+  OptimumDialog *m_optimumDialog = nullptr;
   QAction *asarmoku1 = nullptr, *asarmkaydet1 = nullptr, *k1 = nullptr, *Yardm1 = nullptr,
           *EsintarHakknda1 = nullptr;
   QAction *KanatProfili1 = nullptr;
+  QAction *Yeni1 = nullptr, *FarkliKaydet1 = nullptr;
+  QMenu *SonDosyalar1 = nullptr;
+  /// The design file's text when it was last opened or saved (or of the
+  /// window at start); what IsModified compares with.
+  std::string m_savedText;
+  bool m_titleQueued = false;
   QTabWidget *PageControl1 = nullptr;
   DesignSheet *TabSheet1 = nullptr;
   PowerSheet *TabSheet2 = nullptr;
@@ -165,9 +218,13 @@ private:
   /// The last sweep that finished and its highest rotor speed (rpm).
   std::optional<SweepResult> m_lastSweep;
   double m_lastSweepMaxSpeed = 0.0;
-  /// Kept from an opened file: the rotor analysis window's fields (for the
+  /// Kept from an opened file: the rotor analysis window's settings (for the
   /// window when it opens, and for the next save while it is not open).
-  std::optional<std::map<std::string, std::string, std::less<>>> m_rotorFields;
+  std::optional<RotorWindowSettings> m_rotorSettings;
+  /// The rotor window takes m_rotorSettings with the next design it follows.
+  bool m_rotorSettingsPending = false;
+  /// A design file is being put onto the window's controls.
+  bool m_showingDocument = false;
 };
 
 } // namespace esintar

@@ -113,14 +113,18 @@ const AccessibleText kForm1Texts[] = {
     {"Button4", "tablodan kullan", "use the table's chords and blade angles in the design"},
     {"Dosya1", "Dosya", "file"},
     {"DisaAktar1", "Dışa aktar", "export"},
+    {"SonDosyalar1", "Son dosyalar", "the design files opened or saved last"},
     {"Analiz1", "Analiz", "analysis"},
 };
 
 /// The menu items, by the object names of their actions or menus.
 const AccessibleText kForm1MenuItems[] = {
     {"Dosya1", "Dosya", "file"},
+    {"Yeni1", "Yeni", "new: the window as it starts"},
     {"asarmoku1", "Tasarım oku", "read a design"},
     {"asarmkaydet1", "Tasarım kaydet", "save a design"},
+    {"FarkliKaydet1", "Farklı kaydet…", "save the design under another name"},
+    {"SonDosyalar1", "Son dosyalar", "the design files opened or saved last"},
     {"DisaAktar1", "Dışa aktar", "export"},
     {"KanatTablosuCsv1", "Kanat tablosu (CSV)…", "the blade table as a CSV file for a spreadsheet"},
     {"GucEgrisiCsv1", "Güç eğrisi (CSV)…", "the last power curve as a CSV file"},
@@ -132,6 +136,9 @@ const AccessibleText kForm1MenuItems[] = {
     {"Analiz1", "Analiz", "analysis"},
     {"RotorAnalizi1", "Rotor analizi (BEM)…",
      "rotor analysis by blade-element momentum theory, in a window of its own"},
+    {"EnIyiKanat1", "En iyi kanat (optimum rotor)…",
+     "the optimum rotor, a blade simple to build and a blade optimised for a site, in a window of "
+     "its own"},
     {"Yardm1", "Esintar Hakkında", "about Esintar"},
     {"EsintarHakknda1", "boş menü öğesi", "empty menu item; does nothing"},
 };

@@ -16,9 +16,12 @@
 #include "shell/main/design_sheet.h"
 #include "shell/main/power_sheet.h"
 #include "shell/main/table_sheet.h"
+#include "shell/rotor/rotor_window.h"
+#include "study/rotor_settings.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -26,9 +29,12 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalBlocker>
+#include <QTableWidget>
 #include <QUrl>
 
 namespace esintar {
@@ -65,38 +71,6 @@ QString DraggedFile(const QMimeData *data) {
   return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 
-/// The rotor analysis window's fields by object name: its texts, and its
-/// switches and choices as "true" or "false".
-std::map<std::string, std::string, std::less<>> RotorFieldsOf(const QWidget &window) {
-  std::map<std::string, std::string, std::less<>> fields;
-  for (const QLineEdit *field : window.findChildren<QLineEdit *>())
-    if (!field->objectName().isEmpty())
-      fields[field->objectName().toStdString()] = field->text().toStdString();
-  for (const QAbstractButton *button : window.findChildren<QAbstractButton *>())
-    if (button->isCheckable() && !button->objectName().isEmpty())
-      fields[button->objectName().toStdString()] = button->isChecked() ? "true" : "false";
-  return fields;
-}
-
-/// Puts saved fields back into the rotor analysis window; names it does not
-/// have are left out. The controls keep quiet meanwhile: a switch set here is
-/// no click of the user's, and the window recomputes once the whole design is
-/// in place, reporting a bad field in its message line, not in a box.
-void ShowRotorFields(QWidget &window,
-                     const std::map<std::string, std::string, std::less<>> &fields) {
-  for (const auto &[name, text] : fields) {
-    const QString objectName = QString::fromStdString(name);
-    if (auto *field = window.findChild<QLineEdit *>(objectName)) {
-      const QSignalBlocker quiet(field);
-      field->setText(QString::fromStdString(text));
-    } else if (auto *button = window.findChild<QAbstractButton *>(objectName);
-               button != nullptr && button->isCheckable() && (text == "true" || text == "false")) {
-      const QSignalBlocker quiet(button);
-      button->setChecked(text == "true");
-    }
-  }
-}
-
 /// The model whose charts a document's window showed: that of its last
 /// finished design, else the chosen one.
 AirfoilModel RedrawnModel(const DesignDocument &document) {
@@ -122,15 +96,139 @@ DesignFields DesignFieldsOf(const DesignDocument &document, const OwnAirfoil *ow
 
 } // namespace
 
-void TForm1::ShowSavedRotorFields() {
-  if (QWidget *window = RotorWindowWidget(); window != nullptr && m_rotorFields)
-    ShowRotorFields(*window, *m_rotorFields);
+QString TForm1::SuggestedPath(const QString &fileName, bool forWriting) const {
+  QString folder = m_designFile.isEmpty() ? QString() : QFileInfo(m_designFile).absolutePath();
+  if (folder.isEmpty() || (forWriting && !QFileInfo(folder).isWritable()))
+    folder = StartFolder(forWriting);
+  return QDir(folder).filePath(fileName);
 }
 
-QString TForm1::SuggestedPath(const QString &fileName) const {
-  const QString folder =
-      m_designFile.isEmpty() ? QDir::homePath() : QFileInfo(m_designFile).absolutePath();
-  return QDir(folder).filePath(fileName);
+std::string TForm1::SavedText() const {
+  try {
+    return DesignDocumentText(DocumentOfWindow());
+  } catch (const Error &) {
+    return {};
+  }
+}
+
+bool TForm1::IsModified() const {
+  const std::string text = SavedText();
+  return text.empty() || text != m_savedText;
+}
+
+void TForm1::MarkSaved() {
+  m_savedText = SavedText();
+  ShowTitle();
+}
+
+void TForm1::ShowTitle() {
+  m_titleQueued = false;
+  QString title = QStringLiteral("Esintar");
+  if (!m_designFile.isEmpty())
+    title += QStringLiteral(" — ") + QFileInfo(m_designFile).fileName();
+  // The editors' mark of a design with unsaved changes.
+  setWindowTitle(IsModified() ? u'*' + title : title);
+}
+
+void TForm1::WatchForChanges(QWidget *root) {
+  // Every change to a control the file keeps (and every command that
+  // changes the record) brings the title up to date once control returns.
+  const auto now = [this] { ShowTitle(); };
+  // A grid's cells change by the hundred when a design fills them: one look
+  // once they are all in.
+  const auto queue = [this] {
+    if (m_titleQueued)
+      return;
+    m_titleQueued = true;
+    QMetaObject::invokeMethod(this, &TForm1::ShowTitle, Qt::QueuedConnection);
+  };
+  for (QLineEdit *field : root->findChildren<QLineEdit *>())
+    connect(field, &QLineEdit::textChanged, this, now);
+  for (QAbstractButton *button : root->findChildren<QAbstractButton *>())
+    if (button->isCheckable())
+      connect(button, &QAbstractButton::toggled, this, now);
+  for (QComboBox *list : root->findChildren<QComboBox *>())
+    connect(list, &QComboBox::currentIndexChanged, this, now);
+  for (QTableWidget *grid : root->findChildren<QTableWidget *>())
+    connect(grid, &QTableWidget::itemChanged, this, queue);
+  if (root == this) {
+    connect(this, &TForm1::DesignChanged, this, now);
+    connect(this, &TForm1::AirfoilChanged, this, now);
+  }
+}
+
+bool TForm1::MaySetDesignAside() {
+  if (!IsModified())
+    return true;
+  switch (AskAboutUnsavedChanges(
+      this, m_designFile.isEmpty() ? QString() : QFileInfo(m_designFile).fileName())) {
+  case UnsavedAnswer::Save:
+    asarmkaydet1Click();
+    return !IsModified();
+  case UnsavedAnswer::Discard:
+    return true;
+  case UnsavedAnswer::Cancel:
+    break;
+  }
+  return false;
+}
+
+void TForm1::OpenAfterAsking(const QString &path) {
+  if (MaySetDesignAside())
+    OpenDesignFile(path);
+}
+
+void TForm1::OpenRecentFile(const QString &path) { OpenAfterAsking(path); }
+
+void TForm1::FillRecentMenu() {
+  SonDosyalar1->clear();
+  const QStringList files = RecentDesignFiles();
+  for (int i = 0; i < files.size(); ++i) {
+    // The file's name as written: an ampersand in it is no shortcut.
+    QString name = QFileInfo(files[i]).fileName();
+    name.replace(u'&', QStringLiteral("&&"));
+    QAction *item = SonDosyalar1->addAction(QStringLiteral("%1  %2").arg(i + 1).arg(name));
+    item->setToolTip(files[i]);
+    const QString path = files[i];
+    connect(item, &QAction::triggered, this, [this, path] { OpenRecentFile(path); });
+  }
+  SonDosyalar1->setEnabled(!files.isEmpty());
+}
+
+void TForm1::Yeni1Click() {
+  if (!MaySetDesignAside())
+    return;
+  // The window as it starts: the default texts, no design, no own airfoil,
+  // the analysis sheets disabled, the rotor window closed with its fields.
+  if (m_rotorWindow) {
+    delete m_rotorWindow;
+    m_rotorWindow = nullptr;
+  }
+  DesignView view;
+  for (Surface *surface : {&view.Image1, &view.Image2, &view.Image3})
+    Clear(*surface);
+  const DesignDocument document = DefaultDesignDocument(DecimalSeparator());
+  ShowDocument(document, view);
+  TabSheet1->ComboBox1->setCurrentIndex(kNoModel);
+  m_view.AnalysisSheetsEnabled = false;
+  TabSheet2->setEnabled(false);
+  TabSheet5->setEnabled(false);
+  m_tips.DesignFailed();
+  m_tips.SweepFailed();
+  for (ImageControl *image : {TabSheet1->Image1, TabSheet1->Image2, TabSheet1->Image3,
+                              TabSheet2->Image4, TabSheet2->Image5})
+    image->update();
+  PageControl1->setCurrentIndex(0);
+  m_designFile.clear();
+  emit DesignChanged();
+  MarkSaved();
+}
+
+void TForm1::closeEvent(QCloseEvent *event) {
+  if (MaySetDesignAside())
+    QMainWindow::closeEvent(event);
+  else
+    event->ignore();
 }
 
 DesignDocument TForm1::DocumentOfWindow() const {
@@ -147,16 +245,18 @@ DesignDocument TForm1::DocumentOfWindow() const {
   TabSheet5->ReadInto(document.Table);
   document.Label36 = TabSheet2->Label36->text().toStdString();
   // The window's fields as they stand, else those the last opened file held.
-  if (const QWidget *window = RotorWindowWidget())
-    document.RotorFields = RotorFieldsOf(*window);
-  else
-    document.RotorFields = m_rotorFields;
+  if (m_rotorWindow)
+    document.RotorFields = FieldsOfRotorSettings(m_rotorWindow->Settings());
+  else if (m_rotorSettings)
+    document.RotorFields = FieldsOfRotorSettings(*m_rotorSettings);
   if (m_own)
     document.Airfoil = *m_own;
   return document;
 }
 
 void TForm1::ShowDocument(const DesignDocument &document, const DesignView &view) {
+  m_showingDocument = true;
+  const auto shown = qScopeGuard([this] { m_showingDocument = false; });
   for (const auto &[name, field] : FieldsOf(TabSheet1, TabSheet2))
     field->setText(QString::fromStdString(document.Fields.at(std::string(name))));
   TabSheet1->ComboBox1->setCurrentIndex(document.Model);
@@ -181,8 +281,13 @@ void TForm1::ShowDocument(const DesignDocument &document, const DesignView &view
   m_lastSweep.reset();
   m_designedModel = document.DesignedModel;
   SetLoadedAirfoil(document.Airfoil);
-  m_rotorFields = document.RotorFields;
-  ShowSavedRotorFields();
+  if (document.RotorFields)
+    m_rotorSettings = RotorSettingsOfFields(*document.RotorFields);
+  else
+    m_rotorSettings.reset();
+  // The rotor window, when it is open, takes them with the design; a file
+  // without them still has the λ picked anew.
+  m_rotorSettingsPending = true;
 }
 
 bool TForm1::OpenDesignFile(const QString &path) {
@@ -230,8 +335,9 @@ bool TForm1::OpenDesignFile(const QString &path) {
   if (!finished)
     return false;
   m_designFile = QFileInfo(path).absoluteFilePath();
-  setWindowTitle(QStringLiteral("Esintar — ") + QFileInfo(path).fileName());
   emit DesignChanged();
+  RememberRecentDesignFile(m_designFile);
+  MarkSaved();
   return true;
 }
 
@@ -240,21 +346,38 @@ bool TForm1::SaveDesignFile(const QString &path) {
       RunCommand(this, {.Command = [&] { SaveDesignDocument(DocumentOfWindow(), path); }});
   if (finished) {
     m_designFile = QFileInfo(path).absoluteFilePath();
-    setWindowTitle(QStringLiteral("Esintar — ") + QFileInfo(path).fileName());
+    RememberRecentDesignFile(m_designFile);
+    MarkSaved();
   }
   return finished;
 }
 
 void TForm1::asarmoku1Click() {
-  const QString path = AskFileName(this, FileQuestion::OpenDesign, SuggestedPath(QString()));
+  if (!MaySetDesignAside())
+    return;
+  const QString path = AskFileName(this, FileQuestion::OpenDesign, SuggestedPath(QString(), false));
+  RememberFolderOf(path);
   if (!path.isEmpty())
     OpenDesignFile(path);
 }
 
 void TForm1::asarmkaydet1Click() {
-  const QString suggested =
-      m_designFile.isEmpty() ? SuggestedPath(QStringLiteral("tasarım.esintar")) : m_designFile;
-  const QString path = AskFileName(this, FileQuestion::SaveDesign, suggested);
+  // The design goes back to its file, unless that file cannot be written
+  // there (an installed example): then, as for a new design, a name is asked.
+  const QFileInfo file(m_designFile);
+  if (!m_designFile.isEmpty() && QFileInfo(file.absolutePath()).isWritable() &&
+      (!file.exists() || file.isWritable())) {
+    SaveDesignFile(m_designFile);
+    return;
+  }
+  FarkliKaydet1Click();
+}
+
+void TForm1::FarkliKaydet1Click() {
+  const QString name = m_designFile.isEmpty() ? QStringLiteral("tasarım.esintar")
+                                              : QFileInfo(m_designFile).fileName();
+  const QString path = AskFileName(this, FileQuestion::SaveDesign, SuggestedPath(name));
+  RememberFolderOf(path);
   if (!path.isEmpty())
     SaveDesignFile(path);
 }
@@ -262,6 +385,7 @@ void TForm1::asarmkaydet1Click() {
 void TForm1::KanatTablosuCsv1Click() {
   const QString path = AskFileName(this, FileQuestion::BladeTableCsv,
                                    SuggestedPath(QStringLiteral("kanat-tablosu.csv")));
+  RememberFolderOf(path);
   if (path.isEmpty())
     return;
   RunCommand(this,
@@ -277,6 +401,7 @@ void TForm1::GucEgrisiCsv1Click() {
     return;
   const QString path = AskFileName(this, FileQuestion::PowerCurveCsv,
                                    SuggestedPath(QStringLiteral("guc-egrisi.csv")));
+  RememberFolderOf(path);
   if (path.isEmpty())
     return;
   RunCommand(this, {.Command = [&] {
@@ -289,6 +414,7 @@ void TForm1::GrafiklerPng1Click() {
   const QString folder = AskFileName(this, FileQuestion::ChartsFolder, SuggestedPath(QString()));
   if (folder.isEmpty())
     return;
+  RememberFolderOf(QDir(folder).filePath(QStringLiteral("grafik.png")));
   RunCommand(this, {.Command = [&] {
                SaveChartsPng({&m_view.Image1, &m_view.Image2, &m_view.Image3, &m_image4, &m_image5},
                              folder);
@@ -309,6 +435,7 @@ void TForm1::KaliplariYazdir1Click() {
     return;
   const QString path = AskFileName(this, FileQuestion::TemplatesPdf,
                                    SuggestedPath(QStringLiteral("kanat-kaliplari.pdf")));
+  RememberFolderOf(path);
   if (path.isEmpty())
     return;
   request.Design = m_design;
@@ -330,7 +457,7 @@ void TForm1::dropEvent(QDropEvent *event) {
   if (path.isEmpty())
     return;
   event->acceptProposedAction();
-  OpenDesignFile(path);
+  OpenAfterAsking(path);
 }
 
 } // namespace esintar

@@ -46,6 +46,8 @@ PowerSheet::PowerSheet(const Surface &image4, const Surface &image5, QWidget *pa
 
   Label36 = new QLabel(QStringLiteral("1"), this);
   Label36->setObjectName(QStringLiteral("Label36"));
+  // A design file gives this caption its text: shown as written.
+  Label36->setTextFormat(Qt::PlainText);
   Label36->move(608, 232);
   Label36->adjustSize();
 

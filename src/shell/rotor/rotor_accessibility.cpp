@@ -64,10 +64,14 @@ const AccessibleText kRotorTexts[] = {
     {"EnergyLambdaEdit", nullptr, "the tip speed ratio of the variable-speed rotor"},
     {"FixedSpeedRadio", nullptr, "fixed speed: the rotor runs at one speed in every wind"},
     {"FixedSpeedEdit", nullptr, "the speed of the fixed-speed rotor, revolutions per minute"},
+    {"RatedPowerEdit", nullptr,
+     "rated power of the generator, watts: the power curve is capped at it; empty for none"},
     {"EnergyButton", nullptr, "calculate the energy per year"},
     {"EnergyLabel", nullptr,
      "energy per year, capacity factor and the share of the year the rotor runs"},
-    {"EnergyChartView", nullptr, "power over wind speed, from which the energy per year is summed"},
+    {"EnergyChartView", nullptr,
+     "power over wind speed as the generator takes it, from which the energy per year is summed, "
+     "and the rotor's own power where it differs"},
 };
 
 /// The captions a screen reader reads for labels whose text is empty until

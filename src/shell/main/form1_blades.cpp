@@ -1,0 +1,74 @@
+// The blade methods beside the described design: the optimum-rotor window
+// and the one way a blade it makes enters the main window.
+
+#include "design/redraw.h"
+#include "shell/common/command_runner.h"
+#include "shell/common/image_control.h"
+#include "shell/main/design_sheet.h"
+#include "shell/main/form1.h"
+#include "shell/main/power_sheet.h"
+#include "shell/main/table_sheet.h"
+#include "shell/optimum/optimum_dialog.h"
+
+#include <QCheckBox>
+
+namespace esintar {
+
+void TForm1::EnIyiKanat1Click() {
+  if (!m_optimumDialog) {
+    // A window of its own, owned by the main window, so that it closes with it.
+    m_optimumDialog = new OptimumDialog(this);
+  }
+  m_optimumDialog->show();
+  m_optimumDialog->raise();
+  m_optimumDialog->activateWindow();
+}
+
+bool TForm1::TakeBlade(const BladeDesign &blade) {
+  // The blade was shaped for the airfoil chosen now, with the polar the
+  // design command would shape it with.
+  const DesignFields fields = DesignFieldsOfControls();
+  const int model = fields.Model;
+  BladeDesign record = m_design;
+  DesignView view = m_view;
+  const bool finished =
+      RunCommand(this, {.Command = [&] {
+                   record.Radius = blade.Radius;
+                   record.TipSpeedRatio = blade.TipSpeedRatio;
+                   record.BladeCount = blade.BladeCount;
+                   record.DesignAlpha = blade.DesignAlpha;
+                   record.DesignLift = blade.DesignLift;
+                   record.StationRadius = blade.StationRadius;
+                   record.Chord = blade.Chord;
+                   record.Twist = blade.Twist;
+                   record.Polar = DesignPolar(fields);
+                   for (int k = 1; k <= kStations; ++k)
+                     WriteTableRow(view.Table, record, k);
+                   WriteTableHeadings(view.Table);
+                   // The record holds what the table shows, as after "tablodan kullan",
+                   // so that every command analyses the blade the student reads.
+                   esintar::Button4Click(view.Table, record);
+                   RedrawDesign(record, record.Polar, view,
+                                model == kOwnDesign && m_own ? &m_own->Coordinates : nullptr);
+                   if (model > kFlatPlate)
+                     view.AnalysisSheetsEnabled = true;
+                 }});
+  if (!finished)
+    return false;
+  m_design = record;
+  m_view = view;
+  m_designedModel = model;
+  // The next "Hesapla ve Göster" keeps the blade, as it keeps an edited one.
+  TabSheet1->CheckBox5->setChecked(false);
+  TabSheet1->CheckBox6->setChecked(false);
+  ShowDesignView();
+  for (QWidget *image :
+       {static_cast<QWidget *>(TabSheet1->Image1), static_cast<QWidget *>(TabSheet1->Image2),
+        static_cast<QWidget *>(TabSheet1->Image3)})
+    image->update();
+  m_tips.DesignDrawn(model, m_design);
+  emit DesignChanged();
+  return true;
+}
+
+} // namespace esintar

@@ -1,0 +1,313 @@
+#include "shell/rotor/rotor_charts.h"
+
+#include "numbers/numbers.h"
+
+#include <QFontMetricsF>
+#include <QLegend>
+#include <QLineSeries>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QToolTip>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace esintar {
+
+namespace {
+
+// What an axis was asked to show, kept on it so that its ticks can be laid
+// out again for the chart's size.
+constexpr const char *kLow = "esintarLow";
+constexpr const char *kHigh = "esintarHigh";
+constexpr const char *kWiden = "esintarWiden";
+constexpr const char *kPartner = "esintarPartner";
+constexpr const char *kPartnerLow = "esintarPartnerLow";
+constexpr const char *kPartnerHigh = "esintarPartnerHigh";
+constexpr const char *kFitted = "esintarFitted";
+constexpr const char *kHoverX = "esintarHoverX";
+constexpr const char *kHoverY = "esintarHoverY";
+
+/// Intervals an axis takes when its chart is not laid out yet.
+constexpr int kDefaultIntervals = 5;
+
+QString Text(double value, int digits) {
+  return QString::fromStdString(FormatGeneral(value, 1, digits));
+}
+
+/// How many intervals an axis has room for: a label and a gap each.
+int IntervalsOf(const QValueAxis *axis) {
+  const QChart *chart = qobject_cast<const QChart *>(axis->parent());
+  if (chart == nullptr || chart->plotArea().isEmpty())
+    return kDefaultIntervals;
+  const QFontMetricsF metrics(axis->labelsFont());
+  const bool vertical = axis->orientation() == Qt::Vertical;
+  const double length = vertical ? chart->plotArea().height() : chart->plotArea().width();
+  const double room = vertical ? 1.8 * metrics.height() : metrics.horizontalAdvance("-0000,0") + 8;
+  return std::clamp(static_cast<int>(length / room), 2, 10);
+}
+
+/// Intervals of `step` that [low, high] covers when its ends move out to ticks.
+long long WidenedIntervals(double low, double high, double step) {
+  return static_cast<long long>(std::ceil(high / step - 1e-9) - std::floor(low / step + 1e-9));
+}
+
+/// The smallest of 1, 2, 5 × 10^k that lays [low, high] out in at most `most` intervals.
+double StepFor(double low, double high, int most, bool widen) {
+  const double raw = (high - low) / most;
+  double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+  for (int tries = 0; tries < 40; ++tries) {
+    for (double f : {1.0, 2.0, 5.0}) {
+      const double step = f * magnitude;
+      if (step < raw * (1 - 1e-9))
+        continue;
+      if (!widen || WidenedIntervals(low, high, step) <= most)
+        return step;
+    }
+    magnitude *= 10;
+  }
+  return high - low;
+}
+
+void SetLabelFormat(QValueAxis *axis, double step) {
+  const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
+  axis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
+}
+
+/// Ticks `count` fixed ticks over [low, high].
+void SetFixed(QValueAxis *axis, double low, double high, long long count, double step) {
+  axis->setTickType(QValueAxis::TicksFixed);
+  axis->setRange(low, high);
+  axis->setTickCount(static_cast<int>(count));
+  SetLabelFormat(axis, step);
+}
+
+void Lay(QValueAxis *axis);
+
+void FitOnResize(QValueAxis *axis) {
+  auto *chart = qobject_cast<QChart *>(axis->parent());
+  if (chart == nullptr || chart->property(kFitted).toBool())
+    return;
+  chart->setProperty(kFitted, true);
+  QObject::connect(chart, &QChart::plotAreaChanged, chart, [chart] {
+    for (QAbstractAxis *a : chart->axes())
+      if (auto *value = qobject_cast<QValueAxis *>(a); value && value->property(kLow).isValid())
+        Lay(value);
+  });
+}
+
+void LayShared(QValueAxis *left, std::pair<double, double> l, QValueAxis *right,
+               std::pair<double, double> r) {
+  const int most = IntervalsOf(left);
+  double leftStep = 1, rightStep = 1;
+  long long below = 0, above = 0;
+  for (int m = most; m >= 1; --m) {
+    leftStep = StepFor(l.first, l.second, m, true);
+    rightStep = StepFor(r.first, r.second, m, true);
+    below = static_cast<long long>(
+        std::max(std::ceil(-l.first / leftStep - 1e-9), std::ceil(-r.first / rightStep - 1e-9)));
+    above = static_cast<long long>(
+        std::max(std::ceil(l.second / leftStep - 1e-9), std::ceil(r.second / rightStep - 1e-9)));
+    if (below + above <= most)
+      break;
+  }
+  below = std::max(0LL, below);
+  above = std::max(1LL, above);
+  const auto down = static_cast<double>(below), up = static_cast<double>(above);
+  SetFixed(left, -down * leftStep, up * leftStep, below + above + 1, leftStep);
+  SetFixed(right, -down * rightStep, up * rightStep, below + above + 1, rightStep);
+}
+
+void Lay(QValueAxis *axis) {
+  double low = axis->property(kLow).toDouble();
+  double high = axis->property(kHigh).toDouble();
+  if (auto *partner = qobject_cast<QValueAxis *>(axis->property(kPartner).value<QObject *>())) {
+    if (axis->alignment() == Qt::AlignLeft)
+      LayShared(axis, {low, high}, partner,
+                {axis->property(kPartnerLow).toDouble(), axis->property(kPartnerHigh).toDouble()});
+    return;
+  }
+  const bool widen = axis->property(kWiden).toBool();
+  const double step = StepFor(low, high, IntervalsOf(axis), widen);
+  if (widen) {
+    low = std::floor(low / step + 1e-9) * step;
+    high = std::ceil(high / step - 1e-9) * step;
+    SetFixed(axis, low, high, WidenedIntervals(low, high, step) + 1, step);
+    return;
+  }
+  // A few fixed ticks while range and interval change: with dynamic ticks, a
+  // wide new range under the old narrow interval (or the reverse) would lay
+  // out millions of tick items before the second setting arrives.
+  axis->setTickType(QValueAxis::TicksFixed);
+  axis->setRange(low, high);
+  axis->setTickAnchor(0.0);
+  axis->setTickInterval(step);
+  axis->setTickType(QValueAxis::TicksDynamic);
+  SetLabelFormat(axis, step);
+}
+
+/// The distance in pixels from a point to the segment from a to b.
+double DistanceToSegment(QPointF p, QPointF a, QPointF b) {
+  const QPointF d = b - a;
+  const double length = QPointF::dotProduct(d, d);
+  const double t = length > 0 ? std::clamp(QPointF::dotProduct(p - a, d) / length, 0.0, 1.0) : 0.0;
+  const QPointF nearest = a + t * d;
+  return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
+}
+
+} // namespace
+
+RotorChartView::RotorChartView(QChart *chart, QWidget *parent) : QChartView(chart, parent) {
+  setRenderHint(QPainter::Antialiasing);
+  setMouseTracking(true);
+  viewport()->setMouseTracking(true);
+}
+
+void RotorChartView::SetHoverNames(QLineSeries *series, const QString &xName,
+                                   const QString &yName) {
+  series->setProperty(kHoverX, xName);
+  series->setProperty(kHoverY, yName);
+  // Qt's own hover, within the pen's width, says the same.
+  QObject::connect(series, &QLineSeries::hovered, series, [series](QPointF p, bool on) {
+    if (on && series->count() > 0)
+      QToolTip::showText(QCursor::pos(), HoverText(series, p));
+    else
+      QToolTip::hideText();
+  });
+}
+
+QString RotorChartView::HoverText(const QLineSeries *series, QPointF value) {
+  // The values of the curve's point nearest the cursor.
+  QPointF nearest = series->at(0);
+  for (const QPointF &p : series->points())
+    if (std::fabs(p.x() - value.x()) < std::fabs(nearest.x() - value.x()))
+      nearest = p;
+  return QStringLiteral("%1\n%2 = %3, %4 = %5")
+      .arg(series->name(), series->property(kHoverX).toString(), Text(nearest.x(), 4),
+           series->property(kHoverY).toString(), Text(nearest.y(), 4));
+}
+
+void RotorChartView::mousePressEvent(QMouseEvent *event) {
+  if (event->button() == Qt::LeftButton && chart() && !chart()->series().isEmpty()) {
+    const QPointF value = chart()->mapToValue(event->position(), chart()->series().constFirst());
+    emit Clicked(value);
+  }
+  QChartView::mousePressEvent(event);
+}
+
+void RotorChartView::mouseMoveEvent(QMouseEvent *event) {
+  QChartView::mouseMoveEvent(event);
+  if (!chart())
+    return;
+  // The curve nearest the cursor, within reach: Qt's own hover answers only
+  // on the pen itself, two pixels wide.
+  const QPointF at = mapToScene(event->position().toPoint());
+  const QLineSeries *best = nullptr;
+  double bestDistance = kHoverReach;
+  for (QAbstractSeries *s : chart()->series()) {
+    auto *series = qobject_cast<QLineSeries *>(s);
+    if (series == nullptr || !series->isVisible() || series->count() == 0 ||
+        !series->property(kHoverX).isValid())
+      continue;
+    const QList<QPointF> points = series->points();
+    QPointF previous = chart()->mapToPosition(points.front(), series);
+    for (const QPointF &p : points) {
+      const QPointF position = chart()->mapToPosition(p, series);
+      const double distance = DistanceToSegment(at, previous, position);
+      if (distance <= bestDistance) {
+        bestDistance = distance;
+        best = series;
+      }
+      previous = position;
+    }
+  }
+  if (best != nullptr)
+    QToolTip::showText(event->globalPosition().toPoint(),
+                       HoverText(best, chart()->mapToValue(at, const_cast<QLineSeries *>(best))),
+                       this);
+  else
+    QToolTip::hideText();
+}
+
+QLocale ChartLocale() {
+  QLocale locale =
+      DecimalSeparator() == ',' ? QLocale(QLocale::Turkish, QLocale::Turkey) : QLocale::c();
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  return locale;
+}
+
+ChartParts MakeChart(const QString &title, const QString &xTitle, const QString &yTitle) {
+  auto *chart = new QChart;
+  chart->setLocalizeNumbers(true);
+  chart->setLocale(ChartLocale());
+  chart->setTitle(title);
+  chart->legend()->setAlignment(Qt::AlignBottom);
+  chart->setMargins(QMargins(4, 4, 4, 4));
+  auto *x = new QValueAxis;
+  x->setTitleText(xTitle);
+  auto *y = new QValueAxis;
+  y->setTitleText(yTitle);
+  chart->addAxis(x, Qt::AlignBottom);
+  chart->addAxis(y, Qt::AlignLeft);
+  return {chart, x, y};
+}
+
+QLineSeries *AddSeries(QChart *chart, QValueAxis *x, QValueAxis *y, const QString &name,
+                       const QColor &color, Qt::PenStyle style, int width) {
+  auto *series = new QLineSeries;
+  series->setName(name);
+  series->setPen(QPen(color, width, style));
+  chart->addSeries(series);
+  series->attachAxis(x);
+  series->attachAxis(y);
+  return series;
+}
+
+std::pair<double, double> RangeOf(const QList<QPointF> &points, double least, double most,
+                                  double floor, double ceiling) {
+  double low = least, high = most;
+  for (const QPointF &p : points) {
+    low = std::min(low, p.y());
+    high = std::max(high, p.y());
+  }
+  const double pad = 0.05 * (high - low);
+  if (low < least)
+    low -= pad;
+  if (high > most)
+    high += pad;
+  return {std::max(floor, low), std::min(ceiling, high)};
+}
+
+void SetAxis(QValueAxis *axis, double low, double high, bool widen) {
+  if (!(high > low))
+    high = low + 1;
+  axis->setProperty(kLow, low);
+  axis->setProperty(kHigh, high);
+  axis->setProperty(kWiden, widen);
+  FitOnResize(axis);
+  Lay(axis);
+}
+
+void SetAxesSharingZero(QValueAxis *left, std::pair<double, double> leftRange, QValueAxis *right,
+                        std::pair<double, double> rightRange) {
+  const auto hold = [](std::pair<double, double> r) {
+    r.first = std::min(r.first, 0.0);
+    r.second = std::max(r.second, 0.0);
+    if (!(r.second > r.first))
+      r.second = r.first + 1;
+    return r;
+  };
+  leftRange = hold(leftRange);
+  rightRange = hold(rightRange);
+  left->setProperty(kLow, leftRange.first);
+  left->setProperty(kHigh, leftRange.second);
+  left->setProperty(kPartner, QVariant::fromValue<QObject *>(right));
+  left->setProperty(kPartnerLow, rightRange.first);
+  left->setProperty(kPartnerHigh, rightRange.second);
+  FitOnResize(left);
+  Lay(left);
+}
+
+} // namespace esintar

@@ -1,0 +1,130 @@
+#pragma once
+// The pages of the rotor analysis window, each a widget of its own that
+// shows its part of a rotor study: Cp–λ, Ct–λ, power and torque over rotor
+// speed, the values along the blade, the velocity triangle and the yearly
+// energy. A page computes nothing; it is given the study's inputs and result.
+
+#include "shell/rotor/rotor_charts.h"
+#include "study/rotor_study.h"
+
+#include <QWidget>
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QLineSeries;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+
+namespace esintar {
+
+class VelocityTriangle;
+
+/// A captioned field at a row and column of a grid (its caption one column left of it).
+QLineEdit *AddField(QGridLayout *grid, int row, int column, const QString &caption,
+                    const QString &objectName, const QString &text);
+
+/// "Cp–λ": the BEM curve with Betz's limit, Glauert's ideal rotor, the simple
+/// model and the design and picked λ. A click picks a λ.
+class CpPage : public RotorChartView {
+  Q_OBJECT
+
+public:
+  explicit CpPage(QWidget *parent = nullptr);
+  /// `gammaText` names the simple model's Gamma as the main window holds it.
+  void Show(const RotorStudyInputs &inputs, const RotorStudyResult &result,
+            const QString &gammaText);
+  void ShowPicked(double tipSpeedRatio);
+  void Clear();
+
+private:
+  QLineSeries *m_cp, *m_betz, *m_glauert, *m_simple, *m_design, *m_picked;
+};
+
+/// "Ct–λ": the BEM thrust coefficient and the picked λ. A click picks a λ.
+class CtPage : public RotorChartView {
+  Q_OBJECT
+
+public:
+  explicit CtPage(QWidget *parent = nullptr);
+  void Show(const RotorStudyInputs &inputs, const RotorStudyResult &result);
+  void ShowPicked(double tipSpeedRatio);
+  void Clear();
+
+private:
+  QLineSeries *m_ct, *m_picked;
+};
+
+/// "Güç ve tork": power and the rotor's torque over rotor speed, on two
+/// axes whose zeros are at one height.
+class PowerPage : public RotorChartView {
+  Q_OBJECT
+
+public:
+  explicit PowerPage(QWidget *parent = nullptr);
+  void Show(const RotorStudyResult &result);
+  void Clear();
+
+private:
+  QLineSeries *m_power, *m_torque;
+};
+
+/// "Kanat boyunca": induction, angle of attack, CL/CD and the Reynolds
+/// number along the blade at the picked λ, and the rotor's totals there.
+class BladePage : public QWidget {
+  Q_OBJECT
+
+public:
+  explicit BladePage(QWidget *parent = nullptr);
+  void Show(const RotorStudyResult &result);
+  void Clear();
+
+private:
+  RotorChartView *m_induction, *m_attack, *m_liftDrag, *m_reynolds;
+  QLineSeries *m_axial, *m_tangential, *m_attackSeries, *m_liftDragSeries, *m_reynoldsSeries;
+  QLabel *m_totals;
+};
+
+/// "Hız üçgeni": the velocity triangle of a station picked by its slider.
+class TrianglePage : public QWidget {
+  Q_OBJECT
+
+public:
+  explicit TrianglePage(QWidget *parent = nullptr);
+  void Show(const RotorStudyInputs &inputs, const RotorStudyResult &result);
+  void Clear();
+
+private:
+  void ShowStation();
+
+  VelocityTriangle *m_triangle;
+  QSlider *m_station;
+  QLabel *m_label;
+  std::optional<RotorStudyInputs> m_inputs;
+  std::optional<RotorStudyResult> m_result;
+};
+
+/// "Yıllık enerji": the energy's settings, its figures and P(V). Its fields
+/// are read by the window; the page shows what the study computed.
+class EnergyPage : public QWidget {
+  Q_OBJECT
+
+public:
+  explicit EnergyPage(QWidget *parent = nullptr);
+  void Show(const EnergyResult &energy, const EnergyStudyInputs &inputs);
+  /// No energy: an empty chart and `text` (a failure's, or nothing).
+  void Clear(const QString &text = {});
+
+  QRadioButton *Rayleigh, *Weibull, *ConstantLambda, *FixedSpeed;
+  QLineEdit *MeanSpeed, *WeibullK, *WeibullC, *CutIn, *CutOut, *EnergyLambda, *EnergyRpm,
+      *RatedPower;
+  QPushButton *Compute;
+
+private:
+  QLabel *m_label;
+  RotorChartView *m_view;
+  QLineSeries *m_delivered, *m_rotor;
+};
+
+} // namespace esintar

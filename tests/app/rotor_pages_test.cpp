@@ -1,0 +1,279 @@
+// The rotor analysis window's pages through their real widgets, for what a
+// new user met: saved settings that came back changed, a design file opened
+// that recomputed the window several times, a picked λ left from the last
+// design, axis labels elided on the blade page, a yearly energy without a
+// generator's limit, tooltips only on the pen, and two y-axes whose zeros
+// lay apart.
+
+#include "design/charts.h"
+#include "rotor/rotor.h"
+#include "shell/main/form1.h"
+#include "shell/rotor/rotor_window.h"
+#include "support/error_boxes.h"
+#include "support/window.h"
+
+#include <QChartView>
+#include <QComboBox>
+#include <QGraphicsTextItem>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+#include <QValueAxis>
+
+#include <algorithm>
+
+using namespace esintar;
+using namespace esintar::test;
+
+namespace {
+
+/// The default E387 design, made by the design command itself.
+BladeDesign WorkedExample() {
+  DesignFields fields;
+  fields.Model = kE387;
+  fields.Gamma = DecimalSeparator() == ',' ? "0,25" : "0.25";
+  BladeDesign design;
+  DesignView view;
+  Button1Click(fields, design, view);
+  return design;
+}
+
+QLineSeries *Series(QWidget &w, const char *view, const QString &name) {
+  for (QAbstractSeries *s : w.findChild<QChartView *>(view)->chart()->series())
+    if (s->name().startsWith(name))
+      return qobject_cast<QLineSeries *>(s);
+  return nullptr;
+}
+
+void Type(QWidget &w, const char *field, const QString &text) {
+  auto *edit = w.findChild<QLineEdit *>(field);
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Delete);
+  QTest::keyClicks(edit, text);
+  QTest::keyClick(edit, Qt::Key_Return);
+}
+
+RotorWindow &RotorOf(TForm1 &form) {
+  Child<QAction>(form, "RotorAnalizi1")->trigger();
+  return *form.findChildren<RotorWindow *>().constFirst();
+}
+
+/// The fields a user set in the rotor window, and what each held.
+const struct {
+  const char *Field;
+  const char *Text;
+} kTyped[] = {{"LambdaToEdit", "7"},     {"HubRadiusEdit", "0,15"}, {"WindSpeedEdit", "9"},
+              {"EnergyLambdaEdit", "4"}, {"FixedSpeedEdit", "300"}, {"RatedPowerEdit", "800"},
+              {"MeanSpeedEdit", "5,5"},  {"CutOutEdit", "20"}};
+
+/// The y-axis labels of a chart view as the scene draws them.
+QList<QGraphicsTextItem *> AxisLabels(QChartView *view, Qt::Alignment side) {
+  const QRectF plot = view->chart()->plotArea();
+  QList<QGraphicsTextItem *> labels;
+  for (QGraphicsItem *item : view->scene()->items()) {
+    auto *text = dynamic_cast<QGraphicsTextItem *>(item);
+    if (text == nullptr || !text->isVisible())
+      continue;
+    const QRectF box = text->sceneBoundingRect();
+    const bool onSide =
+        side == Qt::AlignLeft ? box.right() <= plot.left() + 1 : box.left() >= plot.right() - 1;
+    if (onSide &&
+        text->toPlainText() != view->chart()->axes(Qt::Vertical).constFirst()->titleText() &&
+        box.bottom() >= plot.top() - box.height() && box.top() <= plot.bottom() + box.height() &&
+        box.width() < 80)
+      labels.append(text);
+  }
+  return labels;
+}
+
+} // namespace
+
+class RotorPagesTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void init() { SetDecimalSeparator(','); }
+  void cleanup() { SetDecimalSeparator('.'); }
+
+  // Every setting of the rotor window comes back from a design file as it
+  // was saved, whether the window was open when the file was opened or was
+  // opened after; opening recomputes an open window once, and the λ picked
+  // before is picked anew at the opened design's λ.
+  void SavedSettingsComeBackAsSaved_data() {
+    QTest::addColumn<bool>("openBefore");
+    QTest::newRow("window open") << true;
+    QTest::newRow("window opened after") << false;
+  }
+  void SavedSettingsComeBackAsSaved() {
+    QFETCH(bool, openBefore);
+    const RegionalSettingsScope turkish(',');
+    ErrorBoxWatcher boxes;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("rotor.esintar"));
+    {
+      const auto first = ShownWindow();
+      Child<QComboBox>(*first, "ComboBox1")->setCurrentIndex(kE387);
+      Child<QLineEdit>(*first, "Edit1")->setText(QStringLiteral("6"));
+      QTest::mouseClick(Child<QPushButton>(*first, "Button1"), Qt::LeftButton);
+      RotorWindow &rotor = RotorOf(*first);
+      for (const auto &t : kTyped)
+        Child<QLineEdit>(rotor, t.Field)->setText(QString::fromUtf8(t.Text));
+      Child<QRadioButton>(rotor, "FixedSpeedRadio")->setChecked(true);
+      QVERIFY(first->SaveDesignFile(path));
+    }
+    const auto second = DesignedWindow();
+    RotorWindow *rotor = nullptr;
+    std::unique_ptr<QSignalSpy> recomputed;
+    if (openBefore) {
+      rotor = &RotorOf(*second);
+      rotor->findChild<QSlider *>("LambdaSlider")->setValue(0);
+      QCOMPARE(rotor->PickedTipSpeedRatio(), 0.5);
+      recomputed = std::make_unique<QSignalSpy>(rotor, &RotorWindow::Recomputed);
+    }
+    QVERIFY(second->OpenDesignFile(path));
+    if (openBefore)
+      QCOMPARE(recomputed->count(), 1);
+    else
+      rotor = &RotorOf(*second);
+    for (const auto &t : kTyped)
+      QCOMPARE(Child<QLineEdit>(*rotor, t.Field)->text(), QString::fromUtf8(t.Text));
+    QVERIFY(Child<QRadioButton>(*rotor, "FixedSpeedRadio")->isChecked());
+    QCOMPARE(rotor->PickedTipSpeedRatio(), 6.0);
+    QVERIFY(boxes.Boxes().empty());
+  }
+
+  // At λ 10 the induction reaches far, and the blade page's charts have
+  // room for few labels: every label reads, and the grid is even.
+  void BladePageLabelsReadAndTheGridIsEven() {
+    RotorWindow w;
+    w.SetDesign(WorkedExample(), kE387, kE387);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *tabs = w.findChild<QTabWidget *>("RotorTabs");
+    tabs->setCurrentIndex(3);
+    w.findChild<QSlider *>("LambdaSlider")->setValue(1000);
+    QCOMPARE(w.PickedTipSpeedRatio(), 10.0);
+    for (const char *name :
+         {"InductionChartView", "AttackChartView", "LiftDragChartView", "ReynoldsChartView"}) {
+      auto *view = w.findChild<QChartView *>(name);
+      QTRY_VERIFY(!view->chart()->plotArea().isEmpty());
+      QTest::qWait(50);
+      auto *axis = qobject_cast<QValueAxis *>(view->chart()->axes(Qt::Vertical).constFirst());
+      QList<QGraphicsTextItem *> labels = AxisLabels(view, Qt::AlignLeft);
+      QVERIFY2(labels.size() >= 3, name);
+      QCOMPARE(labels.size(), qsizetype(axis->tickCount()));
+      std::sort(labels.begin(), labels.end(), [](auto *a, auto *b) {
+        return a->sceneBoundingRect().y() < b->sceneBoundingRect().y();
+      });
+      for (QGraphicsTextItem *label : labels) {
+        QVERIFY2(!label->toPlainText().contains(QStringLiteral("...")) &&
+                     !label->toPlainText().contains(QStringLiteral("…")),
+                 qPrintable(QStringLiteral("%1: %2").arg(name, label->toPlainText())));
+      }
+      const double first =
+          labels[1]->sceneBoundingRect().center().y() - labels[0]->sceneBoundingRect().center().y();
+      for (qsizetype i = 2; i < labels.size(); ++i) {
+        const double gap = labels[i]->sceneBoundingRect().center().y() -
+                           labels[i - 1]->sceneBoundingRect().center().y();
+        QVERIFY2(std::abs(gap - first) <= 1.0, name);
+      }
+    }
+  }
+
+  // "anma gücü": the curve and the figures stop at the generator's limit,
+  // the capacity factor is measured against it, and an empty field is none.
+  void RatedPowerCapsTheEnergy() {
+    const BladeDesign design = WorkedExample();
+    RotorWindow w;
+    w.SetDesign(design, kE387, kE387);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.findChild<QTabWidget *>("RotorTabs")->setCurrentIndex(5);
+    Type(w, "RatedPowerEdit", QStringLiteral("150"));
+    EnergyInputs in;
+    in.Distribution = RayleighOf(5);
+    in.TipSpeedRatio =
+        ParseNumber(w.findChild<QLineEdit *>("EnergyLambdaEdit")->text().toStdString()).ToDouble();
+    in.RatedPower = 150;
+    const EnergyResult e =
+        YearlyEnergy(BladeOf(design, 0.1), BuiltInPolar(kE387), OperatingPoint{}, in);
+    QCOMPARE(e.PeakPower, 150.0);
+    const QList<QPointF> power = Series(w, "EnergyChartView", "P(V)")->points();
+    QCOMPARE(power.back(), QPointF(25, 150));
+    QCOMPARE(*std::max_element(e.Power.begin(), e.Power.end()) > 150, true);
+    const auto text = [](double v, int digits) {
+      return QString::fromStdString(FormatGeneral(v, 1, digits));
+    };
+    const QString label = w.findChild<QLabel *>("EnergyLabel")->text();
+    QCOMPARE(label, QStringLiteral("Yıllık enerji (energy per year): %1 kWh\n"
+                                   "Kapasite faktörü (capacity factor): %%2, anma gücü (rated "
+                                   "power) 150 W'a göre\n"
+                                   "Çalışma payı (share of the year running): %%3")
+                        .arg(text(e.EnergyPerYear, 4), text(100 * e.CapacityFactor, 3),
+                             text(100 * e.OperatingShare, 3)));
+    // The rotor's own power is drawn beside the capped curve.
+    QCOMPARE(Series(w, "EnergyChartView", "rotorun")->points().back().y(), e.Power.back());
+
+    ErrorBoxWatcher boxes;
+    Type(w, "RatedPowerEdit", QStringLiteral("0"));
+    QCOMPARE(boxes.Boxes().size(), std::size_t(1));
+    QCOMPARE(boxes.Boxes()[0].Text,
+             QStringLiteral("Anma gücü sıfırdan büyük olmalı (rated power must be above 0)"));
+    QCOMPARE(w.findChild<QLabel *>("EnergyLabel")->text(), label);
+    Type(w, "RatedPowerEdit", QString());
+    QVERIFY(w.findChild<QLabel *>("EnergyLabel")->text().contains(QStringLiteral("en büyük güç")));
+    QVERIFY(Series(w, "EnergyChartView", "P(V)")->points().back().y() > 150);
+  }
+
+  // A curve's tooltip shows when the cursor is near it, not only on its pen.
+  void TooltipNearACurve() {
+    RotorWindow w;
+    w.SetDesign(WorkedExample(), kE387, kE387);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *view = w.findChild<QChartView *>("CpChartView");
+    QLineSeries *cp = Series(w, "CpChartView", QStringLiteral("BEM Cp"));
+    const QPointF p = cp->at(47);
+    const QPoint on = view->mapFromScene(view->chart()->mapToPosition(p, cp));
+    QTest::mouseMove(view->viewport(), on + QPoint(0, 6));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("BEM Cp\nλ = %1, Cp = %2")
+                                   .arg(QString::fromStdString(FormatGeneral(p.x(), 1, 4)),
+                                        QString::fromStdString(FormatGeneral(p.y(), 1, 4))));
+    QTest::mouseMove(view->viewport(), on + QPoint(0, 60));
+    QTRY_VERIFY(!QToolTip::isVisible());
+  }
+
+  // "Güç ve tork": power and torque share their zero and their grid lines.
+  void PowerAndTorqueShareTheirZero() {
+    RotorWindow w;
+    w.SetDesign(WorkedExample(), kE387, kE387);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.findChild<QTabWidget *>("RotorTabs")->setCurrentIndex(2);
+    auto *view = w.findChild<QChartView *>("PowerChartView");
+    QTRY_VERIFY(!view->chart()->plotArea().isEmpty());
+    QLineSeries *power = Series(w, "PowerChartView", QStringLiteral("güç"));
+    QLineSeries *torque = Series(w, "PowerChartView", QStringLiteral("tork"));
+    // The worked example's power turns negative at high speeds.
+    const QList<QPointF> points = power->points();
+    QVERIFY(std::any_of(points.begin(), points.end(), [](const QPointF &q) { return q.y() < 0; }));
+    const double x = power->at(10).x();
+    QCOMPARE(view->chart()->mapToPosition({x, 0}, power).y(),
+             view->chart()->mapToPosition({x, 0}, torque).y());
+    const QList<QAbstractAxis *> axes = view->chart()->axes(Qt::Vertical);
+    QCOMPARE(qobject_cast<QValueAxis *>(axes[0])->tickCount(),
+             qobject_cast<QValueAxis *>(axes[1])->tickCount());
+  }
+};
+
+QTEST_MAIN(RotorPagesTest)
+#include "rotor_pages_test.moc"
