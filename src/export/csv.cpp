@@ -77,11 +77,36 @@ std::string BladeTableCsv(const BladeDesign &design, char decimalSeparator) {
 }
 
 std::string PowerCurveCsv(const SweepResult &result, double maxSpeed, char decimalSeparator) {
-  std::vector<CsvColumn> columns = {{"devir (/dakika)", {}}, {"güç (W)", {}}, {"tork (Nm)", {}}};
+  std::vector<CsvColumn> columns = {
+      {"devir (/dakika)", {}}, {"rotor gücü (W)", {}}, {"bir kanadın torku (Nm)", {}}};
   for (std::size_t i = 1; i <= kSpeeds; ++i) {
     columns[0].Values.push_back(maxSpeed * static_cast<double>(i) / 100.0);
     columns[1].Values.push_back(result.Power[i]);
     columns[2].Values.push_back(result.Torque[i]);
+  }
+  return ColumnsCsv(columns, decimalSeparator);
+}
+
+std::string CarvingCsv(const CarvingTable &table, char decimalSeparator) {
+  const auto tenths = [](double mm) { return std::round(mm * 10.0) / 10.0; };
+  std::vector<CsvColumn> columns = {{"istasyon", {}},
+                                    {"yarıçap (mm)", {}},
+                                    {"veter (mm)", {}},
+                                    {"kanat açısı (derece, rotor düzleminden)", {}},
+                                    {"kalınlık (mm)", {}},
+                                    {"hücum kenarı derinliği (mm)", {}},
+                                    {"firar kenarı derinliği (mm)", {}},
+                                    {"tahta boyu (mm)", {tenths(table.PlankLengthMm)}},
+                                    {"tahta eni (mm)", {tenths(table.PlankWidthMm)}},
+                                    {"tahta kalınlığı (mm)", {tenths(table.PlankThicknessMm)}}};
+  for (const CarvingRow &row : table.Rows) {
+    columns[0].Values.push_back(row.Station);
+    columns[1].Values.push_back(tenths(row.RadiusMm));
+    columns[2].Values.push_back(tenths(row.ChordMm));
+    columns[3].Values.push_back(std::round(row.BladeAngleDegrees * 100.0) / 100.0);
+    columns[4].Values.push_back(tenths(row.ThicknessMm));
+    columns[5].Values.push_back(tenths(row.LeadingEdgeDepthMm));
+    columns[6].Values.push_back(tenths(row.TrailingEdgeDepthMm));
   }
   return ColumnsCsv(columns, decimalSeparator);
 }

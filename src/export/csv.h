@@ -4,6 +4,7 @@
 // PDF. It is fed by the result structures, never by widgets.
 
 #include "design/design.h"
+#include "geometry/carving.h"
 #include "performance/performance.h"
 
 #include <string>
@@ -38,6 +39,13 @@ std::string BladeTableCsv(const BladeDesign &design, char decimalSeparator);
 /// "Güç eğrisi (CSV)…": the sweep's rotor speeds (revolutions per minute,
 /// i/100 of `maxSpeed` for speed i), power (W) and torque.
 std::string PowerCurveCsv(const SweepResult &result, double maxSpeed, char decimalSeparator);
+
+/// "Oyma tablosu (CSV)…": per station its number, radius, chord, blade angle
+/// (degrees from the rotor plane), thickness and the depths of the leading
+/// and the trailing edge below the plank's upwind face, millimetres to a
+/// tenth and degrees to a hundredth as a carver marks them; then the plank's
+/// length, width and thickness in columns of their own.
+std::string CarvingCsv(const CarvingTable &table, char decimalSeparator);
 
 /// The message shown when the power curve is asked for before any sweep.
 inline constexpr std::string_view kNoSweepYetText =

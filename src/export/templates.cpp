@@ -3,6 +3,7 @@
 #include "files/files.h"
 
 #include "airfoil/airfoil.h"
+#include "geometry/carving.h"
 #include "numbers/error.h"
 
 #include <QFont>
@@ -181,7 +182,7 @@ Drawing SectionDrawing(const TemplateRequest &request, const std::vector<Airfoil
                             .arg(Fixed(request.Design.Chord[at] * 1000.0, 1, sep))
                             .arg(Fixed(twist, 1, sep));
   const QString note =
-      QStringLiteral("burulma rüzgar yönünden ölçülür; kiriş ile dönüş düzlemi arası %1° (%2)")
+      QStringLiteral("burulma rüzgâr yönünden ölçülür; kiriş ile dönüş düzlemi arası %1° (%2)")
           .arg(Fixed(beta, 1, sep), ModelCaption(request.Model));
   const double labelTop = drawing.Bounds.top() + 4.5;
   const double labelLeft = drawing.Bounds.left() + 1;
@@ -202,7 +203,7 @@ Drawing SectionDrawing(const TemplateRequest &request, const std::vector<Airfoil
     const QPointF side(-wind.y(), wind.x());
     p.Line(windHead, windHead - 2.5 * wind + 1.2 * side, 0.3, kPlaneColor);
     p.Line(windHead, windHead - 2.5 * wind - 1.2 * side, 0.3, kPlaneColor);
-    p.Text(windTail + QPointF(-9.0, 3.5), QStringLiteral("rüzgar"), 6, false, false, kPlaneColor);
+    p.Text(windTail + QPointF(-9.0, 3.5), QStringLiteral("rüzgâr"), 6, false, false, kPlaneColor);
     // The outline, the chord line and the marks at the edges.
     if (!shape.empty())
       p.Polyline(shape, 0.3, kInk);
@@ -440,6 +441,73 @@ std::vector<AirfoilPoint> TemplateOutline(AirfoilModel model,
   return outline;
 }
 
+/// The carving figures of the request's blade, or the reason it has none.
+struct CarvingPageContents {
+  CarvingTable Table;
+  QString Reason;
+};
+
+CarvingPageContents CarvingContents(const TemplateRequest &request) {
+  CarvingPageContents contents;
+  OwnAirfoil own;
+  own.Coordinates = request.OwnOutline;
+  try {
+    contents.Table =
+        CarvingOf(LoftBlade(request.Design, request.Model, &own, *request.CarvingShape));
+  } catch (const Error &e) {
+    // The templates are still printed; the page says why it has no table.
+    contents.Reason = QString::fromStdString(e.Text());
+  }
+  return contents;
+}
+
+void PaintCarvingPage(MmPainter &p, const CarvingPageContents &contents, char separator) {
+  p.SetOrigin(QPointF(0, 0));
+  double y = kContentTop + 4;
+  p.Text(QPointF(kContentLeft, y), QStringLiteral("Oyma tablosu (carving table)"), 11, true);
+  y += 5;
+  if (!contents.Reason.isEmpty()) {
+    p.Text(QPointF(kContentLeft, y + 2),
+           QStringLiteral("Oyma tablosu çıkarılamadı: ") + contents.Reason, 8);
+    return;
+  }
+  const CarvingTable &table = contents.Table;
+  p.Text(QPointF(kContentLeft, y),
+         QStringLiteral("Tahta (plank): boy %1 mm, en %2 mm, kalınlık %3 mm. Kanadın arkası "
+                        "(rüzgâr altı yüzü) tezgâhta; derinlikler tahtanın üst (rüzgâr üstü) "
+                        "yüzünden.")
+             .arg(Fixed(table.PlankLengthMm, 1, separator), Fixed(table.PlankWidthMm, 1, separator),
+                  Fixed(table.PlankThicknessMm, 1, separator)),
+         7);
+  y += 6;
+  const double columns[] = {kContentLeft, 30, 52, 72, 92, 115, 158};
+  const QString headings[] = {QStringLiteral("istasyon"),
+                              QStringLiteral("yarıçap mm"),
+                              QStringLiteral("veter mm"),
+                              QStringLiteral("açı °"),
+                              QStringLiteral("kalınlık mm"),
+                              QStringLiteral("hücum k. derinliği mm"),
+                              QStringLiteral("firar k. derinliği mm")};
+  for (int c = 0; c < 7; ++c)
+    p.Text(QPointF(columns[c], y), headings[c], 6.5, true);
+  // Rows small enough for every station of a blade on one page.
+  const double rowHeight = std::min(3.2, (kContentBottom - y - 2) /
+                                             std::max(1.0, static_cast<double>(table.Rows.size())));
+  const double size = std::min(6.5, rowHeight * 2.2);
+  for (const CarvingRow &row : table.Rows) {
+    y += rowHeight;
+    const QString cells[] = {QString::number(row.Station),
+                             Fixed(row.RadiusMm, 1, separator),
+                             Fixed(row.ChordMm, 1, separator),
+                             Fixed(row.BladeAngleDegrees, 2, separator),
+                             Fixed(row.ThicknessMm, 1, separator),
+                             Fixed(row.LeadingEdgeDepthMm, 1, separator),
+                             Fixed(row.TrailingEdgeDepthMm, 1, separator)};
+    for (int c = 0; c < 7; ++c)
+      p.Text(QPointF(columns[c], y), cells[c], size);
+  }
+}
+
 TemplateLayout WriteTemplatesPdf(const TemplateRequest &request, QIODevice &device) {
   const std::vector<int> stations =
       request.Stations.empty() ? DefaultTemplateStations() : request.Stations;
@@ -465,7 +533,7 @@ TemplateLayout WriteTemplatesPdf(const TemplateRequest &request, QIODevice &devi
   MmPainter p(painter, writer.resolution() / 25.4);
 
   TemplateLayout layout;
-  layout.Pages = static_cast<int>(pages.size());
+  layout.Pages = static_cast<int>(pages.size()) + (request.CarvingShape ? 1 : 0);
   layout.ScaleBar = kScaleBar;
   bool planformSeen = false;
   for (std::size_t page = 0; page < pages.size(); ++page) {
@@ -511,6 +579,12 @@ TemplateLayout WriteTemplatesPdf(const TemplateRequest &request, QIODevice &devi
                                    placed.Origin + drawing.LeadingEdge,
                                    placed.Origin + drawing.TrailingEdge, placed.Parts});
     }
+  }
+  if (request.CarvingShape) {
+    layout.CarvingPage = layout.Pages - 1;
+    writer.newPage();
+    PaintPageFrame(p, layout.Pages, layout.Pages, request);
+    PaintCarvingPage(p, CarvingContents(request), request.DecimalSeparator);
   }
   return layout;
 }

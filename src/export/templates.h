@@ -7,10 +7,12 @@
 
 #include "airfoil/own_airfoil.h"
 #include "design/design.h"
+#include "geometry/blade_geometry.h"
 
 #include <QPointF>
 #include <QRectF>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +32,10 @@ struct TemplateRequest {
   /// DefaultTemplateStations().
   std::vector<int> Stations;
   char DecimalSeparator = '.'; ///< in the labels' numbers
+  /// When set, a last page "Oyma tablosu (carving table)" with the carving
+  /// figures of the blade lofted with these options; a blade that cannot be
+  /// lofted gets the page with the reason instead of the table.
+  std::optional<BladeShapeOptions> CarvingShape;
 };
 
 /// A section as placed on its page, page millimetres from the top left.
@@ -49,7 +55,8 @@ struct TemplateLayout {
   std::vector<PlacedSection> Sections;
   int PlanformFirstPage = 0; ///< from 0
   int PlanformPages = 0;
-  QRectF ScaleBar; ///< the 100 mm bar, page millimetres, the same on every page
+  QRectF ScaleBar;      ///< the 100 mm bar, page millimetres, the same on every page
+  int CarvingPage = -1; ///< from 0; -1 without one
 };
 
 /// Every tenth station and the first and the last: 1, 10, 20, ..., 100.

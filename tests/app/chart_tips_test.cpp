@@ -187,8 +187,10 @@ void ChartTipsTest::PowerChartAtTheSpeedUnderThePointer() {
   const double share = sweep.Power[speed] / 985 * 100;
   const QString tip = Lines({
       QStringLiteral("Devir (rotor speed): %1 /dakika").arg(15 * speed),
-      QStringLiteral("Güç (power): ") + ReadingText(sweep.Power[speed]) + QStringLiteral(" W"),
-      QStringLiteral("Tork (torque): ") + ReadingText(sweep.Torque[speed]) + QStringLiteral(" Nm"),
+      QStringLiteral("Rotor gücü (rotor power): ") + ReadingText(sweep.Power[speed]) +
+          QStringLiteral(" W"),
+      QStringLiteral("Bir kanadın torku (one blade's torque): ") +
+          ReadingText(sweep.Torque[speed]) + QStringLiteral(" Nm"),
       QStringLiteral("Güç katsayısı (share of wind power): %") + ReadingText(share),
   });
   // The row does not matter: the tip is the speed's.

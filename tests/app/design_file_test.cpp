@@ -436,7 +436,7 @@ void DesignFileTest::ExportsWriteWhatTheWindowHolds() {
            QByteArray::fromStdString(BladeTableCsv(form->Design(), ',')));
   const QList<QByteArray> power = Contents(Path("güç.csv")).split('\n');
   QCOMPARE(power.size(), 102);
-  QCOMPARE(power[0], QByteArray("devir (/dakika);güç (W);tork (Nm)\r"));
+  QCOMPARE(power[0], QByteArray("devir (/dakika);rotor gücü (W);bir kanadın torku (Nm)\r"));
   QVERIFY(power[1].startsWith("12;"));
   QVERIFY(power[100].startsWith("1200;"));
   for (std::size_t i = 0; i < kChartFileNames.size(); ++i) {

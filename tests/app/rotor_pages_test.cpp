@@ -169,7 +169,8 @@ private slots:
       auto *axis = qobject_cast<QValueAxis *>(view->chart()->axes(Qt::Vertical).constFirst());
       QList<QGraphicsTextItem *> labels = AxisLabels(view, Qt::AlignLeft);
       QVERIFY2(labels.size() >= 3, name);
-      QCOMPARE(labels.size(), qsizetype(axis->tickCount()));
+      QCOMPARE(labels.size(),
+               qsizetype(std::lround((axis->max() - axis->min()) / axis->tickInterval())) + 1);
       std::sort(labels.begin(), labels.end(), [](auto *a, auto *b) {
         return a->sceneBoundingRect().y() < b->sceneBoundingRect().y();
       });
@@ -269,9 +270,13 @@ private slots:
     const double x = power->at(10).x();
     QCOMPARE(view->chart()->mapToPosition({x, 0}, power).y(),
              view->chart()->mapToPosition({x, 0}, torque).y());
+    // The same ticks on both: as many below zero and as many above it.
     const QList<QAbstractAxis *> axes = view->chart()->axes(Qt::Vertical);
-    QCOMPARE(qobject_cast<QValueAxis *>(axes[0])->tickCount(),
-             qobject_cast<QValueAxis *>(axes[1])->tickCount());
+    auto *left = qobject_cast<QValueAxis *>(axes[0]), *right = qobject_cast<QValueAxis *>(axes[1]);
+    QCOMPARE(std::lround(left->min() / left->tickInterval()),
+             std::lround(right->min() / right->tickInterval()));
+    QCOMPARE(std::lround(left->max() / left->tickInterval()),
+             std::lround(right->max() / right->tickInterval()));
   }
 };
 

@@ -171,13 +171,22 @@ void WindowTest::MenuItems() {
     QCOMPARE(items[i]->shortcut(), QKeySequence(QString::fromLatin1(item.keys)));
   }
   const auto exports = Child<QMenu>(*form, "DisaAktar1")->actions();
-  QCOMPARE(exports.size(), 3);
+  QCOMPARE(exports.size(), 7);
   QCOMPARE(exports[0], Child<QAction>(*form, "KanatTablosuCsv1"));
   QCOMPARE(exports[0]->text(), QStringLiteral("Kanat tablosu (CSV)…"));
   QCOMPARE(exports[1], Child<QAction>(*form, "GucEgrisiCsv1"));
   QCOMPARE(exports[1]->text(), QStringLiteral("Güç eğrisi (CSV)…"));
   QCOMPARE(exports[2], Child<QAction>(*form, "GrafiklerPng1"));
   QCOMPARE(exports[2]->text(), QStringLiteral("Grafikler (PNG)…"));
+  // The blade's files for making it follow.
+  const char *const made[][2] = {{"KanatStl1", "Kanat (STL)…"},
+                                 {"RotorStl1", "Rotor (STL)…"},
+                                 {"KanatStep1", "Kanat (STEP)…"},
+                                 {"OymaTablosuCsv1", "Oyma tablosu (CSV)…"}};
+  for (int i = 0; i < 4; ++i) {
+    QCOMPARE(exports[3 + i], Child<QAction>(*form, made[i][0]));
+    QCOMPARE(exports[3 + i]->text(), QString::fromUtf8(made[i][1]));
+  }
 
   for (QAction *inert : {Child<QAction>(*form, "EsintarHakknda1")}) {
     inert->trigger();

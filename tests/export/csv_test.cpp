@@ -98,7 +98,7 @@ TEST(CsvTest, PowerCurveRowsFollowTheSweep) {
   }
   const std::vector<std::string> lines = Split(PowerCurveCsv(result, 1500.0, ','), "\r\n");
   ASSERT_EQ(lines.size(), 102u);
-  EXPECT_EQ(lines[0], "devir (/dakika);güç (W);tork (Nm)");
+  EXPECT_EQ(lines[0], "devir (/dakika);rotor gücü (W);bir kanadın torku (Nm)");
   EXPECT_EQ(lines[1], "15;10,5;1");
   EXPECT_EQ(lines[3], "45;30,5;0,3333333333333333");
   EXPECT_EQ(lines[100], "1500;1000,5;0,01");

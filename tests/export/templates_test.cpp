@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -181,6 +182,43 @@ TEST(TemplatesTest, AHugeRotorIsRefusedNotPrintedOnThousandsOfPages) {
   EXPECT_EQ(test::ErrorText([&] { (void)WriteTemplatesPdf(request, pdf); }),
             "Kalıplar 300 sayfadan fazlasını tutar; kanat bu kadar büyükken kalıp yazdırılamaz");
   EXPECT_FALSE(QFile::exists(pdf));
+}
+
+/// The text of page `page` (from 1) of a PDF, as pdftotext lays it out.
+QString PageText(const QString &pdf, int page) {
+  QProcess pdftotext;
+  pdftotext.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
+                   QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+  EXPECT_TRUE(pdftotext.waitForFinished(60000));
+  return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+TEST(TemplatesTest, TheCarvingTableIsTheLastPageOrSaysWhyItIsMissing) {
+  QTemporaryDir folder;
+  const QString pdf = folder.filePath(QStringLiteral("oyma.pdf"));
+  TemplateRequest request;
+  request.Design = DesignOf(kE387, "1");
+  request.Model = kE387;
+  request.Stations = {50};
+  request.DecimalSeparator = ',';
+  request.CarvingShape = BladeShapeOptions{};
+  const TemplateLayout layout = WriteTemplatesPdf(request, pdf);
+  ASSERT_EQ(layout.CarvingPage, layout.Pages - 1);
+  const QString text = PageText(pdf, layout.Pages);
+  EXPECT_TRUE(text.contains(QStringLiteral("Oyma tablosu (carving table)")));
+  EXPECT_TRUE(text.contains(QStringLiteral("boy 900,0 mm"))) << text.toStdString();
+  // Every station from the root's end to the tip has its row.
+  for (const char *station : {"\n *20 +200,0 ", "\n *57 +570,0 ", "\n *100 +1000,0 "})
+    EXPECT_TRUE(text.contains(QRegularExpression(QString::fromLatin1(station)))) << station;
+  EXPECT_EQ(PageText(pdf, layout.Pages - 1).contains(QStringLiteral("Oyma tablosu")), false);
+
+  // A flat blade of no chord still prints its templates, and the page says why.
+  request.Design.Chord[60] = 0.0;
+  const TemplateLayout refused = WriteTemplatesPdf(request, pdf);
+  EXPECT_EQ(refused.Pages, layout.Pages);
+  EXPECT_TRUE(PageText(pdf, refused.Pages)
+                  .contains(QStringLiteral("Oyma tablosu çıkarılamadı: İstasyon 60: kanat")));
 }
 
 } // namespace

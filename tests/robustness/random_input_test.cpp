@@ -247,7 +247,25 @@ public:
            box.Text.startsWith(QStringLiteral("Dosya \"") + folder + u'/') ||
            stations.match(box.Text).hasMatch() ||
            box.Text == QStringLiteral("Kalıplar 300 sayfadan fazlasını tutar; kanat bu kadar "
-                                      "büyükken kalıp yazdırılamaz.");
+                                      "büyükken kalıp yazdırılamaz.") ||
+           IsBladeShapeText(box.Text);
+  }
+
+  /// The texts of a blade that cannot be made into a file.
+  static bool IsBladeShapeText(const QString &text) {
+    static const QRegularExpression station(
+        QStringLiteral("^İstasyon [0-9]+: kanat genişliği sıfırdan büyük bir sayı değil; kanat "
+                       "yüzeyi oluşturulamıyor\\.$"));
+    static const QString texts[] = {
+        QStringLiteral("Kanat yok: önce \"Hesapla ve Göster\" ile bir kanat tasarlayın."),
+        QStringLiteral("Kanat modeli seçilmemiş: kesitlerin profili yok."),
+        QStringLiteral("Kökten sonra kanatta en az iki istasyon kalmalı."),
+        QStringLiteral("Kanadın bir noktası STL dosyasına yazılamayacak kadar büyük ya da sayı "
+                       "değil.")};
+    return station.match(text).hasMatch() ||
+           std::find(std::begin(texts), std::end(texts), text) != std::end(texts) ||
+           text.startsWith(QStringLiteral("Profilin çizgisinden kanat yüzeyi oluşturulamıyor: ")) ||
+           text.startsWith(QStringLiteral("Kanat STEP katısına dönüştürülemedi: "));
   }
 
   /// The texts of a failed open of the sound, as the error box shows them.
@@ -597,6 +615,13 @@ private:
       return FilePath(OneOf({"egriler.csv", "egriler", "yok/x.csv"}));
     case FileQuestion::RotorChartImage:
       return FilePath(OneOf({"cp.png", "cp.svg", "cp.jpg", "cp", "yok/cp.png"}));
+    case FileQuestion::BladeStl:
+    case FileQuestion::RotorStl:
+      return FilePath(OneOf({"kanat.stl", "rotor", "yok/kanat.stl"}));
+    case FileQuestion::BladeStep:
+      return FilePath(OneOf({"kanat.step", "kanat", "yok/kanat.step"}));
+    case FileQuestion::CarvingCsv:
+      return FilePath(OneOf({"oyma.csv", "oyma", "yok/oyma.csv"}));
     case FileQuestion::TemplateStations:
       return QString::fromUtf8(OneOf({"1, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100", "1", "100",
                                       "5-8", "0", "abc", "1,,2", "101", "1-100"}));
@@ -608,7 +633,9 @@ private:
     QAction *items[] = {
         Child<QAction>(*m_form, "asarmoku1"),        Child<QAction>(*m_form, "asarmkaydet1"),
         Child<QAction>(*m_form, "KanatTablosuCsv1"), Child<QAction>(*m_form, "GucEgrisiCsv1"),
-        Child<QAction>(*m_form, "GrafiklerPng1"),    Child<QAction>(*m_form, "KaliplariYazdir1")};
+        Child<QAction>(*m_form, "GrafiklerPng1"),    Child<QAction>(*m_form, "KaliplariYazdir1"),
+        Child<QAction>(*m_form, "KanatStl1"),        Child<QAction>(*m_form, "RotorStl1"),
+        Child<QAction>(*m_form, "KanatStep1"),       Child<QAction>(*m_form, "OymaTablosuCsv1")};
     QAction *item = OneOf(items);
     m_detail = ": " + item->objectName().toStdString();
     item->trigger();

@@ -44,7 +44,13 @@ QString Suffix(FileQuestion question) {
   case FileQuestion::BladeTableCsv:
   case FileQuestion::PowerCurveCsv:
   case FileQuestion::RotorCurvesCsv:
+  case FileQuestion::CarvingCsv:
     return QStringLiteral("csv");
+  case FileQuestion::BladeStl:
+  case FileQuestion::RotorStl:
+    return QStringLiteral("stl");
+  case FileQuestion::BladeStep:
+    return QStringLiteral("step");
   case FileQuestion::RotorChartImage:
     return QStringLiteral("png");
   case FileQuestion::TemplatesPdf:
@@ -81,6 +87,18 @@ QString AskWithDialog(QWidget *parent, FileQuestion question, const QString &sug
     return QFileDialog::getSaveFileName(parent, QStringLiteral("Grafiği kaydet (PNG/SVG)"),
                                         suggested,
                                         QStringLiteral("PNG resmi (*.png);;SVG çizimi (*.svg)"));
+  case FileQuestion::BladeStl:
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Kanat (STL)"), suggested,
+                                        QStringLiteral("STL ağı, mm (*.stl)"));
+  case FileQuestion::RotorStl:
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Rotor (STL)"), suggested,
+                                        QStringLiteral("STL ağı, mm (*.stl)"));
+  case FileQuestion::BladeStep:
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Kanat (STEP)"), suggested,
+                                        QStringLiteral("STEP katısı (*.step *.stp)"));
+  case FileQuestion::CarvingCsv:
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Oyma tablosu (CSV)"), suggested,
+                                        csv);
   case FileQuestion::TemplateStations: {
     bool ok = false;
     const QString text = QInputDialog::getText(

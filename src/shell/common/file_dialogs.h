@@ -22,6 +22,10 @@ enum class FileQuestion {
   TemplateStations, ///< the stations of the templates, as a text such as "1, 10, 20-30"
   RotorCurvesCsv,   ///< a ".csv" file for the rotor analysis window's curves
   RotorChartImage,  ///< a ".png" or ".svg" file for the rotor analysis window's chart
+  BladeStl,         ///< a ".stl" file for one blade
+  RotorStl,         ///< a ".stl" file for the whole rotor
+  BladeStep,        ///< a ".step" file for one blade
+  CarvingCsv,       ///< a ".csv" file for the carving table
 };
 
 /// Answers a question, given the suggested answer; an empty text cancels.
@@ -68,7 +72,8 @@ void RememberRecentDesignFile(const QString &path);
 
 /// Asks the question with the standard dialog over `parent` (or the source
 /// set in its place). A file name without a suffix gets the question's
-/// (".esintar", ".csv", ".pdf", ".png" for a chart). Empty when the user cancelled.
+/// (".esintar", ".csv", ".pdf", ".png" for a chart, ".stl",
+/// ".step"). Empty when the user cancelled.
 QString AskFileName(QWidget *parent, FileQuestion question, const QString &suggested);
 
 } // namespace esintar

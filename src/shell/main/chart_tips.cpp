@@ -99,8 +99,8 @@ QString ChartTips::PowerTip(QPoint pixel) const {
   } catch (const Error &) {
     // The field no longer reads as it did when the sweep ran: no speed.
   }
-  lines << Line("Güç (power)", ReadingText(result.Power[i]), " W");
-  lines << Line("Tork (torque)", ReadingText(result.Torque[i]), " Nm");
+  lines << Line("Rotor gücü (rotor power)", ReadingText(result.Power[i]), " W");
+  lines << Line("Bir kanadın torku (one blade's torque)", ReadingText(result.Torque[i]), " Nm");
   if (result.WindPower != 0.0)
     lines << Line("Güç katsayısı (share of wind power)",
                   QStringLiteral("%") + ReadingText(result.Power[i] / result.WindPower * 100));

@@ -10,6 +10,7 @@
 #include "shell/common/regional_settings.h"
 #include "shell/common/sheet_controls.h"
 #include "shell/common/window_font.h"
+#include "shell/main/axis_figures.h"
 #include "shell/main/design_sheet.h"
 #include "shell/main/form1_accessibility.h"
 #include "shell/main/hidden_sheets.h"
@@ -18,6 +19,7 @@
 #include "shell/main/sheet_tabs.h"
 #include "shell/main/table_sheet.h"
 #include "shell/rotor/rotor_window.h"
+#include "shell/view3d/blade_maker.h"
 #include "xfoil/reynolds_choice.h"
 
 #include <QCheckBox>
@@ -88,6 +90,47 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
   TabSheet5->setEnabled(false);
   PageControl1->setCurrentIndex(0);
 
+  // Figures beside the charts, outside their surfaces.
+  using Edge = AxisFigures::Edge;
+  std::vector<AxisFigures::Figure> stations;
+  for (const int k : {1, 20, 40, 60, 80, 100})
+    stations.push_back({5 * (k - 1), QString::number(k)});
+  m_speedFigures = new AxisFigures(TabSheet2->Image4, Edge::Below, 7, 20);
+  m_stationScaleFigures = new AxisFigures(TabSheet2->Image5, Edge::Right, 26, 0);
+  m_stationFigures = new AxisFigures(TabSheet2->Image5, Edge::Below, 7, 20);
+  m_stationFigures->SetFigures(stations);
+  m_twistFigures = new AxisFigures(TabSheet1->Image2, Edge::Left, 36, 0);
+  // The blade angle, one pixel a degree with 0° on row 111.
+  m_twistFigures->SetFigures(
+      {{21, QStringLiteral("90°")}, {61, QStringLiteral("50°")}, {111, QStringLiteral("0°")}});
+  m_twistStationFigures = new AxisFigures(TabSheet1->Image2, Edge::Below, 14, 20);
+  m_twistStationFigures->SetFigures(stations);
+  // The angle of attack, two pixels a degree from 0° at x = 228.
+  m_polarFigures = new AxisFigures(TabSheet1->Image3, Edge::Below, 7, 20);
+  m_polarFigures->SetFigures({{48, QStringLiteral("\u221290°")},
+                              {228, QStringLiteral("0°")},
+                              {408, QStringLiteral("90°")}});
+  const struct {
+    AxisFigures *strip;
+    const char *object, *name, *description;
+  } strips[] = {
+      {m_speedFigures, "SpeedFigures", "Devir sayıları",
+       "rotor speeds under the power chart, revolutions per minute"},
+      {m_stationScaleFigures, "StationScaleFigures", "İstasyon grafiğinin ölçeği",
+       "the station chart's scale: the angle of attack in degrees, 0° ten rows under the black "
+       "line, or the Reynolds number"},
+      {m_stationFigures, "StationFigures", "İstasyon numaraları", "station numbers, 1 to 100"},
+      {m_twistFigures, "TwistFigures", "Burulma açıları", "blade angles in degrees"},
+      {m_twistStationFigures, "TwistStationFigures", "İstasyon numaraları",
+       "station numbers, 1 to 100"},
+      {m_polarFigures, "PolarFigures", "Saldırı açıları", "angles of attack in degrees"},
+  };
+  for (const auto &strip : strips) {
+    strip.strip->setObjectName(QString::fromLatin1(strip.object));
+    strip.strip->setAccessibleName(QString::fromUtf8(strip.name));
+    strip.strip->setAccessibleDescription(QString::fromUtf8(strip.description));
+  }
+
   BuildMenu();
   Connect();
   m_tips.ShowOn(TabSheet1->Image2, TabSheet1->Image3, TabSheet2->Image4, TabSheet2->Image5);
@@ -156,6 +199,8 @@ void TForm1::BuildMenu() {
   RotorAnalizi1->setObjectName(QStringLiteral("RotorAnalizi1"));
   EnIyiKanat1 = Analiz1->addAction(QStringLiteral("En iyi kanat (optimum rotor)…"));
   EnIyiKanat1->setObjectName(QStringLiteral("EnIyiKanat1"));
+  // The blade's files and its 3D view: their own items at the menus' ends.
+  new BladeMaker(this, DisaAktar1, Analiz1);
   Yardm1 = menuBar()->addAction(QStringLiteral("Esintar Hakkında"));
   Yardm1->setObjectName(QStringLiteral("Yardm1"));
   EsintarHakknda1 = menuBar()->addAction(QString());
@@ -321,6 +366,7 @@ void TForm1::Button2Click() {
                               m_tips.SweepDrawn(fields, sweep);
                               m_lastSweep = sweep;
                               m_lastSweepMaxSpeed = Store(ParseNumber(fields.MaxSpeed));
+                              ShowSpeedFigures(m_lastSweepMaxSpeed);
                             },
                         .Surfaces = {TabSheet2->Image4}});
   if (!finished)
@@ -338,10 +384,36 @@ void TForm1::Image4MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int 
                                                 m_lastSweep = press.Sweep;
                                                 m_lastSweepMaxSpeed =
                                                     Store(ParseNumber(fields.MaxSpeed));
+                                                ShowSpeedFigures(m_lastSweepMaxSpeed);
+                                                ShowStationChartFigures(fields.StationChart);
                                               },
                                           .Surfaces = {TabSheet2->Image4, TabSheet2->Image5}});
   if (!finished)
     m_tips.SweepFailed();
+}
+
+void TForm1::ShowSpeedFigures(double maxSpeedRpm) {
+  // The sweep's speed i of 100 is drawn at x = 5 i: a figure every tenth.
+  std::vector<AxisFigures::Figure> figures;
+  if (maxSpeedRpm > 0.0)
+    for (int j = 0; j <= 10; ++j)
+      figures.push_back({50 * j, FigureText(maxSpeedRpm * j / 10)});
+  m_speedFigures->SetFigures(std::move(figures));
+}
+
+void TForm1::ShowStationChartFigures(int chart) {
+  std::vector<AxisFigures::Figure> figures;
+  if (chart == 0) {
+    // One pixel a degree, 0° on row 111 (ten degrees under the black line).
+    for (const int degrees : {100, 50, 0, -50, -80})
+      figures.push_back({111 - degrees, FigureText(degrees) + QStringLiteral("°")});
+  } else if (chart == 1) {
+    // 20 pixels per 100 000, 0 on row 201.
+    const char *const texts[] = {"0", "200k", "400k", "600k", "800k", "1M"};
+    for (int j = 0; j <= 5; ++j)
+      figures.push_back({201 - 40 * j, QString::fromLatin1(texts[j])});
+  }
+  m_stationScaleFigures->SetFigures(std::move(figures));
 }
 
 void TForm1::Button4Click() {

@@ -30,6 +30,7 @@ struct DesignDocument;
 struct OwnAirfoil;
 struct OwnPolarTables;
 class AirfoilDataSheet;
+class AxisFigures;
 class DesignSheet;
 class PowerSheet;
 class ReynoldsSheet;
@@ -174,6 +175,13 @@ private:
   /// The recent files into "Son dosyalar".
   void FillRecentMenu();
 
+  /// The rotor speeds of the last sweep under the power chart; cleared
+  /// with the chart.
+  void ShowSpeedFigures(double maxSpeedRpm);
+  /// The station chart's scale beside it, for the chart drawn (0 angle of
+  /// attack, 1 Reynolds number; -1 none).
+  void ShowStationChartFigures(int chart);
+
   BladeDesign m_design;
   DesignView m_view;
   int m_designedModel = kNoModel;
@@ -186,6 +194,12 @@ private:
   Surface m_image6{kHiddenChartSize.Width, kHiddenChartSize.Height};
   Surface m_image7{kHiddenChartSize.Width, kHiddenChartSize.Height};
   ChartTips m_tips;
+  /// The figures beside the charts: the power chart's rotor speeds, the
+  /// station chart's scale and stations, the twist chart's angles and
+  /// stations, the polar chart's angles of attack.
+  AxisFigures *m_speedFigures = nullptr, *m_stationScaleFigures = nullptr,
+              *m_stationFigures = nullptr, *m_twistFigures = nullptr,
+              *m_twistStationFigures = nullptr, *m_polarFigures = nullptr;
 
   QMenu *Dosya1 = nullptr;
   QMenu *Analiz1 = nullptr;

@@ -17,6 +17,7 @@
 #include "shell/main/power_sheet.h"
 #include "shell/main/table_sheet.h"
 #include "shell/rotor/rotor_window.h"
+#include "shell/view3d/blade_maker.h"
 #include "study/rotor_settings.h"
 
 #include <QAbstractButton>
@@ -279,6 +280,8 @@ void TForm1::ShowDocument(const DesignDocument &document, const DesignView &view
   Clear(m_image4);
   Clear(m_image5);
   m_lastSweep.reset();
+  ShowSpeedFigures(0.0);
+  ShowStationChartFigures(-1);
   m_designedModel = document.DesignedModel;
   SetLoadedAirfoil(document.Airfoil);
   if (document.RotorFields)
@@ -444,6 +447,9 @@ void TForm1::KaliplariYazdir1Click() {
   if (m_own)
     request.OwnOutline = m_own->Coordinates;
   request.DecimalSeparator = DecimalSeparator();
+  // The carving table's page, with the blade's shape as the 3D view sets it.
+  if (const auto *maker = findChild<BladeMaker *>())
+    request.CarvingShape = maker->Options();
   RunCommand(this, {.Command = [&] { (void)WriteTemplatesPdf(request, path); }});
 }
 

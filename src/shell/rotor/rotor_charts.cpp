@@ -29,6 +29,12 @@ constexpr const char *kPartnerHigh = "esintarPartnerHigh";
 constexpr const char *kFitted = "esintarFitted";
 constexpr const char *kHoverX = "esintarHoverX";
 constexpr const char *kHoverY = "esintarHoverY";
+constexpr const char *kChart = "esintarChart";
+
+/// The chart an axis was added to (an axis does not say it itself).
+QChart *ChartOf(const QValueAxis *axis) {
+  return qobject_cast<QChart *>(axis->property(kChart).value<QObject *>());
+}
 
 /// Intervals an axis takes when its chart is not laid out yet.
 constexpr int kDefaultIntervals = 5;
@@ -39,7 +45,7 @@ QString Text(double value, int digits) {
 
 /// How many intervals an axis has room for: a label and a gap each.
 int IntervalsOf(const QValueAxis *axis) {
-  const QChart *chart = qobject_cast<const QChart *>(axis->parent());
+  const QChart *chart = ChartOf(axis);
   if (chart == nullptr || chart->plotArea().isEmpty())
     return kDefaultIntervals;
   const QFontMetricsF metrics(axis->labelsFont());
@@ -76,18 +82,24 @@ void SetLabelFormat(QValueAxis *axis, double step) {
   axis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
 }
 
-/// Ticks `count` fixed ticks over [low, high].
-void SetFixed(QValueAxis *axis, double low, double high, long long count, double step) {
+/// Ticks on the multiples of `step` over [low, high]. A few fixed ticks
+/// while range and interval change: with dynamic ticks, a wide new range under
+/// the old narrow interval (or the reverse) would lay out millions of tick
+/// items before the second setting arrives. The ticks are counted from 0, so
+/// that 0 reads "0" and not the sum of steps that missed it by a bit.
+void SetTicks(QValueAxis *axis, double low, double high, double step) {
   axis->setTickType(QValueAxis::TicksFixed);
   axis->setRange(low, high);
-  axis->setTickCount(static_cast<int>(count));
+  axis->setTickAnchor(0.0);
+  axis->setTickInterval(step);
+  axis->setTickType(QValueAxis::TicksDynamic);
   SetLabelFormat(axis, step);
 }
 
 void Lay(QValueAxis *axis);
 
 void FitOnResize(QValueAxis *axis) {
-  auto *chart = qobject_cast<QChart *>(axis->parent());
+  QChart *chart = ChartOf(axis);
   if (chart == nullptr || chart->property(kFitted).toBool())
     return;
   chart->setProperty(kFitted, true);
@@ -116,8 +128,8 @@ void LayShared(QValueAxis *left, std::pair<double, double> l, QValueAxis *right,
   below = std::max(0LL, below);
   above = std::max(1LL, above);
   const auto down = static_cast<double>(below), up = static_cast<double>(above);
-  SetFixed(left, -down * leftStep, up * leftStep, below + above + 1, leftStep);
-  SetFixed(right, -down * rightStep, up * rightStep, below + above + 1, rightStep);
+  SetTicks(left, -down * leftStep, up * leftStep, leftStep);
+  SetTicks(right, -down * rightStep, up * rightStep, rightStep);
 }
 
 void Lay(QValueAxis *axis) {
@@ -134,18 +146,8 @@ void Lay(QValueAxis *axis) {
   if (widen) {
     low = std::floor(low / step + 1e-9) * step;
     high = std::ceil(high / step - 1e-9) * step;
-    SetFixed(axis, low, high, WidenedIntervals(low, high, step) + 1, step);
-    return;
   }
-  // A few fixed ticks while range and interval change: with dynamic ticks, a
-  // wide new range under the old narrow interval (or the reverse) would lay
-  // out millions of tick items before the second setting arrives.
-  axis->setTickType(QValueAxis::TicksFixed);
-  axis->setRange(low, high);
-  axis->setTickAnchor(0.0);
-  axis->setTickInterval(step);
-  axis->setTickType(QValueAxis::TicksDynamic);
-  SetLabelFormat(axis, step);
+  SetTicks(axis, low, high, step);
 }
 
 /// The distance in pixels from a point to the segment from a to b.
@@ -238,6 +240,11 @@ QLocale ChartLocale() {
   return locale;
 }
 
+void AddAxis(QChart *chart, QValueAxis *axis, Qt::Alignment alignment) {
+  chart->addAxis(axis, alignment);
+  axis->setProperty(kChart, QVariant::fromValue<QObject *>(chart));
+}
+
 ChartParts MakeChart(const QString &title, const QString &xTitle, const QString &yTitle) {
   auto *chart = new QChart;
   chart->setLocalizeNumbers(true);
@@ -249,8 +256,8 @@ ChartParts MakeChart(const QString &title, const QString &xTitle, const QString 
   x->setTitleText(xTitle);
   auto *y = new QValueAxis;
   y->setTitleText(yTitle);
-  chart->addAxis(x, Qt::AlignBottom);
-  chart->addAxis(y, Qt::AlignLeft);
+  AddAxis(chart, x, Qt::AlignBottom);
+  AddAxis(chart, y, Qt::AlignLeft);
   return {chart, x, y};
 }
 

@@ -48,6 +48,8 @@ struct ChartParts {
 
 /// A chart with its title, the axes' titles and numbers in the user's separator.
 ChartParts MakeChart(const QString &title, const QString &xTitle, const QString &yTitle);
+/// Adds an axis to a chart, whose size then sets how many ticks it has.
+void AddAxis(QChart *chart, QValueAxis *axis, Qt::Alignment alignment);
 QLineSeries *AddSeries(QChart *chart, QValueAxis *x, QValueAxis *y, const QString &name,
                        const QColor &color, Qt::PenStyle style = Qt::SolidLine, int width = 2);
 /// A locale whose decimal point is the program's separator, for axis labels.

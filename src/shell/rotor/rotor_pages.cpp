@@ -161,7 +161,7 @@ PowerPage::PowerPage(QWidget *parent)
   QChart *c = chart();
   auto *torqueAxis = new QValueAxis;
   torqueAxis->setTitleText(QStringLiteral("tork Q (N·m)"));
-  c->addAxis(torqueAxis, Qt::AlignRight);
+  AddAxis(c, torqueAxis, Qt::AlignRight);
   QValueAxis *x = AxisOf(c, Qt::Horizontal), *y = AxisOf(c, Qt::Vertical);
   m_power = AddSeries(c, x, y, QStringLiteral("güç P (W)"), QColor(0, 0, 255));
   m_torque = AddSeries(c, x, torqueAxis, QStringLiteral("tork Q (N·m)"), QColor(255, 0, 0));
@@ -379,13 +379,13 @@ EnergyPage::EnergyPage(QWidget *parent) : QWidget(parent) {
   ConstantLambda->setChecked(true);
   FixedSpeed = new QRadioButton(QStringLiteral("sabit devir (fixed speed)"));
   FixedSpeed->setObjectName(QStringLiteral("FixedSpeedRadio"));
-  machineGrid->addWidget(ConstantLambda, 2, 0, 1, 2);
-  EnergyLambda = AddField(machineGrid, 3, 0, QStringLiteral("λ"),
+  machineGrid->addWidget(ConstantLambda, 3, 0, 1, 2);
+  EnergyLambda = AddField(machineGrid, 4, 0, QStringLiteral("λ"),
                           QStringLiteral("EnergyLambdaEdit"), QStringLiteral("5"));
-  machineGrid->addWidget(FixedSpeed, 4, 0, 1, 2);
-  EnergyRpm = AddField(machineGrid, 5, 0, QStringLiteral("devir (/dakika)"),
+  machineGrid->addWidget(FixedSpeed, 5, 0, 1, 2);
+  EnergyRpm = AddField(machineGrid, 6, 0, QStringLiteral("devir (/dakika)"),
                        QStringLiteral("FixedSpeedEdit"), QStringLiteral("382"));
-  RatedPower = AddField(machineGrid, 6, 0, QStringLiteral("anma gücü (rated power, W)"),
+  RatedPower = AddField(machineGrid, 2, 0, QStringLiteral("anma gücü (rated power, W)"),
                         QStringLiteral("RatedPowerEdit"), QString());
   RatedPower->setPlaceholderText(QStringLiteral("yok (none)"));
   RatedPower->setToolTip(QStringLiteral(
