@@ -3,16 +3,18 @@
 // that recomputed the window several times, a picked λ left from the last
 // design, axis labels elided on the blade page, a yearly energy without a
 // generator's limit, tooltips only on the pen, and two y-axes whose zeros
-// lay apart.
+// lay apart; and, in stall, the rotor's second stable branch.
 
 #include "design/charts.h"
 #include "rotor/rotor.h"
 #include "shell/main/form1.h"
 #include "shell/rotor/rotor_window.h"
+#include "shell/rotor/velocity_triangle.h"
 #include "support/error_boxes.h"
 #include "support/window.h"
 
 #include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGraphicsTextItem>
 #include <QLabel>
@@ -29,6 +31,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <tuple>
 
 using namespace esintar;
 using namespace esintar::test;
@@ -92,6 +95,15 @@ QList<QGraphicsTextItem *> AxisLabels(QChartView *view, Qt::Alignment side) {
       labels.append(text);
   }
   return labels;
+}
+
+/// The points of every stretch of a curve that is drawn in pieces.
+QList<QPointF> Stretches(QWidget &w, const char *view, const QString &name) {
+  QList<QPointF> points;
+  for (QAbstractSeries *s : w.findChild<QChartView *>(view)->chart()->series())
+    if (s->name().startsWith(name))
+      points.append(qobject_cast<QLineSeries *>(s)->points());
+  return points;
 }
 
 } // namespace
@@ -277,6 +289,82 @@ private slots:
              std::lround(right->min() / right->tickInterval()));
     QCOMPARE(std::lround(left->max() / left->tickInterval()),
              std::lround(right->max() / right->tickInterval()));
+  }
+
+  // In stall the annuli have two stable states: the slowing-down branch is
+  // drawn where it parts from the speeding-up one, along the blade at the
+  // stations with two solutions, and the triangle shows either.
+  void StallBranchesShown() {
+    const BladeDesign design = WorkedExample();
+    RotorWindow w;
+    w.SetDesign(design, kE387, kE387);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const RotorBlade blade = BladeOf(design, 0.1);
+    const std::vector<CoefficientPoint> curve = CoefficientCurve(
+        blade, BuiltInPolar(kE387), OperatingPoint{}, EvenlySpaced(0.5, 10.0, 100));
+    const QString name = QStringLiteral("yavaşlayan dal");
+    for (const auto &[view, slowing, rising] :
+         {std::tuple{"CpChartView", &CoefficientPoint::SlowingDownPowerCoefficient,
+                     &CoefficientPoint::PowerCoefficient},
+          std::tuple{"CtChartView", &CoefficientPoint::SlowingDownThrustCoefficient,
+                     &CoefficientPoint::ThrustCoefficient}}) {
+      const QList<QPointF> drawn = Stretches(w, view, name);
+      int parted = 0;
+      for (const CoefficientPoint &p : curve) {
+        const bool parts = p.SeveralSolutions && p.*slowing != p.*rising;
+        parted += parts ? 1 : 0;
+        if (parts)
+          QVERIFY(drawn.contains(QPointF(p.TipSpeedRatio, p.*slowing)));
+      }
+      QVERIFY2(parted > 10, view);
+      // Nothing beyond the stretches and the one point either side of each.
+      QVERIFY(drawn.size() <= 3 * parted);
+      for (const QPointF &q : drawn) {
+        const auto at = std::find_if(curve.begin(), curve.end(),
+                                     [&](auto &p) { return p.TipSpeedRatio == q.x(); });
+        QVERIFY(at != curve.end());
+        QCOMPARE(q.y(), (*at).*slowing);
+      }
+    }
+
+    w.findChild<QSlider *>("LambdaSlider")->setValue(610);
+    const double lambda = w.PickedTipSpeedRatio();
+    OperatingPoint point;
+    point.RotorSpeed = lambda * point.WindSpeed;
+    const RotorResult r = AnalyseRotor(blade, BuiltInPolar(kE387), point);
+    QVERIFY(r.SeveralSolutions);
+    const QList<QPointF> axial =
+        Stretches(w, "InductionChartView", QStringLiteral("a, yavaşlayan"));
+    std::size_t twoWays = 0;
+    for (std::size_t i = 0; i < r.Stations.size(); ++i)
+      if (r.Stations[i].SeveralSolutions &&
+          r.Stations[i].InflowAngle != r.SlowingDown.Stations[i].InflowAngle) {
+        ++twoWays;
+        QVERIFY(axial.contains(QPointF(blade.Radius[i], r.SlowingDown.Stations[i].AxialInduction)));
+      }
+    QVERIFY(twoWays > 0);
+    QVERIFY(w.findChild<QLabel *>("PickedLabel")
+                ->text()
+                .contains(QStringLiteral("%1 istasyonda iki kararlı çözüm").arg(twoWays)));
+
+    // The triangle of a station with two solutions, on either branch.
+    w.findChild<QTabWidget *>("RotorTabs")->setCurrentIndex(4);
+    auto *slowingDown = w.findChild<QCheckBox *>("SlowingDownCheck");
+    auto *station = w.findChild<QSlider *>("StationSlider");
+    auto *triangle = w.findChild<VelocityTriangle *>();
+    station->setValue(75);
+    QVERIFY(!r.Stations[74].SeveralSolutions);
+    QVERIFY(!slowingDown->isEnabled());
+    station->setValue(30);
+    QVERIFY(r.Stations[29].SeveralSolutions);
+    QVERIFY(slowingDown->isEnabled());
+    QCOMPARE(triangle->Values().InflowAngle, r.Stations[29].InflowAngle);
+    QTest::mouseClick(slowingDown, Qt::LeftButton, {}, QPoint(8, slowingDown->height() / 2));
+    QVERIFY(slowingDown->isChecked());
+    QCOMPARE(triangle->Values().InflowAngle, r.SlowingDown.Stations[29].InflowAngle);
+    QCOMPARE(triangle->Values().AxialSpeed, 8 * (1 - r.SlowingDown.Stations[29].AxialInduction));
+    QVERIFY(w.findChild<QLabel *>("BranchLabel")->text().contains(QStringLiteral("yavaşlayan")));
   }
 };
 

@@ -144,6 +144,8 @@ const AccessibleText kForm1MenuItems[] = {
     {"EnIyiKanat1", "En iyi kanat (optimum rotor)…",
      "the optimum rotor, a blade simple to build and a blade optimised for a site, in a window of "
      "its own"},
+    {"Kanat3B1", "Kanat 3B (3D view)…",
+     "the blade or the whole rotor shaded in 3D, turned with the mouse and the keys"},
     {"Yardm1", "Esintar Hakkında", "about Esintar"},
     {"EsintarHakknda1", "boş menü öğesi", "empty menu item; does nothing"},
 };

@@ -52,6 +52,10 @@ const AccessibleText kRotorTexts[] = {
     {"StationSlider", nullptr,
      "the station of the velocity triangle, from the root to the tip: the arrow keys move it"},
     {"StationLabel", nullptr, "the station's radius, and whether it was solved"},
+    {"SlowingDownCheck", nullptr,
+     "at a station with two stable solutions, shows the slowing-down rotor's state, of most "
+     "induction, instead of the speeding-up rotor's"},
+    {"BranchLabel", nullptr, "which of a station's two stable solutions the triangle shows"},
     {"RayleighRadio", nullptr, "Rayleigh distribution of the wind speed, from its mean"},
     {"MeanSpeedEdit", nullptr, "mean wind speed of the Rayleigh distribution, m/s"},
     {"WeibullRadio", nullptr, "Weibull distribution of the wind speed, from k and c"},
@@ -83,6 +87,7 @@ const AccessibleText kRotorChangingLabels[] = {
     {"MeanAxialLabel", "Ortalama 1 − a", nullptr},
     {"PickedLabel", "Seçilen λ sonuçları", nullptr},
     {"StationLabel", "İstasyon bilgisi", nullptr},
+    {"BranchLabel", "Çözüm dalı", nullptr},
     {"EnergyLabel", "Yıllık enerji sonuçları", nullptr},
 };
 

@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
 #include <QMouseEvent>
@@ -270,6 +271,48 @@ QLineSeries *AddSeries(QChart *chart, QValueAxis *x, QValueAxis *y, const QStrin
   series->attachAxis(x);
   series->attachAxis(y);
   return series;
+}
+
+PartedCurve::PartedCurve(QChart *chart, const QString &name, const QPen &pen, const QString &xName,
+                         const QString &yName)
+    : m_chart(chart), m_name(name), m_pen(pen), m_xName(xName), m_yName(yName) {}
+
+void PartedCurve::Clear() {
+  for (QLineSeries *series : m_series) {
+    m_chart->removeSeries(series);
+    delete series;
+  }
+  m_series.clear();
+}
+
+void PartedCurve::Show(const QList<QPointF> &points, const QList<bool> &parts) {
+  Clear();
+  const qsizetype count = std::min(points.size(), parts.size());
+  for (qsizetype i = 0; i < count;) {
+    if (!parts[i]) {
+      ++i;
+      continue;
+    }
+    qsizetype end = i;
+    while (end < count && parts[end])
+      ++end;
+    auto *series = new QLineSeries;
+    series->setName(m_name);
+    series->setPen(m_pen);
+    for (qsizetype k = std::max<qsizetype>(0, i - 1); k < std::min(count, end + 1); ++k)
+      series->append(points[k]);
+    m_chart->addSeries(series);
+    for (QAbstractAxis *axis : m_chart->axes())
+      if (axis->alignment() == Qt::AlignBottom || axis->alignment() == Qt::AlignLeft)
+        series->attachAxis(axis);
+    RotorChartView::SetHoverNames(series, m_xName, m_yName);
+    // One entry in the legend for all the stretches.
+    if (!m_series.isEmpty())
+      for (QLegendMarker *marker : m_chart->legend()->markers(series))
+        marker->setVisible(false);
+    m_series.append(series);
+    i = end;
+  }
 }
 
 std::pair<double, double> RangeOf(const QList<QPointF> &points, double least, double most,

@@ -40,6 +40,27 @@ protected:
   void mouseMoveEvent(QMouseEvent *event) override;
 };
 
+/// A curve drawn only over the stretches where it parts from another: one
+/// series per stretch, each reaching one point beyond it on either side (where
+/// the two meet), the first named in the legend.
+class PartedCurve {
+public:
+  PartedCurve(QChart *chart, const QString &name, const QPen &pen, const QString &xName,
+              const QString &yName);
+  /// The curve `points` wherever `parts` holds; `parts` has a flag a point.
+  void Show(const QList<QPointF> &points, const QList<bool> &parts);
+  void Clear();
+  /// The stretches shown, in order.
+  const QList<QLineSeries *> &Stretches() const { return m_series; }
+
+private:
+  QChart *m_chart;
+  QString m_name;
+  QPen m_pen;
+  QString m_xName, m_yName;
+  QList<QLineSeries *> m_series;
+};
+
 struct ChartParts {
   QChart *Chart;
   QValueAxis *X;

@@ -3,6 +3,7 @@
 #include "numbers/numbers.h"
 #include "shell/rotor/velocity_triangle.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -41,6 +42,11 @@ void Mark(QLineSeries *mark, double lambda, double floor, double ceiling) {
   mark->replace({{lambda, floor}, {lambda, ceiling}});
 }
 
+/// The slowing-down branch's curves: where a rotor slowing down from a high
+/// λ stays in stall (the other stable state of the annuli).
+const QString kSlowingDownName = QStringLiteral("yavaşlayan dal (slowing down: stall hysteresis)");
+QPen SlowingDownPen() { return QPen(QColor(200, 0, 160), 2, Qt::DashLine); }
+
 // The value ranges the charts can take: the marks span them, the axes
 // stay inside them.
 constexpr double kCpFloor = -0.5, kCpCeiling = 2.0;
@@ -69,6 +75,8 @@ CpPage::CpPage(QWidget *parent)
   QChart *c = chart();
   QValueAxis *x = AxisOf(c, Qt::Horizontal), *y = AxisOf(c, Qt::Vertical);
   m_cp = AddSeries(c, x, y, QStringLiteral("BEM Cp"), QColor(0, 0, 255), Qt::SolidLine, 3);
+  m_slowingDown = std::make_unique<PartedCurve>(c, kSlowingDownName, SlowingDownPen(),
+                                                QStringLiteral("λ"), QStringLiteral("Cp"));
   m_betz = AddSeries(c, x, y, QStringLiteral("Betz sınırı 16/27"), QColor(255, 0, 0), Qt::DashLine);
   m_glauert =
       AddSeries(c, x, y, QStringLiteral("Glauert ideal rotor"), QColor(0, 128, 0), Qt::DashLine);
@@ -96,12 +104,20 @@ void CpPage::Show(const RotorStudyInputs &inputs, const RotorStudyResult &result
                       .arg(QString::fromStdString(result.SimpleModelFailure));
   m_simple->setName(simpleName);
   m_cp->replace(cp);
+  QList<QPointF> slowing;
+  QList<bool> parts;
+  for (const CoefficientPoint &p : result.Curve) {
+    slowing.append({p.TipSpeedRatio, p.SlowingDownPowerCoefficient});
+    parts.append(p.SeveralSolutions && p.SlowingDownPowerCoefficient != p.PowerCoefficient);
+  }
+  m_slowingDown->Show(slowing, parts);
   m_glauert->replace(glauert);
   m_simple->replace(simple);
   m_betz->replace({{inputs.TipSpeedRatioFrom, kBetzLimit}, {inputs.TipSpeedRatioTo, kBetzLimit}});
   SetAxis(AxisOf(chart(), Qt::Horizontal), inputs.TipSpeedRatioFrom, inputs.TipSpeedRatioTo, false);
   QList<QPointF> all = cp;
   all.append(simple);
+  all.append(slowing);
   const auto [low, high] = RangeOf(all, 0.0, 0.65, kCpFloor, kCpCeiling);
   SetAxis(AxisOf(chart(), Qt::Vertical), low, high, true);
   const double design = inputs.Design.TipSpeedRatio;
@@ -118,6 +134,7 @@ void CpPage::ShowPicked(double tipSpeedRatio) {
 void CpPage::Clear() {
   for (QLineSeries *s : {m_cp, m_betz, m_glauert, m_simple, m_design, m_picked})
     s->clear();
+  m_slowingDown->Clear();
 }
 
 CtPage::CtPage(QWidget *parent)
@@ -129,6 +146,8 @@ CtPage::CtPage(QWidget *parent)
   QChart *c = chart();
   QValueAxis *x = AxisOf(c, Qt::Horizontal), *y = AxisOf(c, Qt::Vertical);
   m_ct = AddSeries(c, x, y, QStringLiteral("BEM Ct"), QColor(0, 0, 255), Qt::SolidLine, 3);
+  m_slowingDown = std::make_unique<PartedCurve>(c, kSlowingDownName, SlowingDownPen(),
+                                                QStringLiteral("λ"), QStringLiteral("Ct"));
   m_picked = AddSeries(c, x, y, QStringLiteral("seçilen λ"), QColor(255, 128, 0), Qt::SolidLine, 1);
   SetHoverNames(m_ct, QStringLiteral("λ"), QStringLiteral("Ct"));
 }
@@ -138,8 +157,17 @@ void CtPage::Show(const RotorStudyInputs &inputs, const RotorStudyResult &result
   for (const CoefficientPoint &p : result.Curve)
     ct.append({p.TipSpeedRatio, p.ThrustCoefficient});
   m_ct->replace(ct);
+  QList<QPointF> slowing;
+  QList<bool> parts;
+  for (const CoefficientPoint &p : result.Curve) {
+    slowing.append({p.TipSpeedRatio, p.SlowingDownThrustCoefficient});
+    parts.append(p.SeveralSolutions && p.SlowingDownThrustCoefficient != p.ThrustCoefficient);
+  }
+  m_slowingDown->Show(slowing, parts);
+  QList<QPointF> all = ct;
+  all.append(slowing);
   SetAxis(AxisOf(chart(), Qt::Horizontal), inputs.TipSpeedRatioFrom, inputs.TipSpeedRatioTo, false);
-  const auto [low, high] = RangeOf(ct, 0.0, 1.0, kCtFloor, kCtCeiling);
+  const auto [low, high] = RangeOf(all, 0.0, 1.0, kCtFloor, kCtCeiling);
   SetAxis(AxisOf(chart(), Qt::Vertical), low, high, true);
 }
 
@@ -150,6 +178,7 @@ void CtPage::ShowPicked(double tipSpeedRatio) {
 void CtPage::Clear() {
   m_ct->clear();
   m_picked->clear();
+  m_slowingDown->Clear();
 }
 
 PowerPage::PowerPage(QWidget *parent)
@@ -220,6 +249,12 @@ BladePage::BladePage(QWidget *parent) : QWidget(parent) {
   RotorChartView::SetHoverNames(m_reynoldsSeries, r, QStringLiteral("Re"));
   for (RotorChartView *view : {m_induction, m_attack, m_liftDrag, m_reynolds})
     view->chart()->legend()->setVisible(view->chart()->series().size() > 1);
+  m_slowingAxial = std::make_unique<PartedCurve>(
+      m_induction->chart(), QStringLiteral("a, yavaşlayan dal (slowing-down branch)"),
+      SlowingDownPen(), r, QStringLiteral("a"));
+  m_slowingAttack = std::make_unique<PartedCurve>(
+      m_attack->chart(), QStringLiteral("α, yavaşlayan dal (slowing-down branch)"),
+      SlowingDownPen(), r, QStringLiteral("α"));
   grid->addWidget(m_induction, 0, 0);
   grid->addWidget(m_attack, 0, 1);
   grid->addWidget(m_liftDrag, 1, 0);
@@ -227,13 +262,15 @@ BladePage::BladePage(QWidget *parent) : QWidget(parent) {
   m_totals = new QLabel;
   m_totals->setObjectName(QStringLiteral("PickedLabel"));
   m_totals->setTextFormat(Qt::PlainText);
+  m_totals->setWordWrap(true);
   grid->addWidget(m_totals, 2, 0, 1, 2);
 }
 
 void BladePage::Show(const RotorStudyResult &result) {
   const RotorResult &r = result.Picked;
-  QList<QPointF> axial, tangential, attack, liftDrag, reynolds;
-  int unsolved = 0;
+  QList<QPointF> axial, tangential, attack, liftDrag, reynolds, slowingAxial, slowingAttack;
+  QList<bool> several;
+  int unsolved = 0, severalCount = 0;
   for (std::size_t i = 0; i < r.Stations.size(); ++i) {
     const StationResult &st = r.Stations[i];
     if (st.Status == StationStatus::NoSolution)
@@ -241,6 +278,14 @@ void BladePage::Show(const RotorStudyResult &result) {
     if (st.Status != StationStatus::Solved)
       continue;
     const double radius = result.Blade.Radius[i];
+    const StationResult &other = i < r.SlowingDown.Stations.size() ? r.SlowingDown.Stations[i] : st;
+    const bool differs = st.SeveralSolutions && other.Status == StationStatus::Solved &&
+                         other.InflowAngle != st.InflowAngle;
+    severalCount += differs ? 1 : 0;
+    several.append(differs);
+    slowingAxial.append({radius, differs ? other.AxialInduction : st.AxialInduction});
+    slowingAttack.append(
+        {radius, (differs ? other.AttackAngle : st.AttackAngle) * kDegreesPerRadian});
     axial.append({radius, st.AxialInduction});
     tangential.append({radius, st.TangentialInduction});
     attack.append({radius, st.AttackAngle * kDegreesPerRadian});
@@ -253,6 +298,9 @@ void BladePage::Show(const RotorStudyResult &result) {
   m_attackSeries->replace(attack);
   m_liftDragSeries->replace(liftDrag);
   m_reynoldsSeries->replace(reynolds);
+  m_slowingAxial->Show(slowingAxial, several);
+  m_slowingAttack->Show(slowingAttack, several);
+  m_attack->chart()->legend()->setVisible(severalCount > 0);
   const auto setRanges = [&](RotorChartView *view, const QList<QPointF> &points, double least,
                              double most, double floor, double ceiling) {
     QChart *chart = view->chart();
@@ -262,19 +310,31 @@ void BladePage::Show(const RotorStudyResult &result) {
   };
   QList<QPointF> inductions = axial;
   inductions.append(tangential);
+  inductions.append(slowingAxial);
+  attack.append(slowingAttack);
   setRanges(m_induction, inductions, 0.0, 0.5, -1.0, 2.0);
   setRanges(m_attack, attack, 0.0, 10.0, -90.0, 90.0);
   setRanges(m_liftDrag, liftDrag, 0.0, 10.0, -200.0, 300.0);
   setRanges(m_reynolds, reynolds, 0.0, 1000.0, 0.0, 1e12);
-  m_totals->setText(
+  QString totals =
       QStringLiteral("λ = %1: güç %2 W, itme %3 N, tork %4 N·m; çözülemeyen istasyon: %5")
           .arg(Text(result.PickedTipSpeedRatio), Text(r.Power), Text(r.Thrust), Text(r.Torque))
-          .arg(unsolved));
+          .arg(unsolved);
+  if (severalCount > 0)
+    totals += QStringLiteral("\n%1 istasyonda iki kararlı çözüm (two stable solutions, stall "
+                             "hysteresis): hızlanan rotor en az, yavaşlayan rotor en çok "
+                             "indüksiyonlu çözümde kalır; yavaşlayan dalda güç %2 W (slowing "
+                             "down: %2 W)")
+                  .arg(severalCount)
+                  .arg(Text(r.SlowingDown.Power));
+  m_totals->setText(totals);
 }
 
 void BladePage::Clear() {
   for (QLineSeries *s : {m_axial, m_tangential, m_attackSeries, m_liftDragSeries, m_reynoldsSeries})
     s->clear();
+  m_slowingAxial->Clear();
+  m_slowingAttack->Clear();
   m_totals->setText(QString());
 }
 
@@ -291,11 +351,26 @@ TrianglePage::TrianglePage(QWidget *parent) : QWidget(parent) {
   m_label->setObjectName(QStringLiteral("StationLabel"));
   m_label->setTextFormat(Qt::PlainText);
   m_label->setMinimumWidth(200);
+  m_slowingDown = new QCheckBox(QStringLiteral("yavaşlayan dal (slowing-down branch)"));
+  m_slowingDown->setObjectName(QStringLiteral("SlowingDownCheck"));
+  m_slowingDown->setToolTip(QStringLiteral(
+      "İki kararlı çözümü olan bir istasyonda (stall histerezisi) yavaşlayan rotorun çözümünü, "
+      "en çok indüksiyonlu olanı gösterir (shows the slowing-down rotor's state, of most "
+      "induction, at a station with two stable solutions)."));
+  m_slowingDown->setEnabled(false);
   row->addWidget(new QLabel(QStringLiteral("İstasyon (station):")));
   row->addWidget(m_station, 1);
   row->addWidget(m_label);
   box->addLayout(row);
+  auto *branches = new QHBoxLayout;
+  m_branches = new QLabel;
+  m_branches->setObjectName(QStringLiteral("BranchLabel"));
+  m_branches->setTextFormat(Qt::PlainText);
+  branches->addWidget(m_slowingDown);
+  branches->addWidget(m_branches, 1);
+  box->addLayout(branches);
   connect(m_station, &QSlider::valueChanged, this, &TrianglePage::ShowStation);
+  connect(m_slowingDown, &QCheckBox::toggled, this, &TrianglePage::ShowStation);
 }
 
 void TrianglePage::Show(const RotorStudyInputs &inputs, const RotorStudyResult &result) {
@@ -309,6 +384,8 @@ void TrianglePage::Clear() {
   m_result.reset();
   m_triangle->SetValues({});
   m_label->setText(QString());
+  m_branches->setText(QString());
+  m_slowingDown->setEnabled(false);
 }
 
 void TrianglePage::ShowStation() {
@@ -320,7 +397,12 @@ void TrianglePage::ShowStation() {
   const auto i = static_cast<std::size_t>(station - 1);
   if (i >= m_result->Picked.Stations.size())
     return;
-  const StationResult &st = m_result->Picked.Stations[i];
+  const RotorResult &picked = m_result->Picked;
+  const bool several =
+      picked.Stations[i].SeveralSolutions && i < picked.SlowingDown.Stations.size();
+  m_slowingDown->setEnabled(several);
+  const bool slowing = several && m_slowingDown->isChecked();
+  const StationResult &st = slowing ? picked.SlowingDown.Stations[i] : picked.Stations[i];
   const RotorBlade &blade = m_result->Blade;
   const double wind = m_inputs->WindSpeedMps;
   TriangleValues v;
@@ -344,6 +426,13 @@ void TrianglePage::ShowStation() {
                        .arg(station)
                        .arg(Text(v.Radius))
                        .arg(QString::fromUtf8(kStatusTexts[static_cast<int>(st.Status)])));
+  m_branches->setText(
+      !several ? QString()
+      : slowing
+          ? QStringLiteral("İki kararlı çözüm: yavaşlayan rotorunki, en çok indüksiyonlu (two "
+                           "stable solutions: the slowing-down rotor's, of most induction)")
+          : QStringLiteral("İki kararlı çözüm: hızlanan rotorunki, en az indüksiyonlu (two stable "
+                           "solutions: the speeding-up rotor's, of least induction)"));
 }
 
 EnergyPage::EnergyPage(QWidget *parent) : QWidget(parent) {

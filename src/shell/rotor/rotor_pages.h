@@ -9,6 +9,9 @@
 
 #include <QWidget>
 
+#include <memory>
+
+class QCheckBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -40,6 +43,7 @@ public:
 
 private:
   QLineSeries *m_cp, *m_betz, *m_glauert, *m_simple, *m_design, *m_picked;
+  std::unique_ptr<PartedCurve> m_slowingDown;
 };
 
 /// "Ct–λ": the BEM thrust coefficient and the picked λ. A click picks a λ.
@@ -54,6 +58,7 @@ public:
 
 private:
   QLineSeries *m_ct, *m_picked;
+  std::unique_ptr<PartedCurve> m_slowingDown;
 };
 
 /// "Güç ve tork": power and the rotor's torque over rotor speed, on two
@@ -83,6 +88,8 @@ public:
 private:
   RotorChartView *m_induction, *m_attack, *m_liftDrag, *m_reynolds;
   QLineSeries *m_axial, *m_tangential, *m_attackSeries, *m_liftDragSeries, *m_reynoldsSeries;
+  /// The slowing-down branch's a and α at the stations with several solutions.
+  std::unique_ptr<PartedCurve> m_slowingAxial, m_slowingAttack;
   QLabel *m_totals;
 };
 
@@ -100,6 +107,8 @@ private:
 
   VelocityTriangle *m_triangle;
   QSlider *m_station;
+  QCheckBox *m_slowingDown;
+  QLabel *m_branches;
   QLabel *m_label;
   std::optional<RotorStudyInputs> m_inputs;
   std::optional<RotorStudyResult> m_result;

@@ -9,6 +9,7 @@
 #include "shell/common/command_runner.h"
 #include "shell/common/file_dialogs.h"
 #include "shell/main/form1.h"
+#include "shell/view3d/blade_view3d.h"
 
 #include <QAction>
 #include <QMenu>
@@ -29,7 +30,9 @@ BladeMaker::BladeMaker(TForm1 *window, QMenu *exports, QMenu *analysis)
   QAction *carving = exports->addAction(QStringLiteral("Oyma tablosu (CSV)…"));
   carving->setObjectName(QStringLiteral("OymaTablosuCsv1"));
   connect(carving, &QAction::triggered, this, &BladeMaker::SaveCarvingCsv);
-  (void)analysis;
+  QAction *view = analysis->addAction(QStringLiteral("Kanat 3B (3D view)…"));
+  view->setObjectName(QStringLiteral("Kanat3B1"));
+  connect(view, &QAction::triggered, this, &BladeMaker::ShowView);
 }
 
 void BladeMaker::SetOptions(const BladeShapeOptions &options) {
@@ -99,6 +102,19 @@ void BladeMaker::SaveCarvingCsv() {
              }});
 }
 
-void BladeMaker::ShowView() {}
+int BladeMaker::BladeCount() const { return m_window->Design().BladeCount; }
+
+void BladeMaker::ShowView() {
+  if (!m_view) {
+    // A window of its own, owned by the main window, so that it closes with it.
+    m_view = new BladeView3d(*this, m_window);
+    connect(m_window, &TForm1::DesignChanged, m_view, &BladeView3d::Refresh);
+    connect(m_window, &TForm1::AirfoilChanged, m_view, &BladeView3d::Refresh);
+  }
+  m_view->Refresh();
+  m_view->show();
+  m_view->raise();
+  m_view->activateWindow();
+}
 
 } // namespace esintar

@@ -38,6 +38,8 @@ public:
   void SaveCarvingCsv();
   /// "Kanat 3B (3D view)…": opens the one 3D view, or raises it.
   void ShowView();
+  /// The record's number of blades, for the whole rotor.
+  int BladeCount() const;
 
 signals:
   void OptionsChanged();
