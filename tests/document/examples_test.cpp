@@ -1,7 +1,11 @@
 // The classroom examples shipped under share/esintar/examples: each opens,
-// and its table and label are those of its record.
+// its table and label are those of its record, and each but the stalled
+// lesson is a working rotor designed with the Gamma that the rotor window's
+// "Gamma alanına yaz" gives for it.
 
 #include "document/design_document.h"
+#include "numbers/numbers.h"
+#include "study/rotor_study.h"
 #include "support/separator_scope.h"
 
 #include <QDir>
@@ -19,11 +23,14 @@ TEST(ExamplesTest, EachOpensAsItsDesign) {
     int blades;
     double radius;
     const char *label36;
+    /// Designed with the default Gamma, to show a stalled rotor.
+    bool stalledLesson;
   } cases[] = {
-      {"e387-alti-kanat.esintar", kE387, 6, 1.0, "382"},
-      {"sd2030-uc-kanat.esintar", kSD2030, 3, 1.5, "312"},
-      {"fx63-137-su-pompasi.esintar", kFX63137, 12, 1.2, "79,6"},
-      {"duz-plaka-sac-kanat.esintar", kFlatPlate, 8, 0.8, "179"},
+      {"e387-alti-kanat.esintar", kE387, 6, 1.0, "382", false},
+      {"sd2030-uc-kanat.esintar", kSD2030, 3, 1.5, "312", false},
+      {"fx63-137-su-pompasi.esintar", kFX63137, 12, 1.2, "79,6", false},
+      {"duz-plaka-sac-kanat.esintar", kFlatPlate, 8, 0.8, "179", false},
+      {"e387-alti-kanat-stall-dersi.esintar", kE387, 6, 1.0, "382", true},
   };
   const QDir folder(QStringLiteral(ESINTAR_EXAMPLES_DIR));
   EXPECT_EQ(folder.entryList({QStringLiteral("*.esintar")}, QDir::Files).size(),
@@ -46,6 +53,27 @@ TEST(ExamplesTest, EachOpensAsItsDesign) {
     for (int row = 0; row < ResultsTable::kRows; ++row)
       for (int column = 0; column < ResultsTable::kColumns; ++column)
         EXPECT_EQ(document.Table.Cell(column, row), table.Cell(column, row));
+
+    // The rotor window as it opens on the design: its Gamma button writes
+    // the Gamma the blade was designed with, and the rotor works at its
+    // design λ; the lesson keeps the default and stalls there.
+    const test::SeparatorScope comma(',');
+    RotorStudyInputs inputs;
+    inputs.Design = document.Design;
+    inputs.DesignedModel = document.DesignedModel;
+    inputs.ChosenModel = document.Model;
+    inputs.TipSpeedRatioTo = 2 * document.Design.TipSpeedRatio;
+    inputs.HubRadiusM = 0.1 * document.Design.Radius;
+    const RotorStudyResult study = StudyRotor(inputs, document.Design.TipSpeedRatio);
+    ASSERT_TRUE(study.MeanAxialFactorAtDesign.has_value());
+    const std::string button = FormatGeneral(*study.MeanAxialFactorAtDesign, 1, 3);
+    if (c.stalledLesson) {
+      EXPECT_EQ(document.Fields.at("Edit13"), "0,25");
+      EXPECT_LT(study.Picked.PowerCoefficient, 0.0);
+    } else {
+      EXPECT_EQ(document.Fields.at("Edit13"), button);
+      EXPECT_GT(study.Picked.PowerCoefficient, 0.2);
+    }
   }
 }
 

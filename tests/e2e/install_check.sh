@@ -22,6 +22,7 @@ share/applications/esintar.desktop
 share/doc/esintar/changelog.gz
 share/doc/esintar/copyright
 share/esintar/examples/duz-plaka-sac-kanat.esintar
+share/esintar/examples/e387-alti-kanat-stall-dersi.esintar
 share/esintar/examples/e387-alti-kanat.esintar
 share/esintar/examples/fx63-137-su-pompasi.esintar
 share/esintar/examples/sd2030-uc-kanat.esintar

@@ -506,7 +506,8 @@ TEST_F(ProgramOnScreen, AboutDialogPlaysItsSoundAndCloses) {
 }
 
 /// The program started with a design file, as a file manager starts it: the
-/// classroom example of the default E387 design (ESINTAR_EXAMPLE_FILE).
+/// classroom example of the default E387 design, the stalled lesson
+/// (ESINTAR_EXAMPLE_FILE).
 class ProgramWithDesignFile : public ProgramOnScreen {
 protected:
   QStringList Arguments() const override { return {qEnvironmentVariable("ESINTAR_EXAMPLE_FILE")}; }
