@@ -1,16 +1,18 @@
 # Everything that `cmake --install` puts in place, in one list, so that the
 # package and the install test see the same files.
 #   bin/esintar                                  the program
+#   bin/esintar-cli                              the program without a display
 #   share/esintar/pencereden.wav                 the About sound
 #   share/applications/esintar.desktop           the desktop entry
 #   share/icons/hicolor/{scalable,128x128}/apps  the icon as SVG and PNG
-#   share/man/man1/esintar.1.gz                  the manual page
+#   share/man/man1/esintar.1.gz                  the manual pages
+#   share/man/man1/esintar-cli.1.gz
 #   share/doc/esintar/{copyright,changelog.gz}   what Debian's packages carry
 #   libexec/esintar/libesintar-xfoil-nofpe.so    preloaded into xfoil
 #   share/mime/packages/esintar-design.xml       the design file's MIME type
 #   share/esintar/examples/*.esintar             the classroom example designs
 
-install(TARGETS esintar RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS esintar esintar-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 get_target_property(esintar_binary_dir esintar BINARY_DIR)
 install(FILES ${esintar_binary_dir}/pencereden.wav DESTINATION ${CMAKE_INSTALL_DATADIR}/esintar)
@@ -21,7 +23,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/esintar.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/esintar.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/128x128/apps)
-install(FILES ${PROJECT_BINARY_DIR}/packaging/esintar.1.gz
+install(FILES ${PROJECT_BINARY_DIR}/packaging/esintar.1.gz ${PROJECT_BINARY_DIR}/packaging/esintar-cli.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/esintar)

@@ -3,6 +3,7 @@
 #include "files/files.h"
 
 #include "numbers/error.h"
+#include "study/rotor_study.h"
 
 #include <QIODevice>
 #include <QString>
@@ -38,6 +39,10 @@ std::string HeadingCell(const std::string &heading, char delimiter) {
 }
 
 } // namespace
+
+std::string CsvTextCell(const std::string &text, char delimiter) {
+  return HeadingCell(text, delimiter);
+}
 
 char CsvDelimiter(char decimalSeparator) { return decimalSeparator == ',' ? ';' : ','; }
 
@@ -83,6 +88,28 @@ std::string PowerCurveCsv(const SweepResult &result, double maxSpeed, char decim
     columns[0].Values.push_back(maxSpeed * static_cast<double>(i) / 100.0);
     columns[1].Values.push_back(result.Power[i]);
     columns[2].Values.push_back(result.Torque[i]);
+  }
+  return ColumnsCsv(columns, decimalSeparator);
+}
+
+std::string RotorCurvesCsv(const RotorStudyResult &result, char decimalSeparator) {
+  std::vector<CsvColumn> columns{{"λ", {}},
+                                 {"Cp BEM", {}},
+                                 {"Ct BEM", {}},
+                                 {"Cp basit model", {}},
+                                 {"devir (/dakika)", {}},
+                                 {"güç P (W)", {}},
+                                 {"tork Q (N·m)", {}}};
+  for (const CoefficientPoint &p : result.Curve) {
+    columns[0].Values.push_back(p.TipSpeedRatio);
+    columns[1].Values.push_back(p.PowerCoefficient);
+    columns[2].Values.push_back(p.ThrustCoefficient);
+  }
+  columns[3].Values = result.SimplePowerCoefficient;
+  for (const SpeedPoint &p : result.SpeedCurve) {
+    columns[4].Values.push_back(p.RotorSpeed);
+    columns[5].Values.push_back(p.Power);
+    columns[6].Values.push_back(p.Torque);
   }
   return ColumnsCsv(columns, decimalSeparator);
 }

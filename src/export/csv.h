@@ -15,6 +15,8 @@ class QString;
 
 namespace esintar {
 
+struct RotorStudyResult;
+
 /// One column of numbers under its heading.
 struct CsvColumn {
   std::string Heading;
@@ -32,6 +34,10 @@ char CsvDelimiter(char decimalSeparator);
 /// quote or a line break.
 std::string ColumnsCsv(const std::vector<CsvColumn> &columns, char decimalSeparator);
 
+/// A text cell as ColumnsCsv writes a heading: quoted when it holds the
+/// delimiter, a quote or a line break.
+std::string CsvTextCell(const std::string &text, char delimiter);
+
 /// "Kanat tablosu (CSV)…": station number, radius (m), blade angle (degrees
 /// from the wind direction) and chord (m) of stations 1 to 100.
 std::string BladeTableCsv(const BladeDesign &design, char decimalSeparator);
@@ -39,6 +45,12 @@ std::string BladeTableCsv(const BladeDesign &design, char decimalSeparator);
 /// "Güç eğrisi (CSV)…": the sweep's rotor speeds (revolutions per minute,
 /// i/100 of `maxSpeed` for speed i), power (W) and torque.
 std::string PowerCurveCsv(const SweepResult &result, double maxSpeed, char decimalSeparator);
+
+/// "Eğrileri kaydet (CSV)…" of the rotor analysis window, one λ a row: λ,
+/// Cp and Ct of the BEM, the simple model's Cp at the same λ, and rotor
+/// speed (revolutions per minute), power (W) and torque (N·m) at the rotor
+/// speed of that λ.
+std::string RotorCurvesCsv(const RotorStudyResult &result, char decimalSeparator);
 
 /// "Oyma tablosu (CSV)…": per station its number, radius, chord, blade angle
 /// (degrees from the rotor plane), thickness and the depths of the leading

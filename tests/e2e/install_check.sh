@@ -17,6 +17,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 expected="bin/esintar
+bin/esintar-cli
 libexec/esintar/libesintar-xfoil-nofpe.so
 share/applications/esintar.desktop
 share/doc/esintar/changelog.gz
@@ -29,6 +30,7 @@ share/esintar/examples/sd2030-uc-kanat.esintar
 share/esintar/pencereden.wav
 share/icons/hicolor/128x128/apps/esintar.png
 share/icons/hicolor/scalable/apps/esintar.svg
+share/man/man1/esintar-cli.1.gz
 share/man/man1/esintar.1.gz
 share/mime/packages/esintar-design.xml"
 installed=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort)
@@ -55,6 +57,12 @@ png="$prefix/share/icons/hicolor/128x128/apps/esintar.png"
 [ "$(identify -format '%m %wx%h' "$png")" = "PNG 128x128" ] || fail "esintar.png is not a 128 x 128 PNG"
 man_warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$prefix/share/man/man1/esintar.1.gz" 2>&1 >/dev/null)
 [ -z "$man_warnings" ] || fail "the manual page has faults: $man_warnings"
+cli_warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$prefix/share/man/man1/esintar-cli.1.gz" 2>&1 >/dev/null)
+[ -z "$cli_warnings" ] || fail "the manual page of esintar-cli has faults: $cli_warnings"
+# The program without a display runs from the prefix with no display at all.
+(cd "$elsewhere" && env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/esintar-cli" rotor --summary \
+  "$prefix/share/esintar/examples/e387-alti-kanat.esintar" >/dev/null) ||
+  fail "the installed esintar-cli does not rate the example"
 # A file manager finds the design file's type from the installed MIME XML,
 # by its name and by its contents, and the program that opens it from the
 # desktop entry. GNOME's gio reads both the way file managers do.

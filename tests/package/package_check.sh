@@ -23,14 +23,15 @@ echo "built $(basename "$deb"), $(stat -c %s "$deb") bytes"
 
 # Every file that `cmake --install` puts in place is in the package, under
 # /usr, and nothing else is.
-cmake --install "$build" --prefix "$work/usr" >/dev/null
+cmake --install "$build" --prefix "$work/usr" --component Unspecified >/dev/null
 installed=$(cd "$work" && find usr -type f | sort)
 packaged=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print substr($6, 3)}' | sort)
 [ "$installed" = "$packaged" ] || fail "the package differs from the install:
 $(diff <(echo "$installed") <(echo "$packaged") || true)"
 
 # What a student's machine needs, whatever else is added later.
-for needed in usr/bin/esintar usr/share/esintar/pencereden.wav \
+for needed in usr/bin/esintar usr/bin/esintar-cli usr/share/man/man1/esintar-cli.1.gz \
+  usr/share/esintar/pencereden.wav \
   usr/share/applications/esintar.desktop usr/share/icons/hicolor/scalable/apps/esintar.svg \
   usr/share/icons/hicolor/128x128/apps/esintar.png usr/share/man/man1/esintar.1.gz \
   usr/share/doc/esintar/copyright usr/share/doc/esintar/changelog.gz; do

@@ -123,7 +123,7 @@ OptimumDialog::OptimumDialog(TForm1 *form1) : QDialog(form1), m_form1(form1) {
   m_weibull->setObjectName(QStringLiteral("weibullRadio"));
   siteLayout->addWidget(m_weibull, 2, 0);
   m_shape = Field(siteBox, "shapeEdit", DefaultText("2"), "Weibull k", "Weibull shape k");
-  m_scale = Field(siteBox, "scaleEdit", DefaultText("5.6"), "Weibull c", "Weibull scale c, m/s");
+  m_scale = Field(siteBox, "scaleEdit", DefaultText("5.64"), "Weibull c", "Weibull scale c, m/s");
   auto *weibullRow = new QHBoxLayout;
   weibullRow->addWidget(m_shape);
   weibullRow->addWidget(m_scale);

@@ -73,6 +73,9 @@ const AccessibleText kRotorTexts[] = {
     {"EnergyButton", nullptr, "calculate the energy per year"},
     {"EnergyLabel", nullptr,
      "energy per year, capacity factor and the share of the year the rotor runs"},
+    {"ComparedEnergyLabel", nullptr, "energy per year of each compared design"},
+    {"CompareButton", nullptr, "add a design file's curves beside the current design's"},
+    {"RemoveComparedButton", nullptr, "take the compared design chosen in the list away"},
     {"EnergyChartView", nullptr,
      "power over wind speed as the generator takes it, from which the energy per year is summed, "
      "and the rotor's own power where it differs"},
@@ -89,6 +92,7 @@ const AccessibleText kRotorChangingLabels[] = {
     {"StationLabel", "İstasyon bilgisi", nullptr},
     {"BranchLabel", "Çözüm dalı", nullptr},
     {"EnergyLabel", "Yıllık enerji sonuçları", nullptr},
+    {"ComparedEnergyLabel", "Karşılaştırılan tasarımların enerjisi", nullptr},
 };
 
 const CaptionedControl kRotorCaptions[] = {

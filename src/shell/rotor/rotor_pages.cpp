@@ -54,6 +54,32 @@ constexpr double kCtFloor = -1.0, kCtCeiling = 4.0;
 
 } // namespace
 
+void ComparedSeries::Show(QChart *chart, QValueAxis *x, QValueAxis *y,
+                          const std::vector<ComparedCurves> &designs,
+                          const std::vector<QList<QPointF>> &values, const QString &yName) {
+  // One colour a design, apart from every colour the pages use already.
+  static const QColor kColours[] = {QColor(148, 0, 211), QColor(160, 82, 45), QColor(0, 139, 139)};
+  for (std::size_t i = 0; i < designs.size(); ++i) {
+    if (i == m_series.size()) {
+      QLineSeries *series =
+          AddSeries(chart, x, y, QString(), kColours[i % std::size(kColours)], Qt::SolidLine, 2);
+      m_series.push_back(series);
+    }
+    QLineSeries *series = m_series[i];
+    QString name = QString::fromStdString(designs[i].Name);
+    if (!designs[i].Failure.empty())
+      name += QStringLiteral(": %1").arg(QString::fromStdString(designs[i].Failure));
+    series->setName(name);
+    RotorChartView::SetHoverNames(series, x->titleText(), yName);
+    series->replace(values[i]);
+    series->setVisible(true);
+  }
+  for (std::size_t i = designs.size(); i < m_series.size(); ++i) {
+    m_series[i]->clear();
+    m_series[i]->setVisible(false);
+  }
+}
+
 QLineEdit *AddField(QGridLayout *grid, int row, int column, const QString &caption,
                     const QString &objectName, const QString &text) {
   auto *label = new QLabel(caption);
@@ -491,6 +517,11 @@ EnergyPage::EnergyPage(QWidget *parent) : QWidget(parent) {
   m_label->setWordWrap(true);
   m_label->setMinimumWidth(260);
   inputs->addWidget(m_label);
+  m_comparedLabel = new QLabel;
+  m_comparedLabel->setObjectName(QStringLiteral("ComparedEnergyLabel"));
+  m_comparedLabel->setTextFormat(Qt::PlainText);
+  m_comparedLabel->setWordWrap(true);
+  inputs->addWidget(m_comparedLabel);
   inputs->addStretch();
   layout->addLayout(inputs);
 
@@ -543,6 +574,63 @@ void EnergyPage::Clear(const QString &text) {
   m_delivered->clear();
   m_rotor->clear();
   m_label->setText(text);
+}
+
+void CpPage::ShowCompared(const std::vector<ComparedCurves> &designs) {
+  std::vector<QList<QPointF>> values;
+  for (const ComparedCurves &design : designs) {
+    QList<QPointF> cp;
+    for (const CoefficientPoint &p : design.Curve)
+      cp.append({p.TipSpeedRatio, p.PowerCoefficient});
+    values.push_back(cp);
+  }
+  m_compared.Show(chart(), AxisOf(chart(), Qt::Horizontal), AxisOf(chart(), Qt::Vertical), designs,
+                  values, QStringLiteral("Cp"));
+  // The height holds every curve shown, the compared ones too.
+  QList<QPointF> all = m_cp->points();
+  all.append(m_simple->points());
+  for (const QList<QPointF> &curve : values)
+    all.append(curve);
+  const auto [low, high] = RangeOf(all, 0.0, 0.65, kCpFloor, kCpCeiling);
+  SetAxis(AxisOf(chart(), Qt::Vertical), low, high, true);
+}
+
+void PowerPage::ShowCompared(const std::vector<ComparedCurves> &designs) {
+  std::vector<QList<QPointF>> values;
+  for (const ComparedCurves &design : designs) {
+    QList<QPointF> power;
+    for (const SpeedPoint &p : design.SpeedCurve)
+      power.append({p.RotorSpeed, p.Power});
+    values.push_back(power);
+  }
+  m_compared.Show(chart(), AxisOf(chart(), Qt::Horizontal), AxisOf(chart(), Qt::Vertical, 0),
+                  designs, values, QStringLiteral("P (W)"));
+}
+
+void EnergyPage::ShowCompared(const std::vector<ComparedCurves> &designs) {
+  std::vector<QList<QPointF>> values;
+  QStringList lines;
+  for (const ComparedCurves &design : designs) {
+    QList<QPointF> power;
+    const QString name = QString::fromStdString(design.Name);
+    if (design.Energy) {
+      for (std::size_t i = 0; i < design.Energy->WindSpeeds.size(); ++i)
+        power.append({design.Energy->WindSpeeds[i], design.Energy->DeliveredPower[i]});
+      lines.append(QStringLiteral("%1: %2 kWh").arg(name, Text(design.Energy->EnergyPerYear, 4)));
+    } else {
+      lines.append(QStringLiteral("%1: —").arg(name));
+    }
+    values.push_back(power);
+  }
+  QChart *chart = m_view->chart();
+  m_compared.Show(chart, qobject_cast<QValueAxis *>(chart->axes(Qt::Horizontal).constFirst()),
+                  qobject_cast<QValueAxis *>(chart->axes(Qt::Vertical).constFirst()), designs,
+                  values, QStringLiteral("P (W)"));
+  if (!designs.empty())
+    chart->legend()->setVisible(true);
+  m_comparedLabel->setText(lines.isEmpty() ? QString()
+                                           : QStringLiteral("Karşılaştırma (compared):\n") +
+                                                 lines.join(QLatin1Char('\n')));
 }
 
 } // namespace esintar

@@ -5,6 +5,7 @@
 // energy. A page computes nothing; it is given the study's inputs and result.
 
 #include "shell/rotor/rotor_charts.h"
+#include "study/compared_designs.h"
 #include "study/rotor_study.h"
 
 #include <QWidget>
@@ -15,7 +16,9 @@ class QCheckBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QChart;
 class QLineSeries;
+class QValueAxis;
 class QPushButton;
 class QRadioButton;
 class QSlider;
@@ -23,6 +26,19 @@ class QSlider;
 namespace esintar {
 
 class VelocityTriangle;
+
+/// The curves of the designs compared with the current one, one series each,
+/// made when first needed and named by their design's name.
+class ComparedSeries {
+public:
+  /// Shows `values` (x, y points of each compared design) on `chart`
+  /// against the axes `x` and `y`; series no longer needed are emptied.
+  void Show(QChart *chart, QValueAxis *x, QValueAxis *y, const std::vector<ComparedCurves> &designs,
+            const std::vector<QList<QPointF>> &values, const QString &yName);
+
+private:
+  std::vector<QLineSeries *> m_series;
+};
 
 /// A captioned field at a row and column of a grid (its caption one column left of it).
 QLineEdit *AddField(QGridLayout *grid, int row, int column, const QString &caption,
@@ -40,10 +56,13 @@ public:
             const QString &gammaText);
   void ShowPicked(double tipSpeedRatio);
   void Clear();
+  /// The Cp–λ curves of the compared designs beside the current one.
+  void ShowCompared(const std::vector<ComparedCurves> &designs);
 
 private:
   QLineSeries *m_cp, *m_betz, *m_glauert, *m_simple, *m_design, *m_picked;
   std::unique_ptr<PartedCurve> m_slowingDown;
+  ComparedSeries m_compared;
 };
 
 /// "Ct–λ": the BEM thrust coefficient and the picked λ. A click picks a λ.
@@ -70,9 +89,12 @@ public:
   explicit PowerPage(QWidget *parent = nullptr);
   void Show(const RotorStudyResult &result);
   void Clear();
+  /// The power curves of the compared designs beside the current one.
+  void ShowCompared(const std::vector<ComparedCurves> &designs);
 
 private:
   QLineSeries *m_power, *m_torque;
+  ComparedSeries m_compared;
 };
 
 /// "Kanat boyunca": induction, angle of attack, CL/CD and the Reynolds
@@ -124,6 +146,8 @@ public:
   void Show(const EnergyResult &energy, const EnergyStudyInputs &inputs);
   /// No energy: an empty chart and `text` (a failure's, or nothing).
   void Clear(const QString &text = {});
+  /// The power curves and yearly energies of the compared designs.
+  void ShowCompared(const std::vector<ComparedCurves> &designs);
 
   QRadioButton *Rayleigh, *Weibull, *ConstantLambda, *FixedSpeed;
   QLineEdit *MeanSpeed, *WeibullK, *WeibullC, *CutIn, *CutOut, *EnergyLambda, *EnergyRpm,
@@ -132,8 +156,10 @@ public:
 
 private:
   QLabel *m_label;
+  QLabel *m_comparedLabel;
   RotorChartView *m_view;
   QLineSeries *m_delivered, *m_rotor;
+  ComparedSeries m_compared;
 };
 
 } // namespace esintar

@@ -1,5 +1,6 @@
 #include "shell/rotor/rotor_window.h"
 
+#include "document/design_document.h"
 #include "export/csv.h"
 #include "export/widget_images.h"
 #include "files/files.h"
@@ -9,7 +10,9 @@
 #include "shell/rotor/rotor_accessibility.h"
 #include "shell/rotor/rotor_pages.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -148,6 +151,34 @@ void RotorWindow::BuildControls() {
   switches->addWidget(m_saveCurves);
   switches->addWidget(m_saveChart);
   layout->addLayout(switches);
+
+  auto *compare = new QHBoxLayout;
+  m_compare = new QPushButton(QStringLiteral("Karşılaştır (compare)…"));
+  m_compare->setObjectName(QStringLiteral("CompareButton"));
+  m_compare->setToolTip(QStringLiteral(
+      "Bir tasarım dosyasının eğrilerini bu pencerenin ayarlarıyla ekle, en çok üç (add a design "
+      "file's curves under this window's settings, at most three)"));
+  m_comparedList = new QComboBox;
+  m_comparedList->setObjectName(QStringLiteral("ComparedList"));
+  m_comparedList->setMinimumContentsLength(16);
+  m_comparedList->setToolTip(QStringLiteral("Karşılaştırılan tasarımlar (the compared designs)"));
+  m_comparedList->setAccessibleName(QStringLiteral("Karşılaştırılan tasarımlar"));
+  m_comparedList->setAccessibleDescription(
+      QStringLiteral("the design files compared with the current design"));
+  m_comparedList->view()->setAccessibleName(QStringLiteral("Karşılaştırılan tasarımlar"));
+  m_comparedList->view()->setAccessibleDescription(
+      QStringLiteral("the list of the compared design files"));
+  m_removeCompared = new QPushButton(QStringLiteral("Kaldır (remove)"));
+  m_removeCompared->setObjectName(QStringLiteral("RemoveComparedButton"));
+  m_removeCompared->setEnabled(false);
+  compare->addWidget(m_compare);
+  compare->addWidget(m_comparedList);
+  compare->addWidget(m_removeCompared);
+  compare->addStretch();
+  layout->addLayout(compare);
+  connect(m_compare, &QPushButton::clicked, this, &RotorWindow::AddComparedDesign);
+  connect(m_removeCompared, &QPushButton::clicked, this,
+          [this] { RemoveComparedDesign(m_comparedList->currentIndex()); });
   connect(m_recalculate, &QPushButton::clicked, this, [this] { Recompute(true); });
   connect(m_saveCurves, &QPushButton::clicked, this, &RotorWindow::SaveCurves);
   connect(m_saveChart, &QPushButton::clicked, this, &RotorWindow::SaveChart);
@@ -604,11 +635,64 @@ void RotorWindow::RunEnergy(bool byUser) {
   if (!Attempt(byUser, compute, [this](const QString &text) {
         m_result->Energy.reset();
         m_energyPage->Clear(text);
-      }))
+      })) {
+    ShowCompared();
     return;
+  }
   m_inputs->Energy = inputs.Energy;
   m_result->Energy = std::move(energy);
   m_energyPage->Show(*m_result->Energy, m_inputs->Energy);
+  ShowCompared();
+}
+
+void RotorWindow::ShowCompared() {
+  m_comparedCurves.clear();
+  if (m_inputs)
+    for (const ComparedDesign &design : m_compared)
+      m_comparedCurves.push_back(StudyCompared(*m_inputs, design));
+  m_cpPage->ShowCompared(m_comparedCurves);
+  m_powerPage->ShowCompared(m_comparedCurves);
+  m_energyPage->ShowCompared(m_comparedCurves);
+}
+
+void RotorWindow::AddComparedDesign() {
+  const QString path = AskFileName(this, FileQuestion::OpenDesign, StartFolder(false));
+  if (!path.isEmpty())
+    AddComparedFile(path);
+}
+
+bool RotorWindow::AddComparedFile(const QString &path) {
+  std::optional<ComparedDesign> design;
+  const bool read = RunCommand(
+      this, {.Command = [&] {
+        if (static_cast<int>(m_compared.size()) + 1 >= kMostComparedDesigns)
+          throw Error(
+              "En çok dört tasarım karşılaştırılır: önce birini kaldırın (at most four designs "
+              "are compared: remove one first)");
+        const DesignDocument document = OpenDesignDocument(path);
+        design = ComparedDesign{QFileInfo(path).fileName().toStdString(), document.Design,
+                                document.DesignedModel != kNoModel ? document.DesignedModel
+                                                                   : document.Model,
+                                document.Airfoil};
+      }});
+  if (!read)
+    return false;
+  RememberFolderOf(path);
+  m_compared.push_back(std::move(*design));
+  m_comparedList->addItem(QString::fromStdString(m_compared.back().Name));
+  m_comparedList->setCurrentIndex(m_comparedList->count() - 1);
+  m_removeCompared->setEnabled(true);
+  ShowCompared();
+  return true;
+}
+
+void RotorWindow::RemoveComparedDesign(int index) {
+  if (index < 0 || index >= static_cast<int>(m_compared.size()))
+    return;
+  m_compared.erase(m_compared.begin() + index);
+  m_comparedList->removeItem(index);
+  m_removeCompared->setEnabled(!m_compared.empty());
+  ShowCompared();
 }
 
 void RotorWindow::WriteGamma() {
@@ -628,26 +712,7 @@ void RotorWindow::SaveCurves() {
                  return;
                // One λ a row: the simple model is computed at the BEM's λ, and
                // the rotor speeds are those of the same λ in the window's wind.
-               std::vector<CsvColumn> columns{{"λ", {}},
-                                              {"Cp BEM", {}},
-                                              {"Ct BEM", {}},
-                                              {"Cp basit model", {}},
-                                              {"devir (/dakika)", {}},
-                                              {"güç P (W)", {}},
-                                              {"tork Q (N·m)", {}}};
-               const RotorStudyResult &r = *m_result;
-               for (std::size_t i = 0; i < r.Curve.size(); ++i) {
-                 columns[0].Values.push_back(r.Curve[i].TipSpeedRatio);
-                 columns[1].Values.push_back(r.Curve[i].PowerCoefficient);
-                 columns[2].Values.push_back(r.Curve[i].ThrustCoefficient);
-               }
-               columns[3].Values = r.SimplePowerCoefficient;
-               for (const SpeedPoint &p : r.SpeedCurve) {
-                 columns[4].Values.push_back(p.RotorSpeed);
-                 columns[5].Values.push_back(p.Power);
-                 columns[6].Values.push_back(p.Torque);
-               }
-               SaveTextFile(path, ColumnsCsv(columns, DecimalSeparator()));
+               SaveTextFile(path, RotorCurvesCsv(*m_result, DecimalSeparator()));
              }});
 }
 

@@ -11,6 +11,7 @@
 #include "airfoil/own_airfoil.h"
 #include "design/design.h"
 #include "numbers/numbers.h"
+#include "study/compared_designs.h"
 #include "study/rotor_settings.h"
 #include "study/rotor_study.h"
 
@@ -20,6 +21,7 @@
 #include <optional>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -84,6 +86,17 @@ public:
   /// The study shown, when there is one.
   const std::optional<RotorStudyResult> &Result() const { return m_result; }
 
+  /// "Karşılaştır (compare)…": asks for a design file and adds it to the
+  /// designs compared with the current one (at most three besides it).
+  void AddComparedDesign();
+  /// Adds the design file at `path`; shows the error box and returns false
+  /// when it cannot be read or there is no room for it.
+  bool AddComparedFile(const QString &path);
+  /// "Kaldır (remove)": takes the compared design `index` away.
+  void RemoveComparedDesign(int index);
+  /// The compared designs as last rated, in the order they were added.
+  const std::vector<ComparedCurves> &ComparedResults() const { return m_comparedCurves; }
+
 signals:
   /// The text to write into the main window's Gamma field, in the user's
   /// decimal separator.
@@ -110,6 +123,8 @@ private:
   void ShowCurves();
   void ShowPicked();
   void RunEnergy(bool byUser);
+  /// Rates the compared designs under the settings shown and draws them.
+  void ShowCompared();
   void PickTipSpeedRatio(double lambda);
   void SliderMoved(int position);
   void WriteGamma();
@@ -142,6 +157,10 @@ private:
               *m_saveChart = nullptr;
   QSlider *m_lambdaSlider = nullptr;
   QLabel *m_lambdaLabel = nullptr, *m_gammaLabel = nullptr, *m_meanAxialLabel = nullptr;
+  QPushButton *m_compare = nullptr, *m_removeCompared = nullptr;
+  QComboBox *m_comparedList = nullptr;
+  std::vector<ComparedDesign> m_compared;
+  std::vector<ComparedCurves> m_comparedCurves;
   QTabWidget *m_tabs = nullptr;
   CpPage *m_cpPage = nullptr;
   CtPage *m_ctPage = nullptr;

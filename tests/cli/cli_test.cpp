@@ -1,0 +1,341 @@
+// esintar-cli run as a separate process, as a teacher's script runs it:
+// its texts and exit statuses, what it writes and what it leaves alone, and
+// its numbers against the window's own commands.
+
+#include "cli/design_run.h"
+#include "cli/rotor_run.h"
+#include "document/json.h"
+#include "export/csv.h"
+#include "export/images.h"
+#include "support/reference_design.h"
+#include "support/separator_scope.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cstring>
+
+namespace esintar {
+namespace {
+
+const std::string kExamples = ESINTAR_EXAMPLES_DIR;
+const std::string kE387 = kExamples + "/e387-alti-kanat.esintar";
+
+struct Outcome {
+  int Status = -1;
+  std::string Out;
+  std::string Err;
+};
+
+/// Runs the program with `arguments` under the locale `locale`, with no
+/// display in its environment.
+Outcome RunCli(const std::vector<std::string> &arguments, const QString &locale = "C.UTF-8") {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG", "LC_NUMERIC"})
+    environment.remove(name);
+  environment.insert("LC_ALL", locale);
+  process.setProcessEnvironment(environment);
+  QStringList list;
+  for (const std::string &argument : arguments)
+    list << QString::fromStdString(argument);
+  process.start(ESINTAR_CLI, list);
+  EXPECT_TRUE(process.waitForFinished(60000));
+  return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+          process.readAllStandardError().toStdString()};
+}
+
+std::string FileText(const QString &path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+  return file.readAll().toStdString();
+}
+
+TEST(CliUsage, MisusedCommandLinesEndWithTwoAndAHint) {
+  const struct {
+    std::vector<std::string> Arguments;
+    std::string Err;
+  } cases[] = {
+      {{}, "esintar-cli: missing verb\nTry 'esintar-cli --help' for more information.\n"},
+      {{"frob"},
+       "esintar-cli: unknown verb 'frob'\nTry 'esintar-cli --help' for more information.\n"},
+      {{"--frob"},
+       "esintar-cli: unrecognized option '--frob'\nTry 'esintar-cli --help' for more "
+       "information.\n"},
+      {{"design", "--bogus", kE387},
+       "esintar-cli: unrecognized option '--bogus'\n"
+       "Try 'esintar-cli design --help' for more information.\n"},
+      {{"design", "-x"},
+       "esintar-cli: invalid option -- 'x'\n"
+       "Try 'esintar-cli design --help' for more information.\n"},
+      {{"rotor", kE387, "--pitch"},
+       "esintar-cli: option '--pitch' requires an argument\n"
+       "Try 'esintar-cli rotor --help' for more information.\n"},
+      {{"rotor", kE387, "--weibull", "2"},
+       "esintar-cli: option '--weibull' requires two arguments\n"
+       "Try 'esintar-cli rotor --help' for more information.\n"},
+      {{"rotor", "--json=yes", kE387},
+       "esintar-cli: option '--json' doesn't allow an argument\n"
+       "Try 'esintar-cli rotor --help' for more information.\n"},
+      {{"rotor", kE387, "--rayleigh", "5", "--weibull", "2", "6"},
+       "esintar-cli: --rayleigh and --weibull cannot both be given\n"
+       "Try 'esintar-cli rotor --help' for more information.\n"},
+      {{"check"},
+       "esintar-cli: missing file operand\n"
+       "Try 'esintar-cli check --help' for more information.\n"},
+      {{"design", "--radius", "2"},
+       "esintar-cli: missing --airfoil (flat-plate, e387, fx63-137 or sd2030) or a design file\n"
+       "Try 'esintar-cli design --help' for more information.\n"},
+      {{"design", "--airfoil", "naca0012"},
+       "esintar-cli: unknown airfoil 'naca0012' (flat-plate, e387, fx63-137, sd2030 or own)\n"
+       "Try 'esintar-cli design --help' for more information.\n"},
+      {{"templates", kE387},
+       "esintar-cli: missing -o FILE.pdf\n"
+       "Try 'esintar-cli templates --help' for more information.\n"},
+      {{"charts", kE387, "-o", "/tmp", "--click", "12x"},
+       "esintar-cli: --click takes a whole number of pixels from 0 to 504, not '12x'\n"
+       "Try 'esintar-cli charts --help' for more information.\n"},
+  };
+  for (const auto &c : cases) {
+    const Outcome run = RunCli(c.Arguments);
+    EXPECT_EQ(run.Status, 2) << c.Err;
+    EXPECT_EQ(run.Err, c.Err);
+    EXPECT_EQ(run.Out, "");
+  }
+}
+
+TEST(CliUsage, EveryVerbAnswersHelp) {
+  const Outcome program = RunCli({"--help"});
+  EXPECT_EQ(program.Status, 0);
+  for (const char *verb : {"check", "design", "sweep", "rotor", "charts", "templates"}) {
+    EXPECT_NE(program.Out.find(std::string("  ") + verb + " "), std::string::npos) << verb;
+    const Outcome run = RunCli({verb, "--help"});
+    EXPECT_EQ(run.Status, 0) << verb;
+    EXPECT_EQ(run.Out.rfind(std::string("Usage: esintar-cli ") + verb + " [OPTION]...", 0), 0u)
+        << run.Out;
+    EXPECT_EQ(run.Err, "");
+  }
+  EXPECT_EQ(RunCli({"--version"}).Out, "esintar-cli (Esintar) " ESINTAR_VERSION "\n");
+}
+
+TEST(CliCheck, TellsEachFileAndFailsWhenAnyFails) {
+  QTemporaryDir dir;
+  const QString notDesign = dir.filePath("notes.esintar");
+  QFile file(notDesign);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("{\"format\": \"something-else\"}");
+  file.close();
+  const std::string missing = dir.filePath("missing.esintar").toStdString();
+  const Outcome run = RunCli({"check", kE387, notDesign.toStdString(), missing});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Out, kE387 + ": ok\n");
+  EXPECT_EQ(run.Err, "Tasarım dosyası \"" + notDesign.toStdString() +
+                         "\" açılamadı: Esintar tasarım dosyası değil (\"format\" "
+                         "\"esintar-design\" değil)\n"
+                         "Tasarım dosyası \"" +
+                         missing + "\" açılamadı: No such file or directory\n");
+  EXPECT_EQ(RunCli({"check", kE387}).Status, 0);
+}
+
+// The design and sweep of the fields are the window's commands' numbers,
+// text for text, under either separator.
+TEST(CliNumbers, DesignAndSweepOfFieldsAreTheWindowsExports) {
+  for (const auto &[locale, separator] :
+       {std::pair<QString, char>{"C.UTF-8", '.'}, {"tr_TR.UTF-8", ','}}) {
+    test::SeparatorScope scope(separator);
+    const DesignFields defaults;
+    BladeDesign design;
+    DesignView view;
+    DesignFields fields;
+    fields.Model = kFX63137;
+    fields.Radius = std::string("1") + separator + "3";
+    fields.Gamma = std::string("0") + separator + "3";
+    fields.BladeCount = "4";
+    Button1Click(fields, design, view);
+    const std::vector<std::string> designOptions = {"--airfoil",   "FX63-137", "--radius",
+                                                    fields.Radius, "--gamma",  fields.Gamma,
+                                                    "--blades",    "4"};
+    const Outcome table = RunCli(
+        [&] {
+          std::vector<std::string> a{"design"};
+          a.insert(a.end(), designOptions.begin(), designOptions.end());
+          return a;
+        }(),
+        locale);
+    EXPECT_EQ(table.Status, 0) << table.Err;
+    EXPECT_EQ(table.Out, BladeTableCsv(design, separator));
+
+    SweepFields sweepFields;
+    sweepFields.Model = kFX63137;
+    sweepFields.Gamma = fields.Gamma;
+    sweepFields.BladeCount = "4";
+    sweepFields.WindSpeed = "6";
+    sweepFields.MaxSpeed = "900";
+    const Outcome sweep = RunCli(
+        [&] {
+          std::vector<std::string> a{"sweep", "--wind-speed", "6", "--max-speed", "900"};
+          a.insert(a.end(), designOptions.begin(), designOptions.end());
+          return a;
+        }(),
+        locale);
+    EXPECT_EQ(sweep.Status, 0) << sweep.Err;
+    EXPECT_EQ(sweep.Out, PowerCurveCsv(RunSweep(sweepFields, design), 900, separator));
+  }
+}
+
+TEST(CliNumbers, FieldsThatAreNotNumbersFailWithTheProgramsText) {
+  const struct {
+    std::vector<std::string> Arguments;
+    QString Locale;
+    std::string Err;
+  } cases[] = {
+      {{"design", "--airfoil", "e387", "--radius", "1.5"},
+       "tr_TR.UTF-8",
+       "esintar-cli: '1.5' is not a valid floating point value\n"},
+      {{"design", "--airfoil", "e387", "--blades", "0"},
+       "C.UTF-8",
+       "esintar-cli: Floating point division by zero\n"},
+      {{"design", "--airfoil", "e387", "--angle-of-attack", "1E400"},
+       "C.UTF-8",
+       "esintar-cli: Floating point overflow\n"},
+      {{"rotor", kE387, "--hub-radius", "8 m"},
+       "C.UTF-8",
+       "esintar-cli: " + kE387 + ": '8 m' is not a valid floating point value\n"},
+      {{"rotor", kE387, "--lambda-from", "3", "--lambda-to", "2"},
+       "C.UTF-8",
+       "esintar-cli: " + kE387 +
+           ": λ aralığı: en az sıfırdan, en çok en azdan büyük olmalı (the λ range must be above 0 "
+           "and increasing)\n"},
+  };
+  for (const auto &c : cases) {
+    const Outcome run = RunCli(c.Arguments, c.Locale);
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, c.Err);
+    EXPECT_EQ(run.Out, "");
+  }
+}
+
+TEST(CliOutput, WritesWholeFilesOrLeavesTheOldOne) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("rotor.csv");
+  const Outcome written = RunCli({"rotor", kE387, "-o", path.toStdString()});
+  EXPECT_EQ(written.Status, 0) << written.Err;
+  EXPECT_EQ(written.Out, "");
+  EXPECT_EQ(FileText(path), RunCli({"rotor", kE387}).Out);
+
+  // A design that fails writes nothing: the earlier file stays.
+  const std::string before = FileText(path);
+  const Outcome failed =
+      RunCli({"rotor", kE387, "--wind-speed", "x", "--output=" + path.toStdString()});
+  EXPECT_EQ(failed.Status, 1);
+  EXPECT_EQ(FileText(path), before);
+
+  const QString nowhere = dir.filePath("no/such/folder/out.csv");
+  const Outcome unwritable = RunCli({"design", kE387, "-o", nowhere.toStdString()});
+  EXPECT_EQ(unwritable.Status, 1);
+  EXPECT_EQ(
+      unwritable.Err.rfind("esintar-cli: Dosya \"" + nowhere.toStdString() + "\" yazılamadı: ", 0),
+      0u)
+      << unwritable.Err;
+  EXPECT_FALSE(QFile::exists(nowhere));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"rotor.csv"});
+}
+
+// A class's files: one row each, a broken file told and left out.
+TEST(CliSummary, OneRowPerFileAndTheBrokenOnesTold) {
+  QTemporaryDir dir;
+  const QString broken = dir.filePath("broken.esintar");
+  QFile file(broken);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("not json");
+  file.close();
+  const std::string fx = kExamples + "/fx63-137-su-pompasi.esintar";
+  const Outcome run =
+      RunCli({"rotor", "--summary", kE387, broken.toStdString(), fx}, "tr_TR.UTF-8");
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Err, "esintar-cli: Tasarım dosyası \"" + broken.toStdString() +
+                         "\" açılamadı: JSON değil (satır 1, sütun 1: beklenmeyen karakter)\n");
+  test::SeparatorScope scope(',');
+  std::string expected =
+      "dosya;kanat profili;λ;R (m);B;en büyük Cp;en büyük Cp λ;yıllık enerji (kWh)\r\n";
+  for (const std::string &path : {kE387, fx}) {
+    const DesignDocument document = cli::OpenDesign(path);
+    const cli::RotorStudy study = cli::RunRotorStudy(document);
+    const BladeDesign &d = document.Design;
+    std::vector<CsvColumn> row;
+    for (const double value :
+         {d.TipSpeedRatio, d.Radius, double(d.BladeCount), study.Peak.PowerCoefficient,
+          study.Peak.TipSpeedRatio, study.Energy.EnergyPerYear})
+      row.push_back({"", {value}});
+    const std::string numbers = ColumnsCsv(row, ',');
+    expected += path + ";" + cli::ModelCaption(document.Model) + ";" +
+                numbers.substr(numbers.find("\r\n") + 2);
+  }
+  EXPECT_EQ(run.Out, expected);
+}
+
+double NumberOf(const json::Value &value) {
+  double number = 0;
+  std::from_chars(value.Text.data(), value.Text.data() + value.Text.size(), number);
+  return number;
+}
+
+std::uint64_t Bits(double value) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+// JSON carries the same doubles as the study, bit for bit.
+TEST(CliJson, RotorNumbersReadBackBitForBit) {
+  const Outcome run = RunCli({"rotor", "--json", kE387, "--weibull", "2.2", "6"});
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  const json::Value root = json::Parse(run.Out);
+  const DesignDocument document = cli::OpenDesign(kE387);
+  const cli::RotorStudy study = cli::RunRotorStudy(
+      document, {{"RayleighRadio", "false"}, {"WeibullKEdit", "2.2"}, {"WeibullCEdit", "6"}});
+  const json::Value *cp = root.Member("powerCoefficient");
+  ASSERT_NE(cp, nullptr);
+  ASSERT_EQ(cp->Items.size(), study.Result.Curve.size());
+  for (std::size_t i = 0; i < study.Result.Curve.size(); ++i)
+    EXPECT_EQ(Bits(NumberOf(cp->Items[i])), Bits(study.Result.Curve[i].PowerCoefficient)) << i;
+  const json::Value *energy = root.Member("energy")->Member("energyPerYear");
+  EXPECT_EQ(Bits(NumberOf(*energy)), Bits(study.Energy.EnergyPerYear));
+  EXPECT_EQ(root.Member("airfoil")->Text, "E387");
+}
+
+// Charts and templates need no display: the PNGs are the window's surfaces
+// pixel for pixel, the PDF a PDF.
+TEST(CliFiles, ChartsAndTemplatesWithoutADisplay) {
+  QTemporaryDir dir;
+  const Outcome charts = RunCli(
+      {"charts", "--airfoil", "e387", "-o", dir.filePath("charts").toStdString()}, "tr_TR.UTF-8");
+  ASSERT_EQ(charts.Status, 0) << charts.Err;
+  test::SeparatorScope scope(',');
+  const test::Reference reference;
+  const Surface *surfaces[] = {&reference.View.Image1, &reference.View.Image2,
+                               &reference.View.Image3};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const QImage png(
+        dir.filePath("charts/" + QString::fromUtf8(kChartFileNames[i].data(),
+                                                   qsizetype(kChartFileNames[i].size()))));
+    ASSERT_FALSE(png.isNull()) << i;
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32),
+              surfaces[i]->Image().convertToFormat(QImage::Format_RGB32))
+        << kChartFileNames[i];
+  }
+  const QString pdf = dir.filePath("kaliplar.pdf");
+  const Outcome templates =
+      RunCli({"templates", kE387, "-o", pdf.toStdString(), "--stations", "1, 50"});
+  ASSERT_EQ(templates.Status, 0) << templates.Err;
+  EXPECT_EQ(FileText(pdf).substr(0, 5), "%PDF-");
+}
+
+} // namespace
+} // namespace esintar
