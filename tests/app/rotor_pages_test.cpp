@@ -12,6 +12,7 @@
 #include "shell/rotor/velocity_triangle.h"
 #include "support/error_boxes.h"
 #include "support/window.h"
+#include "support/worked_example.h"
 
 #include <QChartView>
 #include <QCheckBox>
@@ -37,17 +38,6 @@ using namespace esintar;
 using namespace esintar::test;
 
 namespace {
-
-/// The default E387 design, made by the design command itself.
-BladeDesign WorkedExample() {
-  DesignFields fields;
-  fields.Model = kE387;
-  fields.Gamma = DecimalSeparator() == ',' ? "0,25" : "0.25";
-  BladeDesign design;
-  DesignView view;
-  Button1Click(fields, design, view);
-  return design;
-}
 
 QLineSeries *Series(QWidget &w, const char *view, const QString &name) {
   for (QAbstractSeries *s : w.findChild<QChartView *>(view)->chart()->series())

@@ -15,6 +15,7 @@
 #include "support/error_boxes.h"
 #include "support/own_airfoils.h"
 #include "support/window.h"
+#include "support/worked_example.h"
 
 #include <QChartView>
 #include <QCheckBox>
@@ -49,17 +50,6 @@ using namespace esintar::test;
 namespace {
 
 constexpr double kPiValue = std::numbers::pi;
-
-/// The default E387 design, made by the design command itself.
-BladeDesign WorkedExample() {
-  DesignFields fields;
-  fields.Model = kE387;
-  fields.Gamma = DecimalSeparator() == ',' ? "0,25" : "0.25";
-  BladeDesign design;
-  DesignView view;
-  Button1Click(fields, design, view);
-  return design;
-}
 
 QLineSeries *Series(RotorWindow &w, const QString &view, const QString &name) {
   auto *chartView = w.findChild<QChartView *>(view);
@@ -438,7 +428,7 @@ private slots:
     EnergyInputs in;
     in.Distribution = {2.4, 6};
     in.ConstantTipSpeedRatio = false;
-    in.RotorSpeed = 450;
+    in.RotorSpeedRpm = 450;
     const EnergyResult e =
         YearlyEnergy(BladeOf(design, 0.1), BuiltInPolar(kE387), OperatingPoint{}, in);
     const auto text = [](double v, int digits) {
