@@ -11,6 +11,7 @@
 #include "shell/rotor/rotor_window.h"
 #include "shell/rotor/velocity_triangle.h"
 #include "support/error_boxes.h"
+#include "support/separator_scope.h"
 #include "support/window.h"
 #include "support/worked_example.h"
 
@@ -32,6 +33,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 using namespace esintar;
@@ -102,8 +104,8 @@ class RotorPagesTest : public QObject {
   Q_OBJECT
 
 private slots:
-  void init() { SetDecimalSeparator(','); }
-  void cleanup() { SetDecimalSeparator('.'); }
+  void init() { m_separator.emplace(','); }
+  void cleanup() { m_separator.reset(); }
 
   // Every setting of the rotor window comes back from a design file as it
   // was saved, whether the window was open when the file was opened or was
@@ -356,6 +358,9 @@ private slots:
     QCOMPARE(triangle->Values().AxialSpeed, 8 * (1 - r.SlowingDown.Stations[29].AxialInduction));
     QVERIFY(w.findChild<QLabel *>("BranchLabel")->text().contains(QStringLiteral("yavaşlayan")));
   }
+
+private:
+  std::optional<esintar::test::SeparatorScope> m_separator;
 };
 
 QTEST_MAIN(RotorPagesTest)

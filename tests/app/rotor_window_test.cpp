@@ -14,6 +14,7 @@
 #include "study/rotor_study.h"
 #include "support/error_boxes.h"
 #include "support/own_airfoils.h"
+#include "support/separator_scope.h"
 #include "support/window.h"
 #include "support/worked_example.h"
 
@@ -43,6 +44,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <optional>
 
 using namespace esintar;
 using namespace esintar::test;
@@ -129,8 +131,8 @@ class RotorWindowTest : public QObject {
   Q_OBJECT
 
 private slots:
-  void init() { SetDecimalSeparator(','); }
-  void cleanup() { SetDecimalSeparator('.'); }
+  void init() { m_separator.emplace(','); }
+  void cleanup() { m_separator.reset(); }
 
   void WindowIsNonModalAndResizable() {
     RotorWindow w;
@@ -327,7 +329,7 @@ private slots:
   }
   void GammaButtonAsksForTheMeanAxialFactor() {
     QFETCH(char, separator);
-    SetDecimalSeparator(separator);
+    const esintar::test::SeparatorScope scope(separator);
     RotorWindow w;
     w.SetDesign(WorkedExample(), kE387, kE387);
     QSignalSpy spy(&w, &RotorWindow::GammaRequested);
@@ -636,7 +638,7 @@ private slots:
   void CurvesSavedAsCsv() {
     QFETCH(char, separator);
     QFETCH(QString, delimiter);
-    SetDecimalSeparator(separator);
+    const esintar::test::SeparatorScope scope(separator);
     const BladeDesign design = WorkedExample();
     RotorWindow w;
     w.SetGammaText(separator == ',' ? QStringLiteral("0,25") : QStringLiteral("0.25"));
@@ -758,6 +760,9 @@ private slots:
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), files);
     QCOMPARE(boxes.Boxes().size(), std::size_t(1));
   }
+
+private:
+  std::optional<esintar::test::SeparatorScope> m_separator;
 };
 
 QTEST_MAIN(RotorWindowTest)
