@@ -5,6 +5,7 @@
 #include "numbers/numbers.h"
 #include "shell/airfoil/airfoil_accessibility.h"
 #include "shell/common/command_runner.h"
+#include "shell/common/file_dialogs.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -76,11 +77,6 @@ private:
 };
 
 namespace {
-
-AirfoilDialog::FileChooser &Chooser() {
-  static AirfoilDialog::FileChooser chooser;
-  return chooser;
-}
 
 /// A number for the user, with the program's decimal separator.
 QString UserNumber(double value) {
@@ -246,8 +242,6 @@ AirfoilDialog::AirfoilDialog(const std::vector<double> &defaultReynolds, const O
 
 AirfoilDialog::~AirfoilDialog() = default;
 
-void AirfoilDialog::SetFileChooser(FileChooser chooser) { Chooser() = std::move(chooser); }
-
 OwnAirfoil AirfoilDialog::Airfoil() const {
   OwnAirfoil airfoil;
   if (m_outline) {
@@ -261,11 +255,6 @@ OwnAirfoil AirfoilDialog::Airfoil() const {
 void AirfoilDialog::reject() {
   m_runner.Cancel();
   QDialog::reject();
-}
-
-QString AirfoilDialog::ChooseFile(const QString &caption, const QString &filter) {
-  return Chooser() ? Chooser()(this, caption, filter)
-                   : QFileDialog::getOpenFileName(this, caption, QString(), filter);
 }
 
 QByteArray AirfoilDialog::ReadFile(const QString &path) {
@@ -285,9 +274,8 @@ bool AirfoilDialog::Run(const std::function<void()> &command) {
 }
 
 void AirfoilDialog::ChooseCoordinateFile() {
-  const QString path =
-      ChooseFile(QStringLiteral("Koordinat dosyası (coordinate file)"),
-                 QStringLiteral("Koordinat dosyaları (*.dat *.txt);;Tüm dosyalar (*)"));
+  // The file dialogs' one seam answers for tests here too.
+  const QString path = AskFileName(this, FileQuestion::AirfoilOutline, QString());
   if (path.isEmpty())
     return;
   Run([&] {
@@ -392,9 +380,7 @@ void AirfoilDialog::RunFailed(const QString &message) {
 void AirfoilDialog::CancelRun() { m_runner.Cancel(); }
 
 void AirfoilDialog::ImportPolar() {
-  const QString path =
-      ChooseFile(QStringLiteral("Polar dosyası (polar file)"),
-                 QStringLiteral("Polar dosyaları (*.pol *.txt *.dat *.csv);;Tüm dosyalar (*)"));
+  const QString path = AskFileName(this, FileQuestion::AirfoilPolarFile, QString());
   if (path.isEmpty())
     return;
   Run([&] {
