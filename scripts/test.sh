@@ -38,9 +38,9 @@ for reader in coordinate_file xfoil_polar csv_polar; do
 done
 echo "fuzzing of the airfoil file readers found no fault"
 
-# The example designs and a design with an own airfoil seed the reader's corpus (read,
-# never written to).
+# The example designs, the files of the first format version and designs with an own
+# airfoil and the rotor window's settings seed the reader's corpus (read, never written to).
 mkdir -p build/fuzz/design_corpus
 build/fuzz/fuzz/design_file_fuzzer -max_total_time=30 -print_final_stats=0 build/fuzz/design_corpus examples \
-  fuzz/design_seeds
+  tests/document/version1 fuzz/design_seeds
 echo "fuzzing of the design file reader found no fault"

@@ -29,33 +29,6 @@ std::vector<OptionSpec> Joined(std::initializer_list<std::vector<OptionSpec>> li
   return joined;
 }
 
-/// The CSV of several inputs: one heading row, each input's rows after its
-/// file's name; of one input, the export's text alone.
-std::string JoinedCsv(const std::vector<Input> &inputs, const std::vector<std::string> &texts) {
-  if (inputs.size() == 1)
-    return texts.front();
-  const char delimiter = CsvDelimiter(DecimalSeparator());
-  std::string joined;
-  for (std::size_t i = 0; i < inputs.size(); ++i) {
-    const std::string &csv = texts[i];
-    const std::size_t rows = static_cast<std::size_t>(std::count(csv.begin(), csv.end(), '\n')) - 1;
-    const std::string prefixed = PrefixedCsv(
-        {"dosya"}, std::vector<std::vector<std::string>>(rows, {inputs[i].File}), csv, delimiter);
-    joined += i == 0 ? prefixed : prefixed.substr(prefixed.find("\r\n") + 2);
-  }
-  return joined;
-}
-
-/// Several JSON objects as an array, one alone as itself.
-std::string JoinedJson(const std::vector<std::string> &objects) {
-  if (objects.size() == 1)
-    return objects.front() + "\n";
-  std::string text = "[";
-  for (std::size_t i = 0; i < objects.size(); ++i)
-    text += (i > 0 ? ",\n" : "") + objects[i];
-  return text + "]\n";
-}
-
 void FileMember(JsonWriter &json, const Input &input) {
   json.Key("file");
   if (input.File.empty())
@@ -64,34 +37,26 @@ void FileMember(JsonWriter &json, const Input &input) {
     json.String(input.File);
 }
 
-std::string WithoutLineEnd(std::string text) {
-  while (!text.empty() && text.back() == '\n')
-    text.pop_back();
-  return text;
-}
-
 /// Runs `each` over the inputs, collecting its texts; an input that fails is
 /// told and left out. Writes what came out and returns the exit status.
-template <typename Each>
-int ForEachInput(const Arguments &arguments, Each &&each, bool csvTable = true) {
+template <typename Each> int ForEachInput(const Arguments &arguments, Each &&each) {
   bool failed = false;
   std::vector<Input> inputs = ReadInputs(arguments, failed);
-  std::vector<Input> done;
+  std::vector<std::string> files;
   std::vector<std::string> texts;
   for (Input &input : inputs) {
     try {
       texts.push_back(each(input));
-      done.push_back(std::move(input));
+      files.push_back(input.File);
     } catch (const Error &e) {
       ComplainAbout(input, e.Text());
       failed = true;
     }
   }
-  if (!done.empty()) {
-    const bool json = arguments.Has("json");
+  if (!texts.empty())
     WriteOutput(OptionValue(arguments, "output"),
-                json ? JoinedJson(texts) : (csvTable ? JoinedCsv(done, texts) : texts.front()));
-  }
+                arguments.Has("json") ? JoinedJson(texts)
+                                      : JoinedCsv(files, texts, CsvDelimiter(DecimalSeparator())));
   return failed ? kExitFailure : kExitSuccess;
 }
 
@@ -131,7 +96,7 @@ std::string DesignJson(const Input &input) {
   json.Key("chord");
   json.Numbers(chord);
   json.EndObject();
-  return WithoutLineEnd(json.Text());
+  return json.Text();
 }
 
 std::string SweepJson(const Input &input, const SweepResult &sweep) {
@@ -163,11 +128,11 @@ std::string SweepJson(const Input &input, const SweepResult &sweep) {
   json.Key("torqueLabel");
   json.String(TorqueLabelText(sweep));
   json.EndObject();
-  return WithoutLineEnd(json.Text());
+  return json.Text();
 }
 
-/// One input alone, for the verbs that write one set of files; nothing when
-/// it failed (and was told).
+} // namespace
+
 std::optional<Input> OneInput(const Arguments &arguments) {
   if (arguments.Operands.size() > 1)
     throw UsageError("only one design file can be given");
@@ -177,8 +142,6 @@ std::optional<Input> OneInput(const Arguments &arguments) {
     return std::nullopt;
   return std::move(inputs.front());
 }
-
-} // namespace
 
 Verb DesignVerb() {
   Verb verb;

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -101,6 +102,30 @@ std::string PrefixedCsv(const std::vector<std::string> &headings,
     start = end + 2;
   }
   return text;
+}
+
+std::string JoinedCsv(const std::vector<std::string> &files, const std::vector<std::string> &texts,
+                      char delimiter) {
+  if (texts.size() == 1)
+    return texts.front();
+  std::string joined;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const std::string &csv = texts[i];
+    const auto rows = static_cast<std::size_t>(std::count(csv.begin(), csv.end(), '\n')) - 1;
+    const std::string prefixed = PrefixedCsv(
+        {"dosya"}, std::vector<std::vector<std::string>>(rows, {files[i]}), csv, delimiter);
+    joined += i == 0 ? prefixed : prefixed.substr(prefixed.find("\r\n") + 2);
+  }
+  return joined;
+}
+
+std::string JoinedJson(const std::vector<std::string> &texts) {
+  if (texts.size() == 1)
+    return texts.front();
+  std::string joined = "[";
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    joined += (i > 0 ? ",\n" : "") + texts[i].substr(0, texts[i].size() - 1);
+  return joined + "]\n";
 }
 
 void WriteOutput(const std::string &path, std::string_view text) {

@@ -43,6 +43,15 @@ std::string PrefixedCsv(const std::vector<std::string> &headings,
                         const std::vector<std::vector<std::string>> &cells, std::string_view csv,
                         char delimiter);
 
+/// The CSV texts of several files as one table: one heading row, each row
+/// after its file's name in a first column "dosya"; one text alone as it is.
+std::string JoinedCsv(const std::vector<std::string> &files, const std::vector<std::string> &texts,
+                      char delimiter);
+
+/// JSON texts (each ending with a line break) of several files as one
+/// array; one alone as it is.
+std::string JoinedJson(const std::vector<std::string> &texts);
+
 /// Writes `text` to `path` atomically, or to standard output when `path` is
 /// empty or "-". Throws Error with the exports' text when it cannot.
 void WriteOutput(const std::string &path, std::string_view text);

@@ -38,7 +38,7 @@ const std::vector<std::string> &SwitchHelps(bool on) {
       [] {
         std::vector<std::string> list;
         for (const RotorFieldMeaning &field : kRotorSwitchMeanings)
-          list.push_back(std::string(field.Help) + " on (the default, unless the file has it off)");
+          list.push_back(std::string(field.Help) + " on (default)");
         return list;
       }()};
   return helps[on ? 1 : 0];
@@ -271,30 +271,8 @@ int RunRotor(const Arguments &arguments) {
     std::string text;
     if (summary) {
       text = json ? SummaryJson(rows) : SummaryCsv(rows);
-    } else if (json) {
-      if (texts.size() == 1) {
-        text = texts.front();
-      } else {
-        text = "[";
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-          std::string object = texts[i];
-          object.pop_back();
-          text += (i > 0 ? ",\n" : "") + object;
-        }
-        text += "]\n";
-      }
-    } else if (texts.size() == 1) {
-      text = texts.front();
     } else {
-      const char delimiter = CsvDelimiter(DecimalSeparator());
-      for (std::size_t i = 0; i < texts.size(); ++i) {
-        const std::size_t lines =
-            static_cast<std::size_t>(std::count(texts[i].begin(), texts[i].end(), '\n')) - 1;
-        const std::string prefixed =
-            PrefixedCsv({"dosya"}, std::vector<std::vector<std::string>>(lines, {files[i]}),
-                        texts[i], delimiter);
-        text += i == 0 ? prefixed : prefixed.substr(prefixed.find("\r\n") + 2);
-      }
+      text = json ? JoinedJson(texts) : JoinedCsv(files, texts, CsvDelimiter(DecimalSeparator()));
     }
     WriteOutput(OptionValue(arguments, "output"), text);
   }

@@ -56,7 +56,8 @@ char SeparatorOfLocale() {
 
 const std::vector<Verb> &Verbs() {
   static const std::vector<Verb> verbs = {CheckVerb(), DesignVerb(), SweepVerb(),
-                                          RotorVerb(), ChartsVerb(), TemplatesVerb()};
+                                          RotorVerb(), ChartsVerb(), TemplatesVerb(),
+                                          StlVerb(),   StepVerb(),   CarvingVerb()};
   return verbs;
 }
 
@@ -107,8 +108,7 @@ std::vector<OptionSpec> OutputOptions(bool summary) {
       {"json", 0, 0, "", "write JSON instead of CSV"}};
   if (summary)
     options.push_back({"summary", 0, 0, "",
-                       "one row per design: file, airfoil, λ, R, B, peak Cp "
-                       "and its λ, yearly energy"});
+                       "one row a design: file, airfoil, λ, R, B, peak Cp, its λ, kWh/year"});
   return options;
 }
 

@@ -9,6 +9,7 @@
 #include "document/design_document.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,9 @@ Verb SweepVerb();
 Verb RotorVerb();
 Verb ChartsVerb();
 Verb TemplatesVerb();
+Verb StlVerb();
+Verb StepVerb();
+Verb CarvingVerb();
 
 // Shared by the verbs that read designs.
 
@@ -80,6 +84,10 @@ std::vector<Input> ReadInputs(const Arguments &arguments, bool &failed);
 /// A failure of one input: its text, with the file's name first when the
 /// text does not name it.
 void ComplainAbout(const Input &input, std::string_view text);
+
+/// One input alone, for the verbs that write one set of files; nothing when
+/// it failed (and was told). Throws UsageError for more than one file.
+std::optional<Input> OneInput(const Arguments &arguments);
 
 /// The value of a one-value option, or `fallback` when it was not given.
 std::string OptionValue(const Arguments &arguments, std::string_view name,

@@ -27,6 +27,77 @@ constexpr std::string_view kDefaultTexts[] = {
     FieldDefaults::BladeCount,    FieldDefaults::DesignAlpha, FieldDefaults::SweepWindSpeed,
     FieldDefaults::Yaw,           FieldDefaults::MaxSpeed,    FieldDefaults::ManualScale};
 
+/// A member's name in each format version: version 1 named the main window's
+/// controls, version 2 names what they hold. The one table of each.
+struct Names {
+  std::string_view First;  ///< version 1: the control's object name
+  std::string_view Second; ///< version 2: what it holds
+};
+
+/// Parallel to kDesignFieldNames.
+constexpr Names kFieldNames[] = {{"Edit1", "tipSpeedRatio"},
+                                 {"Edit2", "radius"},
+                                 {"Edit3", "designWindSpeed"},
+                                 {"Edit4", "bladeCount"},
+                                 {"Edit5", "angleOfAttack"},
+                                 {"Edit6", "windSpeed"},
+                                 {"Edit7", "yaw"},
+                                 {"Edit8", "highestRotorSpeed"},
+                                 {"Edit9", "chartMaximum"},
+                                 {"Edit13", "gamma"}};
+/// Parallel to kDesignCheckBoxNames.
+constexpr Names kSwitchNames[] = {{"CheckBox1", "followScrollBars"},
+                                  {"CheckBox2", "fixedChartMaximum"},
+                                  {"CheckBox3", "clearAndRedraw"},
+                                  {"CheckBox5", "computeAngles"},
+                                  {"CheckBox6", "computeChords"}};
+static_assert(std::size(kFieldNames) == kDesignFieldNames.size());
+static_assert(std::size(kSwitchNames) == kDesignCheckBoxNames.size());
+/// The station chart's choices in version 2, by RadioGroup1's index.
+constexpr std::string_view kStationCharts[] = {"angleOfAttack", "reynoldsNumber"};
+
+/// The rotor window's settings in version 2, by the names version 1 gave
+/// them (those of the window's controls, which the document keeps).
+enum class RotorKind { Text, Switch };
+struct RotorName {
+  std::string_view First;
+  std::string_view Second;
+  RotorKind Kind;
+};
+constexpr RotorName kRotorNames[] = {
+    {"WindSpeedEdit", "windSpeed", RotorKind::Text},
+    {"LambdaFromEdit", "tipSpeedRatioFrom", RotorKind::Text},
+    {"LambdaToEdit", "tipSpeedRatioTo", RotorKind::Text},
+    {"HubRadiusEdit", "hubRadius", RotorKind::Text},
+    {"PitchEdit", "pitch", RotorKind::Text},
+    {"DensityEdit", "airDensity", RotorKind::Text},
+    {"TipLossCheck", "tipLoss", RotorKind::Switch},
+    {"HubLossCheck", "hubLoss", RotorKind::Switch},
+    {"WakeRotationCheck", "wakeRotation", RotorKind::Switch},
+    {"BuhlCheck", "highInductionCorrection", RotorKind::Switch},
+    {"MeanSpeedEdit", "meanWindSpeed", RotorKind::Text},
+    {"WeibullKEdit", "weibullK", RotorKind::Text},
+    {"WeibullCEdit", "weibullC", RotorKind::Text},
+    {"CutInEdit", "cutInSpeed", RotorKind::Text},
+    {"CutOutEdit", "cutOutSpeed", RotorKind::Text},
+    {"EnergyLambdaEdit", "energyTipSpeedRatio", RotorKind::Text},
+    {"FixedSpeedEdit", "fixedSpeed", RotorKind::Text},
+    {"RatedPowerEdit", "ratedPower", RotorKind::Text},
+};
+/// The window's two choices of two radio buttons each: version 1 kept each
+/// button as "true" or "false", version 2 the name of the one chosen.
+struct RotorChoice {
+  std::string_view Second;
+  std::string_view Buttons[2]; ///< version 1 names
+  std::string_view Values[2];  ///< version 2 values
+};
+constexpr RotorChoice kRotorChoices[] = {
+    {"windDistribution", {"RayleighRadio", "WeibullRadio"}, {"rayleigh", "weibull"}},
+    {"energyOperation",
+     {"ConstantLambdaRadio", "FixedSpeedRadio"},
+     {"constantTipSpeedRatio", "fixedSpeed"}},
+};
+
 // ---------------------------------------------------------------- writing
 
 /// The shortest text that reads back as the same double, bit for bit.
@@ -110,12 +181,32 @@ void WriteStations(Writer &writer, std::string_view name,
   writer.Raw(NumberRow(values.data() + 1, kStations, "design." + std::string(name)));
 }
 
-void WriteTextMap(Writer &writer, const std::map<std::string, std::string, std::less<>> &texts) {
+/// The rotor window's settings under their version 2 names; a setting the
+/// window did not give (or gave as neither "true" nor "false" for a switch)
+/// is left out.
+void WriteRotorWindow(Writer &writer,
+                      const std::map<std::string, std::string, std::less<>> &fields) {
   writer.Open('{');
-  for (const auto &[name, text] : texts) {
-    writer.Key(name);
-    writer.String(text);
+  for (const RotorName &name : kRotorNames) {
+    const auto found = fields.find(name.First);
+    if (found == fields.end())
+      continue;
+    if (name.Kind == RotorKind::Text) {
+      writer.Key(name.Second);
+      writer.String(found->second);
+    } else if (found->second == "true" || found->second == "false") {
+      writer.Key(name.Second);
+      writer.Raw(found->second);
+    }
   }
+  for (const RotorChoice &choice : kRotorChoices)
+    for (int i = 0; i < 2; ++i)
+      if (const auto found = fields.find(choice.Buttons[i]);
+          found != fields.end() && found->second == "true") {
+        writer.Key(choice.Second);
+        writer.String(choice.Values[i]);
+        break;
+      }
   writer.Close('}');
 }
 
@@ -226,6 +317,20 @@ public:
     return value;
   }
 
+  /// The index of a string that must be one of `choices`.
+  template <std::size_t N>
+  int Choice(const Value &value, const std::string_view (&choices)[N],
+             const std::string &where) const {
+    const std::string &text = Typed(value, Kind::String, where).Text;
+    std::string list;
+    for (std::size_t i = 0; i < N; ++i) {
+      if (text == choices[i])
+        return static_cast<int>(i);
+      list += (i == 0 ? "\"" : i + 1 == N ? "\" ya da \"" : "\", \"") + std::string(choices[i]);
+    }
+    Fail("\"" + where + "\" " + list + "\" olmalı (" + json::ShownToken(text) + ")");
+  }
+
   std::map<std::string, std::string, std::less<>> TextMap(const Value &value,
                                                           const std::string &where) const {
     Typed(value, Kind::Object, where);
@@ -280,6 +385,36 @@ OwnAirfoil ReadAirfoil(const Checker &check, const Value &object) {
   return airfoil;
 }
 
+/// The rotor window's settings of version 2, under the names version 1 gave
+/// them. Each is optional: a file from before a setting existed leaves the
+/// window's own.
+std::map<std::string, std::string, std::less<>> ReadRotorWindow(const Checker &check,
+                                                                const Value &object) {
+  check.Typed(object, Kind::Object, "rotorWindow");
+  std::map<std::string, std::string, std::less<>> fields;
+  for (const RotorName &name : kRotorNames) {
+    const Value *value = object.Member(name.Second);
+    if (value == nullptr)
+      continue;
+    const std::string where = "rotorWindow." + std::string(name.Second);
+    if (name.Kind == RotorKind::Text)
+      fields[std::string(name.First)] = check.Typed(*value, Kind::String, where).Text;
+    else
+      fields[std::string(name.First)] =
+          check.Typed(*value, Kind::Boolean, where).Boolean ? "true" : "false";
+  }
+  for (const RotorChoice &choice : kRotorChoices) {
+    const Value *value = object.Member(choice.Second);
+    if (value == nullptr)
+      continue;
+    const int chosen =
+        check.Choice(*value, choice.Values, "rotorWindow." + std::string(choice.Second));
+    fields[std::string(choice.Buttons[0])] = chosen == 0 ? "true" : "false";
+    fields[std::string(choice.Buttons[1])] = chosen == 1 ? "true" : "false";
+  }
+  return fields;
+}
+
 /// The text with its one decimal separator changed, when it reads as a number
 /// under `from`.
 void RewriteNumber(std::string &text, char from, char to) {
@@ -315,9 +450,9 @@ std::string DesignDocumentText(const DesignDocument &document) {
 
   writer.Key("fields");
   writer.Open('{');
-  for (const std::string_view name : kDesignFieldNames) {
-    writer.Key(name);
-    const auto text = document.Fields.find(name);
+  for (const Names &name : kFieldNames) {
+    writer.Key(name.Second);
+    const auto text = document.Fields.find(name.First);
     writer.String(text == document.Fields.end() ? std::string_view() : text->second);
   }
   writer.Close('}');
@@ -325,16 +460,16 @@ std::string DesignDocumentText(const DesignDocument &document) {
   writer.Raw(WholeText(document.Model));
   writer.Key("designedModel");
   writer.Raw(WholeText(document.DesignedModel));
-  writer.Key("checkBoxes");
+  writer.Key("switches");
   writer.Open('{');
-  for (const std::string_view name : kDesignCheckBoxNames) {
-    writer.Key(name);
-    const auto state = document.CheckBoxes.find(name);
+  for (const Names &name : kSwitchNames) {
+    writer.Key(name.Second);
+    const auto state = document.CheckBoxes.find(name.First);
     writer.Raw(state != document.CheckBoxes.end() && state->second ? "true" : "false");
   }
   writer.Close('}');
-  writer.Key("radioGroup1");
-  writer.Raw(WholeText(document.RadioGroup1));
+  writer.Key("stationChart");
+  writer.String(kStationCharts[document.RadioGroup1 == 1 ? 1 : 0]);
 
   const BladeDesign &design = document.Design;
   writer.Key("design");
@@ -368,12 +503,12 @@ std::string DesignDocumentText(const DesignDocument &document) {
     writer.Raw(line);
   }
   writer.Close(']');
-  writer.Key("label36");
+  writer.Key("designRotorSpeed");
   writer.String(document.Label36);
 
   if (document.RotorFields) {
-    writer.Key("rotorFields");
-    WriteTextMap(writer, *document.RotorFields);
+    writer.Key("rotorWindow");
+    WriteRotorWindow(writer, *document.RotorFields);
   }
   if (document.Airfoil) {
     writer.Key("ownAirfoil");
@@ -414,23 +549,33 @@ DesignDocument ParseDesignDocument(std::string_view text, const std::string &fil
     check.Fail("\"separator\" \",\" ya da \".\" olmalı");
   document.Separator = separator[0];
 
+  // Version 1 named the members after the window's controls.
+  const bool first = version == 1;
   const Value &fields = check.Member(root, "fields", Kind::Object, "fields");
-  for (const std::string_view name : kDesignFieldNames) {
-    const std::string where = "fields." + std::string(name);
-    document.Fields[std::string(name)] = check.Member(fields, name, Kind::String, where).Text;
+  for (const Names &name : kFieldNames) {
+    const std::string_view key = first ? name.First : name.Second;
+    const std::string where = "fields." + std::string(key);
+    document.Fields[std::string(name.First)] = check.Member(fields, key, Kind::String, where).Text;
   }
   document.Model = static_cast<AirfoilModel>(
       check.Integer(check.Member(root, "model", "model"), "model", kNoModel, kOwnDesign));
   document.DesignedModel = static_cast<AirfoilModel>(check.Integer(
       check.Member(root, "designedModel", "designedModel"), "designedModel", kNoModel, kOwnDesign));
-  const Value &boxes = check.Member(root, "checkBoxes", Kind::Object, "checkBoxes");
-  for (const std::string_view name : kDesignCheckBoxNames) {
-    const std::string where = "checkBoxes." + std::string(name);
-    document.CheckBoxes[std::string(name)] =
-        check.Member(boxes, name, Kind::Boolean, where).Boolean;
+  const std::string switches = first ? "checkBoxes" : "switches";
+  const Value &boxes = check.Member(root, switches, Kind::Object, switches);
+  for (const Names &name : kSwitchNames) {
+    const std::string_view key = first ? name.First : name.Second;
+    const std::string where = switches + "." + std::string(key);
+    document.CheckBoxes[std::string(name.First)] =
+        check.Member(boxes, key, Kind::Boolean, where).Boolean;
   }
-  document.RadioGroup1 = static_cast<int>(
-      check.Integer(check.Member(root, "radioGroup1", "radioGroup1"), "radioGroup1", 0, 1));
+  if (first) {
+    document.RadioGroup1 = static_cast<int>(
+        check.Integer(check.Member(root, "radioGroup1", "radioGroup1"), "radioGroup1", 0, 1));
+  } else {
+    document.RadioGroup1 = check.Choice(check.Member(root, "stationChart", "stationChart"),
+                                        kStationCharts, "stationChart");
+  }
 
   const Value &design = check.Member(root, "design", Kind::Object, "design");
   BladeDesign &record = document.Design;
@@ -469,10 +614,15 @@ DesignDocument ParseDesignDocument(std::string_view text, const std::string &fil
                                         where + "[" + std::to_string(column) + "]")
                                  .Text);
   }
-  document.Label36 = check.Member(root, "label36", Kind::String, "label36").Text;
+  const char *speed = first ? "label36" : "designRotorSpeed";
+  document.Label36 = check.Member(root, speed, Kind::String, speed).Text;
 
-  if (const Value *rotor = root.Member("rotorFields"))
-    document.RotorFields = check.TextMap(*rotor, "rotorFields");
+  if (first) {
+    if (const Value *rotor = root.Member("rotorFields"))
+      document.RotorFields = check.TextMap(*rotor, "rotorFields");
+  } else if (const Value *rotor = root.Member("rotorWindow")) {
+    document.RotorFields = ReadRotorWindow(check, *rotor);
+  }
   if (const Value *airfoil = root.Member("ownAirfoil"))
     document.Airfoil = ReadAirfoil(check, *airfoil);
   return document;
@@ -488,6 +638,11 @@ void SaveDesignDocument(const DesignDocument &document, const QString &path) {
   } catch (const Error &e) {
     throw Error(errorText(QString::fromStdString(e.Text())));
   }
+  // The reader refuses a file over its limit; escaping and indenting can
+  // take a design past it, and a saved design must open again.
+  if (text.size() > kMaxDesignFileSize)
+    throw Error(errorText(
+        QStringLiteral("tasarım 1 MiB'den büyük bir dosya olurdu (%1 bayt)").arg(text.size())));
   WriteTextAtomically(path, text, errorText);
 }
 

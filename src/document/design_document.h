@@ -21,7 +21,9 @@ class QString;
 namespace esintar {
 
 inline constexpr std::string_view kDesignFormat = "esintar-design";
-inline constexpr int kDesignVersion = 1;
+/// The version written. Version 1 (members named after the window's
+/// controls) is read as well, forever.
+inline constexpr int kDesignVersion = 2;
 /// Files larger than this are refused unread, bytes.
 inline constexpr std::size_t kMaxDesignFileSize = 1024 * 1024;
 
@@ -68,8 +70,9 @@ std::string DesignDocumentText(const DesignDocument &document);
 DesignDocument ParseDesignDocument(std::string_view text, const std::string &fileName);
 
 /// Writes the document atomically: the file is replaced only once the whole
-/// text is on disk. Throws Error naming the file and the reason; any earlier
-/// file of that name is then unchanged.
+/// text is on disk. A text larger than kMaxDesignFileSize, which could not be
+/// opened again, is not written. Throws Error naming the file and the reason;
+/// any earlier file of that name is then unchanged.
 void SaveDesignDocument(const DesignDocument &document, const QString &path);
 
 /// Reads a ".esintar" file (at most kMaxDesignFileSize bytes) and checks it

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -272,8 +273,15 @@ Drawing PlanformDrawing(const TemplateRequest &request, const std::vector<int> &
   return drawing;
 }
 
+[[noreturn]] void TooManyPages() {
+  throw Error("Kalıplar " + std::to_string(kMaxTemplatePages) +
+              " sayfadan fazlasını tutar; kanat bu kadar büyükken kalıp yazdırılamaz");
+}
+
 /// Places the drawings on pages: small ones one under another, larger ones
-/// in parts of a page each with overlaps. The planform starts a page.
+/// in parts of a page each with overlaps. The planform starts a page. Every
+/// page is counted here, before anything is drawn, and more than
+/// kMaxTemplatePages are refused.
 std::vector<std::vector<Placement>> Arrange(const std::vector<Drawing> &drawings) {
   std::vector<std::vector<Placement>> pages;
   double cursor = kContentBottom; // no page open yet
@@ -282,6 +290,8 @@ std::vector<std::vector<Placement>> Arrange(const std::vector<Drawing> &drawings
     const bool planform = drawings[i].Station == 0;
     if (b.width() <= kContentWidth && b.height() <= kContentHeight) {
       if (planform || cursor + b.height() > kContentBottom) {
+        if (pages.size() + 1 > static_cast<std::size_t>(kMaxTemplatePages))
+          TooManyPages();
         pages.emplace_back();
         cursor = kContentTop;
       }
@@ -297,8 +307,7 @@ std::vector<std::vector<Placement>> Arrange(const std::vector<Drawing> &drawings
     const double rows =
         std::max(1.0, std::ceil((b.height() - kOverlap) / (kContentHeight - kOverlap)));
     if (columns * rows + static_cast<double>(pages.size()) > kMaxTemplatePages)
-      throw Error("Kalıplar " + std::to_string(kMaxTemplatePages) +
-                  " sayfadan fazlasını tutar; kanat bu kadar büyükken kalıp yazdırılamaz");
+      TooManyPages();
     std::vector<QPointF> marks;
     const double stepX = kContentWidth - kOverlap;
     const double stepY = kContentHeight - kOverlap;
@@ -379,11 +388,21 @@ std::vector<int> DefaultTemplateStations() {
 }
 
 std::vector<int> ParseStationList(std::string_view text) {
+  // A long text is shown cut short, so that the message fits its box.
+  std::string shown(text.substr(0, 40));
+  if (text.size() > 40) {
+    while (!shown.empty() && (static_cast<unsigned char>(text[shown.size()]) & 0xC0) == 0x80)
+      shown.pop_back();
+    shown += "…";
+  }
   const auto fail = [&] {
-    throw Error("'" + std::string(text) +
+    throw Error("'" + shown +
                 "' bir istasyon listesi değil: 1 ile 100 arasında sayılar ve aralıklar yazın "
                 "(örneğin 1, 10, 20-30)");
   };
+  // Each station once: a list that names one again would draw it again, and
+  // a list of a few ranges repeated would fill thousands of pages.
+  std::array<bool, kStations + 1> named{};
   std::vector<int> stations;
   std::size_t i = 0;
   const auto number = [&]() {
@@ -411,8 +430,13 @@ std::vector<int> ParseStationList(std::string_view text) {
       if (last < first)
         fail();
     }
-    for (int k = first; k <= last; ++k)
+    for (int k = first; k <= last; ++k) {
+      if (named[static_cast<std::size_t>(k)])
+        throw Error("'" + shown + "' bir istasyon listesi değil: istasyon " + std::to_string(k) +
+                    " iki kez yazılmış");
+      named[static_cast<std::size_t>(k)] = true;
       stations.push_back(k);
+    }
     if (i < text.size() && text[i] != ' ' && text[i] != ',' && text[i] != ';')
       fail();
     blanks();
@@ -511,9 +535,14 @@ void PaintCarvingPage(MmPainter &p, const CarvingPageContents &contents, char se
 TemplateLayout WriteTemplatesPdf(const TemplateRequest &request, QIODevice &device) {
   const std::vector<int> stations =
       request.Stations.empty() ? DefaultTemplateStations() : request.Stations;
-  for (const int k : stations)
+  std::array<bool, kStations + 1> named{};
+  for (const int k : stations) {
     if (k < 1 || k > kStations)
       throw Error("İstasyon " + std::to_string(k) + " 1 ile 100 arasında değil");
+    if (named[static_cast<std::size_t>(k)])
+      throw Error("İstasyon " + std::to_string(k) + " iki kez seçilmiş");
+    named[static_cast<std::size_t>(k)] = true;
+  }
   const std::vector<AirfoilPoint> outline = TemplateOutline(request.Model, request.OwnOutline);
 
   std::vector<Drawing> drawings;

@@ -63,8 +63,8 @@ struct TemplateLayout {
 std::vector<int> DefaultTemplateStations();
 
 /// Stations from a text such as "1, 10, 20-30": numbers and ranges between 1
-/// and 100 separated by commas, semicolons or blanks. Throws Error for
-/// anything else.
+/// and 100 separated by commas, semicolons or blanks, each station once.
+/// Throws Error for anything else, quoting the text cut after 40 bytes.
 std::vector<int> ParseStationList(std::string_view text);
 
 /// The outline drawn for a model, in chord fractions from the leading edge,
@@ -75,8 +75,9 @@ std::vector<int> ParseStationList(std::string_view text);
 std::vector<AirfoilPoint> TemplateOutline(AirfoilModel model,
                                           const std::vector<AirfoilPoint> &ownOutline);
 
-/// Writes the templates as an A4 PDF onto a device. Throws Error when the
-/// templates would need more than kMaxTemplatePages pages.
+/// Writes the templates as an A4 PDF onto a device. Throws Error for a
+/// station out of 1 to 100 or chosen twice, and when the templates would need
+/// more than kMaxTemplatePages pages, counted before anything is drawn.
 TemplateLayout WriteTemplatesPdf(const TemplateRequest &request, QIODevice &device);
 /// The same into a file, written atomically. Throws Error naming the file and
 /// the reason.

@@ -338,6 +338,9 @@ TriangleMesh BladeMesh(const BladeLoft &loft) {
 }
 
 TriangleMesh RotorMesh(const BladeLoft &loft, int bladeCount) {
+  if (bladeCount > kMaxRotorBlades)
+    throw Error("Rotor en çok " + std::to_string(kMaxRotorBlades) +
+                " kanatla yazılabilir; bu tasarımda " + std::to_string(bladeCount) + " kanat var");
   TriangleMesh rotor;
   const TriangleMesh blade = BladeMesh(loft);
   for (int b = 0; b < bladeCount; ++b) {

@@ -127,8 +127,12 @@ TriangleMesh BladeMesh(const BladeLoft &loft);
 /// The whole rotor: the blade `bladeCount` times about the z axis and a hub,
 /// a disc of the blade's hub radius a quarter of the round root's length
 /// further out, so that the roots sit in it, and 1.5 root diameters thick.
-/// Each part is a closed mesh of its own.
+/// Each part is a closed mesh of its own. Throws Error for more than
+/// kMaxRotorBlades blades: such a mesh would not fit in memory (a design
+/// field may hold any number of blades).
 TriangleMesh RotorMesh(const BladeLoft &loft, int bladeCount);
+
+inline constexpr int kMaxRotorBlades = 100;
 
 /// The enclosed volume, m³ (positive for outward triangles).
 double MeshVolume(const TriangleMesh &mesh);

@@ -35,6 +35,10 @@ constexpr double kRootTolerance = 1e-12;
 /// over (0, π/2], each 1.4e-12 rad wide. Node n lies at π/2 × n / 2^40.
 constexpr int kLatticeBits = 40;
 constexpr std::int64_t kLatticeCells = std::int64_t{1} << kLatticeBits;
+/// The guessed root's bracket: half its width is this share of the step the
+/// guess made from the last root, and at least kLeastGuessWidth lattice cells.
+constexpr double kGuessShare = 0.25;
+constexpr std::int64_t kLeastGuessWidth = std::int64_t{1} << 18;
 /// The finest cells, in lattice cells, to which a dip of the residual
 /// towards zero is halved (2^12 lattice cells, 5.9e-9 rad).
 constexpr std::int64_t kFinestDipCells = std::int64_t{1} << 12;
@@ -138,7 +142,13 @@ double PrandtlFactor(double factor, double sinInflow) {
 /// The polar's coefficients, checked: a polar that gives a non-finite value
 /// cannot be analysed.
 template <typename P> LiftAndDrag CoefficientsAt(const P &polar, double attackAngle) {
-  const LiftAndDrag p = polar(attackAngle / kRadiansPerDegree);
+  double degrees = attackAngle / kRadiansPerDegree;
+  // An angle of attack beyond a million degrees comes only from an absurd
+  // blade angle; the polars are the flat plate's there, which repeats every
+  // full turn, and their formulas overflow for the largest angles.
+  if (std::fabs(degrees) > 1e6)
+    degrees = std::remainder(attackAngle, 2.0 * kPiDouble) / kRadiansPerDegree;
+  const LiftAndDrag p = polar(degrees);
   if (!std::isfinite(p.Lift) || !std::isfinite(p.Drag))
     Fail("Kanat profili verisi sonlu değil (the polar gave a value that is not finite)");
   return p;
@@ -366,62 +376,221 @@ public:
       Fail("Kök arama ayarları geçersiz (the root search settings are not valid)");
   }
 
+  struct Sample {
+    std::int64_t Node = 0; ///< lattice node
+    double Residual = 0.0; ///< the residual there
+  };
+  /// Two samples around a rising crossing, and the one beyond the upper.
+  struct Bracket {
+    Sample Below, Above;
+    std::optional<Sample> Beyond;
+  };
+  /// The brackets of the stable roots of least and most induction.
+  struct Brackets {
+    int Stable = 0; ///< rising crossings found
+    Bracket Least, Most;
+  };
+
   /// The stable roots at the inverse local speed ratio V/(Ωr).
   WindmillRoots Solve(double inverseSpeedRatio) {
-    m_setup.InverseSpeedRatio = inverseSpeedRatio;
-    const int cells = m_options->Search.ScanCells;
-    const std::int64_t step = kLatticeCells / cells;
-    if (m_scan.empty()) {
-      m_scan.reserve(static_cast<std::size_t>(cells) + 1);
-      for (int k = 0; k <= cells; ++k)
-        m_scan.push_back(TermsOf(Evaluate(m_setup, *m_polar, *m_options, LatticeAngle(k * step))));
-    }
-    m_samples.clear();
-    for (int k = 0; k <= cells; ++k)
-      m_samples.push_back({k * step, ResidualOf(m_scan[static_cast<std::size_t>(k)])});
-    // A dip of one sign towards zero may hide two roots between the scan's
-    // points: halve the cells around it until it crosses or clearly does not.
-    const std::size_t scanned = m_samples.size();
-    for (std::size_t k = 1; k + 1 < scanned; ++k) {
-      const Sample &l = m_samples[k - 1], &m = m_samples[k], &h = m_samples[k + 1];
-      if (Negative(l) == Negative(m) && Negative(m) == Negative(h) &&
-          std::fabs(m.Residual) <= std::fabs(l.Residual) &&
-          std::fabs(m.Residual) <= std::fabs(h.Residual))
-        ExploreDip(l, m, h);
-    }
-    if (m_samples.size() > scanned)
-      std::sort(m_samples.begin(), m_samples.end(),
-                [](const Sample &a, const Sample &b) { return a.Node < b.Node; });
-
+    const Brackets found = Find(inverseSpeedRatio);
     WindmillRoots roots;
-    std::size_t highest = 0, lowest = 0;
-    for (std::size_t k = 0; k + 1 < m_samples.size(); ++k)
-      if (Negative(m_samples[k]) && !Negative(m_samples[k + 1])) {
-        if (roots.Stable++ == 0)
-          lowest = k;
-        highest = k;
-      }
-    if (roots.Stable == 0)
+    roots.Stable = found.Stable;
+    if (found.Stable == 0)
       return roots;
-    std::tie(roots.Least, roots.LeastState) = Pin(m_samples[highest], m_samples[highest + 1]);
-    if (roots.Stable > 1)
-      std::tie(roots.Most, roots.MostState) = Pin(m_samples[lowest], m_samples[lowest + 1]);
+    std::tie(roots.Least, roots.LeastState) =
+        PinPredicted(found.Least, m_leastHistory, inverseSpeedRatio);
+    if (found.Stable > 1)
+      std::tie(roots.Most, roots.MostState) =
+          PinPredicted(found.Most, m_mostHistory, inverseSpeedRatio);
     else
       std::tie(roots.Most, roots.MostState) = std::pair{roots.Least, roots.LeastState};
     return roots;
   }
 
+  /// The residual of this search at the bracket's samples, for a bracket
+  /// found by a search of another polar; whether it still holds a rising
+  /// crossing.
+  bool Revalue(double inverseSpeedRatio, Bracket &bracket) {
+    m_setup.InverseSpeedRatio = inverseSpeedRatio;
+    const auto value = [&](Sample &s) {
+      s.Residual = Evaluate(m_setup, *m_polar, *m_options, LatticeAngle(s.Node)).Residual;
+    };
+    value(bracket.Below);
+    value(bracket.Above);
+    if (bracket.Beyond)
+      value(*bracket.Beyond);
+    return bracket.Below.Residual < 0.0 && !(bracket.Above.Residual < 0.0);
+  }
+
+  /// The brackets of the stable roots at the inverse local speed ratio V/(Ωr).
+  Brackets Find(double inverseSpeedRatio) {
+    m_setup.InverseSpeedRatio = inverseSpeedRatio;
+    const int cells = m_options->Search.ScanCells;
+    const std::int64_t step = kLatticeCells / cells;
+    const auto count = static_cast<std::size_t>(cells) + 1;
+    if (m_axial.empty()) {
+      m_axial.reserve(count);
+      m_plane.reserve(count);
+      for (int k = 0; k <= cells; ++k) {
+        const StationState state = Evaluate(m_setup, *m_polar, *m_options, LatticeAngle(k * step));
+        m_axial.push_back(state.AxialTerm);
+        m_plane.push_back(state.PlaneTerm);
+      }
+      m_residuals.resize(count);
+      m_magnitudes.resize(count);
+      m_negative.resize(count);
+      m_masks.resize(count);
+    }
+    // The residuals from their terms, exactly as Evaluate forms them, and
+    // the tests below as masks of all ones or zeros, without a branch per
+    // point (most points fail them), so that the compiler can vectorise.
+    const double mu = inverseSpeedRatio;
+    double *r = m_residuals.data();
+    double *magnitude = m_magnitudes.data();
+    std::int64_t *negative = m_negative.data();
+    std::int64_t *mask = m_masks.data();
+    for (std::size_t k = 0; k < count; ++k) {
+      const double value = m_axial[k] - m_plane[k] * mu;
+      r[k] = value;
+      magnitude[k] = std::fabs(value);
+      negative[k] = value < 0.0 ? -1 : 0;
+    }
+
+    // A dip of one sign towards zero may hide two roots between the scan's
+    // points: halve the cells around it until it crosses or clearly does not.
+    m_samples.clear();
+    std::int64_t anyDip = 0;
+    for (std::size_t k = 1; k + 1 < count; ++k) {
+      const std::int64_t dip = ~(negative[k - 1] ^ negative[k]) & ~(negative[k + 1] ^ negative[k]) &
+                               (magnitude[k] <= magnitude[k - 1] ? -1 : 0) &
+                               (magnitude[k] <= magnitude[k + 1] ? -1 : 0);
+      mask[k] = dip;
+      anyDip |= dip;
+    }
+    if (anyDip != 0)
+      for (std::size_t k = 1; k + 1 < count; ++k)
+        if (mask[k] != 0) {
+          const auto node = static_cast<std::int64_t>(k) * step;
+          ExploreDip({node - step, r[k - 1]}, {node, r[k]}, {node + step, r[k + 1]});
+        }
+    if (!m_samples.empty()) {
+      for (std::size_t k = 0; k < count; ++k)
+        m_samples.push_back({static_cast<std::int64_t>(k) * step, r[k]});
+      std::sort(m_samples.begin(), m_samples.end(),
+                [](const Sample &x, const Sample &y) { return x.Node < y.Node; });
+      return Crossings(m_samples.size(), [&](std::size_t k) { return m_samples[k]; });
+    }
+    // The scan alone: its rising crossings.
+    std::int64_t stable = 0;
+    for (std::size_t k = 0; k + 1 < count; ++k) {
+      const std::int64_t rising = negative[k] & ~negative[k + 1];
+      mask[k] = rising;
+      stable -= rising;
+    }
+    Brackets found;
+    if (stable == 0)
+      return found;
+    found.Stable = static_cast<int>(stable);
+    std::size_t first = 0, last = count - 2;
+    while (mask[first] == 0)
+      ++first;
+    while (mask[last] == 0)
+      --last;
+    const auto bracket = [&](std::size_t k) {
+      Bracket b{{static_cast<std::int64_t>(k) * step, r[k]},
+                {static_cast<std::int64_t>(k + 1) * step, r[k + 1]},
+                std::nullopt};
+      if (k + 2 < count)
+        b.Beyond = Sample{static_cast<std::int64_t>(k + 2) * step, r[k + 2]};
+      return b;
+    };
+    found.Least = bracket(last);
+    found.Most = bracket(first);
+    return found;
+  }
+
+  /// The lattice cell of the rising crossing in a bracket, and the end of
+  /// it with the smaller residual (the upper one on a tie): the same
+  /// whatever the bracket, as long as it holds that one crossing.
+  std::pair<double, StationState> Pin(const Bracket &bracket) {
+    return PinIn(bracket.Below, bracket.Above, bracket.Beyond);
+  }
+
 private:
-  struct Sample {
-    std::int64_t Node = 0;
-    double Residual = 0.0;
+  /// The last two roots of one branch, lattice nodes at inverse speed
+  /// ratios: from them the next root is guessed. Only the speed depends on
+  /// them, never the answer.
+  struct History {
+    std::array<double, 2> InverseSpeedRatio{};
+    std::array<std::int64_t, 2> Node{};
+    int Count = 0;
   };
-  struct Point {
-    std::int64_t Node = 0;
-    double Angle = 0.0;
-    StationState State;
-    bool HasState = false;
-  };
+
+  /// Pins a bracket's crossing, looking first next to where the history
+  /// says it lies: the two points it takes there narrow the bracket either
+  /// way, so a wrong guess costs nothing but them.
+  std::pair<double, StationState> PinPredicted(const Bracket &bracket, History &history,
+                                               double mu) {
+    Sample below = bracket.Below, above = bracket.Above;
+    std::optional<Sample> beyond = bracket.Beyond;
+    if (history.Count == 2 && history.InverseSpeedRatio[1] != history.InverseSpeedRatio[0]) {
+      const double n0 = static_cast<double>(history.Node[0]);
+      const double n1 = static_cast<double>(history.Node[1]);
+      const double predicted =
+          n1 + (n1 - n0) * (mu - history.InverseSpeedRatio[1]) /
+                   (history.InverseSpeedRatio[1] - history.InverseSpeedRatio[0]);
+      const double width =
+          std::max(kGuessShare * std::fabs(predicted - n1), static_cast<double>(kLeastGuessWidth));
+      for (const double guess : {predicted - width, predicted + width}) {
+        if (!(guess > static_cast<double>(below.Node) && guess < static_cast<double>(above.Node)))
+          continue;
+        const auto node = static_cast<std::int64_t>(guess);
+        if (node <= below.Node || node >= above.Node)
+          continue;
+        const Sample sample{node,
+                            Evaluate(m_setup, *m_polar, *m_options, LatticeAngle(node)).Residual};
+        if (sample.Residual < 0.0) {
+          beyond = below;
+          below = sample;
+        } else {
+          beyond = above;
+          above = sample;
+        }
+      }
+    }
+    const auto root = PinIn(below, above, beyond);
+    history.InverseSpeedRatio = {history.InverseSpeedRatio[1], mu};
+    history.Node = {history.Node[1], NearestLatticeNode(root.first)};
+    history.Count = std::min(history.Count + 1, 2);
+    return root;
+  }
+
+  /// The brackets from `count` samples in increasing order of angle,
+  /// `sample(k)` the k-th.
+  template <typename S> static Brackets Crossings(std::size_t count, S &&sample) {
+    Brackets found;
+    std::size_t highest = 0, lowest = 0;
+    for (std::size_t k = 0; k + 1 < count; ++k)
+      if (sample(k).Residual < 0.0 && !(sample(k + 1).Residual < 0.0)) {
+        if (found.Stable++ == 0)
+          lowest = k;
+        highest = k;
+      }
+    if (found.Stable == 0)
+      return found;
+    // The sample beyond the bracket's upper end, where there is one, starts
+    // the interpolation with three points.
+    const auto bracket = [&](std::size_t k) {
+      Bracket b{sample(k), sample(k + 1), std::nullopt};
+      if (k + 2 < count)
+        b.Beyond = sample(k + 2);
+      return b;
+    };
+    found.Least = bracket(highest);
+    found.Most = bracket(lowest);
+    return found;
+  }
 
   static ResidualTerms TermsOf(const StationState &state) {
     return {state.AxialTerm, state.PlaneTerm};
@@ -476,25 +645,27 @@ private:
     }
   }
 
-  Point At(std::int64_t node) {
-    Point p;
-    p.Node = node;
-    p.Angle = LatticeAngle(node);
-    p.State = Evaluate(m_setup, *m_polar, *m_options, p.Angle);
-    p.HasState = true;
-    return p;
-  }
-
-  /// The lattice cell of the rising crossing between two samples, and the
-  /// end of it with the smaller residual (the upper one on a tie): the same
-  /// whatever the samples, as long as they hold that one crossing.
-  std::pair<double, StationState> Pin(const Sample &below, const Sample &above) {
-    Point a{below.Node, LatticeAngle(below.Node), {}, false};
-    Point b{above.Node, LatticeAngle(above.Node), {}, false};
-    a.State.Residual = below.Residual;
-    b.State.Residual = above.Residual;
+  std::pair<double, StationState> PinIn(const Sample &below, const Sample &above,
+                                        const std::optional<Sample> &beyond) {
+    // The points as nodes, angles and residuals; the states of the last few
+    // kept apart, so that moving points about copies little.
+    struct Point {
+      std::int64_t Node = 0;
+      double Angle = 0.0;
+      double Residual = 0.0;
+    };
+    std::array<StationState, 4> states;
+    std::array<std::int64_t, 4> stateNodes;
+    stateNodes.fill(-1);
+    std::size_t next = 0;
+    Point a{below.Node, LatticeAngle(below.Node), below.Residual};
+    Point b{above.Node, LatticeAngle(above.Node), above.Residual};
     Point c;
     bool haveC = false;
+    if (beyond) {
+      c = {beyond->Node, LatticeAngle(beyond->Node), beyond->Residual};
+      haveC = true;
+    }
     std::int64_t reference = b.Node - a.Node;
     int slow = 0;
     while (b.Node - a.Node > 1) {
@@ -503,11 +674,11 @@ private:
       if (bisect) {
         node = a.Node + (b.Node - a.Node) / 2;
       } else {
-        const double fa = a.State.Residual, fb = b.State.Residual;
+        const double fa = a.Residual, fb = b.Residual;
         double x;
-        if (haveC && c.State.Residual != fa && c.State.Residual != fb && fa != fb) {
+        if (haveC && c.Residual != fa && c.Residual != fb && fa != fb) {
           // Inverse quadratic interpolation through the three last points.
-          const double fc = c.State.Residual;
+          const double fc = c.Residual;
           x = a.Angle * fb * fc / ((fa - fb) * (fa - fc)) +
               b.Angle * fa * fc / ((fb - fa) * (fb - fc)) +
               c.Angle * fa * fb / ((fc - fa) * (fc - fb));
@@ -516,8 +687,12 @@ private:
         }
         node = std::clamp(NearestLatticeNode(x), a.Node + 1, b.Node - 1);
       }
-      const Point p = At(node);
-      if (p.State.Residual < 0.0) {
+      const double angle = LatticeAngle(node);
+      const std::size_t slot = next++ % states.size();
+      states[slot] = Evaluate(m_setup, *m_polar, *m_options, angle);
+      stateNodes[slot] = node;
+      const Point p{node, angle, states[slot].Residual};
+      if (p.Residual < 0.0) {
         c = a;
         a = p;
       } else {
@@ -532,16 +707,23 @@ private:
         ++slow;
       }
     }
-    Point &best = std::fabs(a.State.Residual) < std::fabs(b.State.Residual) ? a : b;
-    if (!best.HasState)
-      best = At(best.Node);
-    return {best.Angle, best.State};
+    const Point &best = std::fabs(a.Residual) < std::fabs(b.Residual) ? a : b;
+    for (std::size_t k = 0; k < states.size(); ++k)
+      if (stateNodes[k] == best.Node)
+        return {best.Angle, states[k]};
+    return {best.Angle, Evaluate(m_setup, *m_polar, *m_options, best.Angle)};
   }
 
   StationSetup m_setup;
   const P *m_polar;
   const RotorOptions *m_options;
-  std::vector<ResidualTerms> m_scan;
+  std::vector<double> m_axial;          ///< AxialTerm at each scan point
+  std::vector<double> m_plane;          ///< PlaneTerm at each scan point
+  std::vector<double> m_residuals;      ///< the residuals of the state being solved
+  std::vector<double> m_magnitudes;     ///< their absolute values
+  std::vector<std::int64_t> m_negative; ///< all ones where a residual is negative, else 0
+  std::vector<std::int64_t> m_masks;    ///< all ones where a point passes the test at hand
+  History m_leastHistory, m_mostHistory;
   std::unordered_map<std::int64_t, ResidualTerms> m_dips;
   std::vector<Sample> m_samples;
 };
@@ -582,13 +764,11 @@ struct StationPair {
   StationResult Most;  ///< the slowing-down branch's state: most induction
 };
 
-/// One station on both branches. `search` is the station's kept search, made
-/// here when empty; it must have been made for the same blade, pitch, polar
-/// and options.
-template <typename P>
-StationPair SolveStation(const RotorBlade &blade, const P &polar, const OperatingPoint &point,
-                         const RotorOptions &options, std::size_t index,
-                         std::optional<WindmillSearch<P>> &search) {
+/// One station on both branches; `windmill(setup)` gives the stable roots
+/// of the windmill region.
+template <typename P, typename W>
+StationPair SolveStationWith(const RotorBlade &blade, const P &polar, const OperatingPoint &point,
+                             const RotorOptions &options, std::size_t index, W &&windmill) {
   StationPair pair;
   const StationSetup s = SetupOf(blade, point, options, index);
   if (!InSpan(blade, index)) {
@@ -610,9 +790,7 @@ StationPair SolveStation(const RotorBlade &blade, const P &polar, const Operatin
     pair.Least = pair.Most = Unloaded(s, polar, point, StationStatus::NoLoad);
     return pair;
   }
-  if (!search)
-    search.emplace(s, polar, options);
-  const WindmillRoots roots = search->Solve(s.InverseSpeedRatio);
+  const WindmillRoots roots = windmill(s);
   if (roots.Stable > 0) {
     pair.Least = SolvedResult(blade, point, s, roots.Least, roots.LeastState);
     pair.Most =
@@ -626,6 +804,20 @@ StationPair SolveStation(const RotorBlade &blade, const P &polar, const Operatin
     pair.Least = Unloaded(s, polar, point, StationStatus::NoSolution);
   pair.Most = pair.Least;
   return pair;
+}
+
+/// One station on both branches. `search` is the station's kept search, made
+/// here when empty; it must have been made for the same blade, pitch, polar
+/// and options.
+template <typename P>
+StationPair SolveStation(const RotorBlade &blade, const P &polar, const OperatingPoint &point,
+                         const RotorOptions &options, std::size_t index,
+                         std::optional<WindmillSearch<P>> &search) {
+  return SolveStationWith(blade, polar, point, options, index, [&](const StationSetup &s) {
+    if (!search)
+      search.emplace(s, polar, options);
+    return search->Solve(s.InverseSpeedRatio);
+  });
 }
 
 /// The stations of one blade, polar and options, each with its search kept
@@ -815,19 +1007,104 @@ void Integrate(const RotorBlade &blade, const OperatingPoint &point, RotorBranch
 /// and of its solved W that ends the passes.
 constexpr double kReynoldsTolerance = 1e-10;
 
+/// A scan of one station kept for a Reynolds-dependent polar: made at one
+/// Reynolds number, it finds the brackets of the roots at nearby Reynolds
+/// numbers, where each bracket is checked and pinned with the polar at the
+/// solution's own Reynolds number. The pinned root depends only on that
+/// bracket holding its crossing, not on where the scan was made.
+struct ReynoldsScan {
+  std::unique_ptr<FixedReynoldsPolar> Polar;
+  std::optional<WindmillSearch<FixedReynoldsPolar>> Search;
+  double Pitch = 0.0;
+};
+
+/// The largest share by which a kept scan's Reynolds number may differ from
+/// the one asked for.
+constexpr double kScanReynoldsShare = 1.25;
+
+/// Where the last pass of one branch found its root: the next pass, at a
+/// Reynolds number that moved little, looks near it first.
+struct PassHint {
+  std::int64_t Node = 0;  ///< the root's lattice node
+  std::int64_t Width = 0; ///< half the width to look in, lattice cells
+  std::int64_t Low = 0;   ///< the bracket that held the crossing
+  std::int64_t High = 0;
+  int Stable = 0; ///< rising crossings the scan found
+};
+
+/// The stable root of one branch (`most`: the slowing-down one) of a station
+/// at `held`'s Reynolds number, set as both roots of the answer. The bracket
+/// comes from near the last pass's root where `hint` has one, else from
+/// `scan` (made again when too far off); `hint` is set for the next pass.
+WindmillRoots ReynoldsWindmillRoots(const StationSetup &s, const FixedReynoldsPolar &held,
+                                    const RotorOptions &options, double pitch, bool most,
+                                    ReynoldsScan &scan, std::optional<PassHint> &hint) {
+  using Search = WindmillSearch<FixedReynoldsPolar>;
+  WindmillRoots roots;
+  Search here(s, held, options);
+  const double mu = s.InverseSpeedRatio;
+  const auto finish = [&](Search &search, const Search::Bracket &bracket, int stable) {
+    const auto [angle, state] = search.Pin(bracket);
+    roots.Stable = stable;
+    roots.Least = roots.Most = angle;
+    roots.LeastState = roots.MostState = state;
+    const std::int64_t node = NearestLatticeNode(angle);
+    const std::int64_t moved = hint ? std::llabs(node - hint->Node) : 0;
+    hint = PassHint{node, std::max<std::int64_t>(4 * moved, std::int64_t{1} << 16),
+                    bracket.Below.Node, bracket.Above.Node, stable};
+    return roots;
+  };
+  if (hint) {
+    for (int widen = 0; widen < 2; ++widen) {
+      const std::int64_t width = hint->Width << (6 * widen);
+      Search::Bracket near{{std::max(hint->Low, hint->Node - width), 0.0},
+                           {std::min(hint->High, hint->Node + width), 0.0},
+                           std::nullopt};
+      if (near.Below.Node < near.Above.Node && here.Revalue(mu, near))
+        return finish(here, near, hint->Stable);
+    }
+  }
+  const double reynolds = held.Reynolds;
+  if (!scan.Search || scan.Pitch != pitch ||
+      !(reynolds <= scan.Polar->Reynolds * kScanReynoldsShare &&
+        reynolds * kScanReynoldsShare >= scan.Polar->Reynolds)) {
+    scan.Search.reset();
+    scan.Polar = std::make_unique<FixedReynoldsPolar>(held);
+    scan.Search.emplace(s, *scan.Polar, options);
+    scan.Pitch = pitch;
+  }
+  Search::Brackets found = scan.Search->Find(mu);
+  Search::Bracket &bracket = most ? found.Most : found.Least;
+  if (found.Stable > 0 && scan.Polar->Reynolds == reynolds)
+    return finish(*scan.Search, bracket, found.Stable);
+  if (found.Stable > 0 && here.Revalue(mu, bracket))
+    return finish(here, bracket, found.Stable);
+  // The kept scan is off here: a scan at this Reynolds number.
+  found = here.Find(mu);
+  if (found.Stable == 0) {
+    hint.reset();
+    return roots;
+  }
+  return finish(here, most ? found.Most : found.Least, found.Stable);
+}
+
 /// One branch of a station with a Reynolds-dependent polar (the rule's, or
 /// with `most` the slowing-down one): solved again at the Reynolds number of
 /// each solution until the two agree. `several` tells whether the last
 /// solution found more than one stable state.
 StationResult SolveReynoldsBranch(const RotorBlade &blade, const ReynoldsDependentPolar &polar,
                                   const OperatingPoint &point, const RotorOptions &options,
-                                  std::size_t index, double reynolds, bool most, bool &several) {
+                                  std::size_t index, double reynolds, bool most, bool &several,
+                                  ReynoldsScan &scan) {
   const double radius = blade.Radius[index];
   several = false;
+  std::optional<PassHint> hint;
   for (int pass = 0; pass < kReynoldsPasses; ++pass) {
     const FixedReynoldsPolar held{&polar, reynolds};
-    std::optional<WindmillSearch<FixedReynoldsPolar>> search;
-    const StationPair pair = SolveStation(blade, held, point, options, index, search);
+    const StationPair pair =
+        SolveStationWith(blade, held, point, options, index, [&](const StationSetup &s) {
+          return ReynoldsWindmillRoots(s, held, options, point.Pitch, most, scan, hint);
+        });
     StationResult s = most ? pair.Most : pair.Least;
     several = s.SeveralSolutions;
     if (s.Status != StationStatus::Solved) {
@@ -870,7 +1147,7 @@ StationResult SolveReynoldsBranch(const RotorBlade &blade, const ReynoldsDepende
 /// station's solution, and only a start (each branch keeps the rule).
 StationPair SolveReynoldsStation(const RotorBlade &blade, const ReynoldsDependentPolar &polar,
                                  const OperatingPoint &point, const RotorOptions &options,
-                                 std::size_t index, double speedShare) {
+                                 std::size_t index, double speedShare, ReynoldsScan &scan) {
   const double radius = blade.Radius[index];
   // A station on the axis has no Reynolds number.
   const double reynolds = radius > 0.0
@@ -879,12 +1156,13 @@ StationPair SolveReynoldsStation(const RotorBlade &blade, const ReynoldsDependen
                               : 0.0;
   StationPair pair;
   bool several = false;
-  pair.Least = SolveReynoldsBranch(blade, polar, point, options, index, reynolds, false, several);
+  pair.Least =
+      SolveReynoldsBranch(blade, polar, point, options, index, reynolds, false, several, scan);
   pair.Most = pair.Least;
   if (several) {
     bool mostSeveral = false;
     pair.Most = SolveReynoldsBranch(blade, polar, point, options, index, pair.Least.ReynoldsNumber,
-                                    true, mostSeveral);
+                                    true, mostSeveral, scan);
     pair.Least.SeveralSolutions = pair.Most.SeveralSolutions = true;
   }
   return pair;
@@ -932,20 +1210,34 @@ RotorResult AnalyseRotor(const RotorBlade &blade, const Polar &polar, const Oper
   });
 }
 
-RotorResult AnalyseRotor(const RotorBlade &blade, const ReynoldsDependentPolar &polar,
-                         const OperatingPoint &point, const RotorOptions &options) {
+namespace {
+
+/// A rotor state with a Reynolds-dependent polar, each station's scan kept in
+/// `scans` (one per station) from one state to the next.
+RotorResult AnalyseByReynolds(const RotorBlade &blade, const ReynoldsDependentPolar &polar,
+                              const OperatingPoint &point, const RotorOptions &options,
+                              std::vector<ReynoldsScan> &scans) {
+  scans.resize(blade.Radius.size());
   double speedShare = 1.0; // the last solved station's W over its undisturbed W
   return AnalyseStations(blade, point, [&](std::size_t i) {
     const double radius = blade.Radius[i];
     const double undisturbed =
         radius > 0.0 ? std::hypot(point.WindSpeed, point.RotorSpeed * radius) : 0.0;
-    StationPair pair = SolveReynoldsStation(blade, polar, point, options, i, speedShare);
+    StationPair pair = SolveReynoldsStation(blade, polar, point, options, i, speedShare, scans[i]);
     const StationResult &s = pair.Least;
     speedShare = s.Status == StationStatus::Solved && undisturbed > 0.0
                      ? s.RelativeSpeed / undisturbed
                      : 1.0;
     return pair;
   });
+}
+
+} // namespace
+
+RotorResult AnalyseRotor(const RotorBlade &blade, const ReynoldsDependentPolar &polar,
+                         const OperatingPoint &point, const RotorOptions &options) {
+  std::vector<ReynoldsScan> scans;
+  return AnalyseByReynolds(blade, polar, point, options, scans);
 }
 
 double MeanAxialFactor(const RotorBlade &blade, const RotorResult &result) {
@@ -966,6 +1258,11 @@ double MeanAxialFactor(const RotorBlade &blade, const RotorResult &result) {
 double GlauertPowerCoefficient(double tipSpeedRatio) {
   if (!(tipSpeedRatio > 0.0) || !std::isfinite(tipSpeedRatio))
     return 0.0;
+  // Below 10⁻⁵ the series of the ideal rotor at small λ, λ(√3/2 − 3λ/4),
+  // holds to 5e−11 (its next term is about 0.4λ³), while the integral below
+  // loses as many digits there and λ² underflows below 10⁻¹⁵⁴.
+  if (tipSpeedRatio < 1e-5)
+    return tipSpeedRatio * (std::sqrt(3.0) / 2.0 - 0.75 * tipSpeedRatio);
   // Beyond 10¹⁰⁰ the curve is 16/27 to the last bit.
   tipSpeedRatio = std::min(tipSpeedRatio, 1e100);
   // Each annulus at its optimum: λr² = (1 − a)(4a − 1)² / (1 − 3a), a from
@@ -1014,8 +1311,13 @@ std::vector<double> EvenlySpaced(double first, double last, int count) {
   if (count < 2)
     count = 2;
   values.reserve(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i)
-    values.push_back(first + (last - first) * i / (count - 1));
+  // Where the span itself overflows, each value as a weighted mean.
+  const bool spanFinite = std::isfinite(last - first);
+  for (int i = 0; i < count; ++i) {
+    const double t = static_cast<double>(i) / (count - 1);
+    values.push_back(spanFinite ? first + (last - first) * i / (count - 1)
+                                : first * (1.0 - t) + last * t);
+  }
   values.back() = last;
   return values;
 }
@@ -1044,21 +1346,22 @@ private:
   std::optional<BladeSearch<Polar>> m_any;
 };
 
-/// With a polar that depends on the Reynolds number, which follows from
-/// each state's speeds, nothing is kept.
+/// With a polar that depends on the Reynolds number, each station keeps the
+/// scan that finds its brackets.
 class ReynoldsAnalysis {
 public:
   ReynoldsAnalysis(const RotorBlade &blade, const ReynoldsDependentPolar &polar,
                    const RotorOptions &options)
       : m_blade(blade), m_polar(polar), m_options(options) {}
-  RotorResult operator()(const OperatingPoint &point) const {
-    return AnalyseRotor(m_blade, m_polar, point, m_options);
+  RotorResult operator()(const OperatingPoint &point) {
+    return AnalyseByReynolds(m_blade, m_polar, point, m_options, m_scans);
   }
 
 private:
   const RotorBlade &m_blade;
   const ReynoldsDependentPolar &m_polar;
   const RotorOptions &m_options;
+  std::vector<ReynoldsScan> m_scans;
 };
 
 KeptAnalysis AnalysisOf(const RotorBlade &blade, const Polar &polar, const RotorOptions &options) {
@@ -1169,6 +1472,11 @@ EnergyResult YearlyEnergyOf(const RotorBlade &blade, const P &polar, const Opera
     result.PeakPower = std::max(result.PeakPower, result.DeliveredPower[i]);
   }
   meanPower *= h / 3.0;
+  // A power curve that overflows (V³ of a huge cut-out speed) is refused,
+  // not drawn as an infinity.
+  for (double power : result.Power)
+    if (!std::isfinite(power))
+      throw Error(kOverflowText);
   // The share from the distribution itself, exact where Simpson's rule is not.
   const auto cumulative = [&](double v) { return 1.0 - std::exp(-std::pow(v / d.Scale, d.Shape)); };
   result.OperatingShare = cumulative(inputs.CutOutSpeed) - cumulative(inputs.CutInSpeed);

@@ -3,6 +3,7 @@
 #include "shell/about/form2.h"
 #include "shell/common/command_line.h"
 #include "shell/common/qt_translations.h"
+#include "shell/common/termination.h"
 #include "shell/main/form1.h"
 
 #include <QApplication>
@@ -16,7 +17,12 @@ int main(int argc, char **argv) {
   if (const std::optional<int> status = esintar::AnswerBeforeStart(commandLine))
     return *status;
 
-  QApplication application(argc, argv);
+  // Qt reads its options only from the arguments before "--".
+  int qtArgc = 1 + commandLine.QtArguments;
+  QApplication application(qtArgc, argv);
+  // A termination signal ends the program as closing does, so that a running
+  // XFoil is killed and its temporary folder removed.
+  esintar::EndOnTerminationSignals(application);
   // Qt's own dialogs (files, the buttons of the boxes) speak the user's language.
   esintar::InstallQtTranslations(QLocale::system());
   esintar::TForm1 form1;

@@ -1,5 +1,8 @@
 #include "study/rotor_settings.h"
 
+#include "numbers/numbers.h"
+#include "study/rotor_study.h"
+
 #include <utility>
 #include <variant>
 
@@ -87,6 +90,57 @@ FieldsOfRotorSettings(const RotorWindowSettings &settings) {
     if (const auto &on = settings.*member)
       fields[name] = text(!*on);
   return fields;
+}
+
+namespace {
+
+void Read(const std::optional<std::string> &text, double &value) {
+  if (text)
+    value = ParseNumber(*text).ToDouble();
+}
+
+void Read(const std::optional<bool> &on, bool &value) {
+  if (on)
+    value = *on;
+}
+
+} // namespace
+
+void ReadAnalysisSettings(const RotorWindowSettings &s, RotorStudyInputs &in) {
+  Read(s.WindSpeedMps, in.WindSpeedMps);
+  Read(s.TipSpeedRatioFrom, in.TipSpeedRatioFrom);
+  Read(s.TipSpeedRatioTo, in.TipSpeedRatioTo);
+  Read(s.HubRadiusM, in.HubRadiusM);
+  Read(s.PitchDegrees, in.PitchDegrees);
+  Read(s.AirDensityKgPerM3, in.AirDensityKgPerM3);
+  Read(s.TipLoss, in.Options.TipLoss);
+  Read(s.HubLoss, in.Options.HubLoss);
+  Read(s.WakeRotation, in.Options.WakeRotation);
+  Read(s.HighInductionCorrection, in.Options.HighInductionCorrection);
+}
+
+void ReadEnergySettings(const RotorWindowSettings &s, RotorStudyInputs &in) {
+  EnergyStudyInputs &e = in.Energy;
+  Read(s.Rayleigh, e.Rayleigh);
+  if (e.Rayleigh) {
+    Read(s.MeanSpeedMps, e.MeanSpeedMps);
+  } else {
+    Read(s.WeibullK, e.WeibullK);
+    Read(s.WeibullCMps, e.WeibullCMps);
+  }
+  Read(s.CutInSpeedMps, e.CutInSpeedMps);
+  Read(s.CutOutSpeedMps, e.CutOutSpeedMps);
+  Read(s.ConstantTipSpeedRatio, e.ConstantTipSpeedRatio);
+  if (e.ConstantTipSpeedRatio)
+    Read(s.EnergyTipSpeedRatio, e.TipSpeedRatio);
+  else
+    Read(s.FixedSpeedRpm, e.RotorSpeedRpm);
+  e.RatedPowerW.reset();
+  if (s.RatedPowerW && s.RatedPowerW->find_first_not_of(" \t") != std::string::npos) {
+    double rated = 0.0;
+    Read(s.RatedPowerW, rated);
+    e.RatedPowerW = rated;
+  }
 }
 
 } // namespace esintar

@@ -10,6 +10,8 @@
 
 namespace esintar {
 
+struct RotorStudyInputs;
+
 struct RotorWindowSettings {
   // The analysis.
   std::optional<std::string> WindSpeedMps;
@@ -43,5 +45,15 @@ RotorSettingsOfFields(const std::map<std::string, std::string, std::less<>> &fie
 /// The settings under those names; unset ones are left out.
 std::map<std::string, std::string, std::less<>>
 FieldsOfRotorSettings(const RotorWindowSettings &settings);
+
+/// The analysis settings as numbers, by the program's number rules, into
+/// `inputs`: the wind, the λ range, the hub, the pitch, the air and the
+/// switches. Throws Error for the first text that is not a number; an unset
+/// setting leaves its value as it is.
+void ReadAnalysisSettings(const RotorWindowSettings &settings, RotorStudyInputs &inputs);
+/// The yearly energy's settings as numbers into `inputs.Energy`: only the
+/// texts its choices use are read, in the order the page shows them, and an
+/// empty rated power is none. Throws Error as above.
+void ReadEnergySettings(const RotorWindowSettings &settings, RotorStudyInputs &inputs);
 
 } // namespace esintar

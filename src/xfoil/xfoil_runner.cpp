@@ -16,6 +16,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <csignal>
+
+#include <sys/types.h>
+#include <unistd.h>
 
 namespace esintar {
 
@@ -49,6 +53,15 @@ QByteArray CoordinateFileText(const std::string &name, const std::vector<Airfoil
 
 bool NearlyEqual(double a, double b) { return std::fabs(a - b) < 0.0006; }
 
+/// Kills the process and every process it started: XFoil runs in a process
+/// group of its own, so that a wrapper script's child goes with it.
+void KillGroup(QProcess &process) {
+  const qint64 id = process.processId();
+  if (id > 0)
+    ::kill(-static_cast<pid_t>(id), SIGKILL);
+  process.kill();
+}
+
 } // namespace
 
 QByteArray XfoilRunner::NameLine(const std::string &name) {
@@ -77,7 +90,7 @@ XfoilRunner::XfoilRunner(QObject *parent) : QObject(parent) {
 XfoilRunner::~XfoilRunner() {
   if (m_process != nullptr) {
     m_process->disconnect(this);
-    m_process->kill();
+    KillGroup(*m_process);
     // QProcess's destructor waits for the killed process to end.
     delete m_process;
   }
@@ -158,6 +171,7 @@ void XfoilRunner::Start(const std::string &name, const std::vector<AirfoilPoint>
   m_canceled = false;
   m_timedOut = false;
   m_running = true;
+  m_outlinePoints = points.size();
 
   const auto fail = [this](const QString &message) {
     // Reported from the event loop, as every other outcome is.
@@ -216,7 +230,7 @@ void XfoilRunner::Cancel() {
     return;
   m_canceled = true;
   if (m_process != nullptr)
-    m_process->kill();
+    KillGroup(*m_process);
   else
     Finish();
 }
@@ -244,6 +258,8 @@ void XfoilRunner::RunNext() {
   }
   m_pointsDone = 0;
   m_timedOut = false;
+  m_loadFailed = false;
+  m_loadLimit = 0;
   m_pending.clear();
   EmitProgress();
 
@@ -260,6 +276,8 @@ void XfoilRunner::RunNext() {
   // No plot window can open without a display, and none is wanted.
   environment.remove(QStringLiteral("DISPLAY"));
   m_process->setProcessEnvironment(environment);
+  // A group of its own, for KillGroup; setpgid is safe between fork and exec.
+  m_process->setChildProcessModifier([] { ::setpgid(0, 0); });
   connect(m_process, &QProcess::readyReadStandardOutput, this, &XfoilRunner::ReadOutput);
   connect(m_process, &QProcess::finished, this, &XfoilRunner::ProcessFinished);
   connect(m_process, &QProcess::errorOccurred, this, &XfoilRunner::ProcessError);
@@ -286,6 +304,13 @@ void XfoilRunner::ReadOutput() {
       ++m_pointsDone;
       moved = true;
     }
+    // An outline XFoil cannot take ("Buffer array size exceeded", then
+    // "Maximum number of points: 1480" and "*** LOAD NOT COMPLETED ***"):
+    // nothing after it is computed, and that is the reason to give.
+    if (line.contains("LOAD NOT COMPLETED") || line.contains("No airfoil available"))
+      m_loadFailed = true;
+    if (const qsizetype at = line.indexOf("Maximum number of points:"); at >= 0)
+      m_loadLimit = line.mid(at + 25).trimmed().toInt();
   }
   // Output without line ends (a program that writes endlessly) is not kept.
   if (m_pending.size() > 65536)
@@ -309,7 +334,7 @@ void XfoilRunner::TimeLimitReached() {
   if (m_process == nullptr)
     return;
   m_timedOut = true;
-  m_process->kill();
+  KillGroup(*m_process);
 }
 
 void XfoilRunner::ProcessFinished(int exitCode, QProcess::ExitStatus status) {
@@ -380,7 +405,18 @@ void XfoilRunner::ProcessFinished(int exitCode, QProcess::ExitStatus status) {
     if (!found)
       missing << UserNumber(alpha);
   }
-  if (polar.Points.empty()) {
+  if (polar.Points.empty() && m_loadFailed) {
+    m_outcome.Notes << (m_loadLimit > 0
+                            ? QStringLiteral("%1: XFoil kesiti yükleyemedi: en çok %2 nokta okur, "
+                                             "kesitte %3 nokta var (XFoil could not load the "
+                                             "section: too many points)")
+                                  .arg(which)
+                                  .arg(m_loadLimit)
+                                  .arg(m_outlinePoints)
+                            : QStringLiteral("%1: XFoil kesiti yükleyemedi (XFoil could not load "
+                                             "the section)")
+                                  .arg(which));
+  } else if (polar.Points.empty()) {
     m_outcome.Notes << QStringLiteral("%1: hiçbir açıda çözüm yakınsamadı; bu Reynolds sayısı "
                                       "çıkarıldı (no point converged)")
                            .arg(which);
@@ -415,7 +451,7 @@ void XfoilRunner::StopProcess() {
   if (m_process != nullptr) {
     // Nothing more is heard from it; it is killed and goes with the event loop.
     m_process->disconnect(this);
-    m_process->kill();
+    KillGroup(*m_process);
     m_process->deleteLater();
     m_process = nullptr;
   }

@@ -112,6 +112,11 @@ private:
   bool m_running = false;
   bool m_timedOut = false;
   bool m_canceled = false;
+  std::size_t m_outlinePoints = 0; ///< points of the outline given to XFoil
+  /// XFoil said it could not load the outline, and the most points it loads
+  /// when it named them (0 when not).
+  bool m_loadFailed = false;
+  int m_loadLimit = 0;
 };
 
 } // namespace esintar

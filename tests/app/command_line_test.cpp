@@ -32,7 +32,29 @@ private slots:
   void Replies();
   void NoDisplayLine();
   void ArgumentsFromArgv();
+  void QtReadsOnlyWhatComesBeforeTheEnd();
 };
+
+// "esintar -- -reverse" opens the file "-reverse" and must not lay the
+// window out right to left.
+void CommandLineTest::QtReadsOnlyWhatComesBeforeTheEnd() {
+  const struct {
+    QStringList arguments;
+    int qt;
+  } cases[] = {
+      {{}, 0},
+      {{"-style", "fusion", "a.esintar"}, 3},
+      {{"--", "-reverse"}, 0},
+      {{"-style", "fusion", "--", "-reverse"}, 2},
+      {{"-platform", "--", "--", "-h"}, 2},
+  };
+  for (const auto &c : cases) {
+    const CommandLine read = ReadCommandLine(c.arguments, kX11);
+    QCOMPARE(read.QtArguments, c.qt);
+    QCOMPARE(read.What, Action::Start);
+  }
+  QCOMPARE(*ReadCommandLine({"--", "-reverse"}, kX11).DesignFile, QStringLiteral("-reverse"));
+}
 
 void CommandLineTest::Reading_data() {
   QTest::addColumn<QStringList>("arguments");

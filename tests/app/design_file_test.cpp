@@ -176,6 +176,7 @@ private slots:
   void SavedDesignOpensWholeInAFreshWindow();
   void OpeningUnderTheOtherSeparatorRewritesTheNumbers();
   void RotorWindowFieldsTravelWithTheDesign();
+  void AnOutlineWithoutPolarsIsKept();
   void BadFilesLeaveTheWindowAsItWas_data();
   void BadFilesLeaveTheWindowAsItWas();
   void DesignThatNeverFinishedOpensAsSaved();
@@ -275,6 +276,29 @@ void DesignFileTest::OpeningUnderTheOtherSeparatorRewritesTheNumbers() {
   QCOMPARE(second->Design().Twist[7], 44.5);
 }
 
+// An outline waiting for its polars is no airfoil to compute with, but
+// saving the design again must not lose it.
+void DesignFileTest::AnOutlineWithoutPolarsIsKept() {
+  RegionalSettingsScope settings(',');
+  ErrorBoxWatcher boxes;
+  DesignDocument document = DefaultDesignDocument(',');
+  OwnAirfoil outline;
+  outline.Name = "yalnız kesit";
+  outline.Coordinates = {{1.0, 0.0}, {0.5, 0.06}, {0.0, 0.0}, {0.5, -0.02}, {1.0, 0.0}};
+  document.Airfoil = outline;
+  SaveDesignDocument(document, Path("kesit.esintar"));
+  const auto window = ShownWindow();
+  QVERIFY2(window->OpenDesignFile(Path("kesit.esintar")), BoxTexts(boxes).constData());
+  QVERIFY(window->LoadedAirfoil() == nullptr);
+  QVERIFY2(window->SaveDesignFile(Path("yine.esintar")), BoxTexts(boxes).constData());
+  const DesignDocument again = OpenDesignDocument(Path("yine.esintar"));
+  QVERIFY(again.Airfoil.has_value());
+  QCOMPARE(again.Airfoil->Name, outline.Name);
+  QCOMPARE(again.Airfoil->Coordinates.size(), outline.Coordinates.size());
+  QCOMPARE(again.Airfoil->Coordinates[1].Y, 0.06);
+  QVERIFY(again.Airfoil->Polars.empty());
+}
+
 void DesignFileTest::RotorWindowFieldsTravelWithTheDesign() {
   RegionalSettingsScope settings(',');
   ErrorBoxWatcher boxes;
@@ -319,10 +343,10 @@ void DesignFileTest::BadFilesLeaveTheWindowAsItWas_data() {
                             << QStringLiteral(
                                    "JSON değil (satır 1, sütun 1: beklenmeyen karakter)");
   std::string newer = valid;
-  newer.replace(newer.find("\"version\": 1"), 12, "\"version\": 7");
+  newer.replace(newer.find("\"version\": 2"), 12, "\"version\": 7");
   QTest::newRow("newer version") << QByteArray::fromStdString(newer)
                                  << QStringLiteral(
-                                        "sürüm 7 bu programın okuyabildiğinden yeni (en çok 1)");
+                                        "sürüm 7 bu programın okuyabildiğinden yeni (en çok 2)");
   std::string shortArray = valid;
   shortArray.replace(shortArray.find("\"chord\": [0, "), 13, "\"chord\": [");
   QTest::newRow("short array") << QByteArray::fromStdString(shortArray)

@@ -1,21 +1,28 @@
 // Texts that come from a user's file or field, shown through every label,
-// box and tooltip that quotes them: each shows the text as written, never as
-// rich text that would load the files or images its markup names. A file
-// whose key is <img src=/dev/zero> must open to an error box at once.
+// box, legend and tooltip that quotes them (the error box, Label36, the
+// airfoil list's tooltip, the airfoil dialog's labels, the rotor window's
+// Gamma label, message line, legend and curve tooltip): each shows the text
+// as written, never as rich text that would load the files or images its
+// markup names. A file whose key is <img src=/dev/zero> must open to an
+// error box at once.
 
 #include "document/design_document.h"
 #include "shell/airfoil/airfoil_dialog.h"
 #include "shell/common/file_dialogs.h"
 #include "shell/main/form1.h"
+#include "shell/rotor/rotor_charts.h"
 #include "support/error_boxes.h"
 #include "support/own_airfoils.h"
 #include "support/separator_scope.h"
 #include "support/window.h"
 
+#include <QChartView>
 #include <QComboBox>
 #include <QFile>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -132,6 +139,73 @@ void PlainTextTest::EverySinkShowsTheTextAsWritten() {
     QTextDocument tip;
     tip.setHtml(list->toolTip());
     QCOMPARE(tip.toPlainText(), QStringLiteral("Kendi kanat tasarımım (%1)").arg(text));
+  }
+
+  // The rotor window: the Gamma label, the simple model's legend entry and
+  // its tooltip, and the message line quoting a field.
+  {
+    const auto form = ShownWindow();
+    Child<QComboBox>(*form, "ComboBox1")->setCurrentIndex(kE387);
+    QTest::mouseClick(Child<QPushButton>(*form, "Button1"), Qt::LeftButton);
+    Child<QAction>(*form, "RotorAnalizi1")->trigger();
+    QWidget *rotor = Child<QWidget>(*form, "RotorWindow");
+    Child<QLineEdit>(*form, "Edit13")->setText(text);
+    const QLabel *gamma = Child<QLabel>(*rotor, "GammaLabel");
+    const QString expectedGamma = QStringLiteral("Gamma (ana pencere): ") + text;
+    QCOMPARE(gamma->text(), expectedGamma);
+    QCOMPARE(ShownText(gamma->text(), gamma->textFormat()), expectedGamma);
+
+    const QString simple = QStringLiteral("basit model (Gamma %1)").arg(text);
+    auto *view = Child<QChartView>(*rotor, "CpChartView");
+    QLineSeries *series = nullptr;
+    for (QAbstractSeries *s : view->chart()->series())
+      if (s->name().startsWith(QStringLiteral("basit model")))
+        series = qobject_cast<QLineSeries *>(s);
+    QVERIFY(series);
+    view->chart()->legend()->setVisible(true);
+    const auto legend = [view] {
+      view->grab();
+      QStringList texts;
+      for (QGraphicsItem *item : view->scene()->items())
+        if (auto *label = dynamic_cast<QGraphicsTextItem *>(item))
+          texts << label->toPlainText();
+      return texts;
+    };
+    // What the legend shows, as the reader sees it: the name as written (cut
+    // short with "..." where the legend has no room).
+    const auto shown = [&] {
+      const QString name = series->property(RotorChartView::kPlainName).toString();
+      for (QString entry : legend())
+        if (entry.startsWith(QStringLiteral("basit model (Gamma "))) {
+          if (entry.endsWith(QStringLiteral("...")))
+            entry.chop(3);
+          return name.startsWith(simple) && name.startsWith(entry) &&
+                 entry.size() > simple.size() - text.size();
+        }
+      return false;
+    };
+    QTRY_VERIFY2(shown(), qPrintable(legend().join(u'|')));
+    QTextDocument tip;
+    tip.setHtml(RotorChartView::ToolTipOf(RotorChartView::HoverText(series, QPointF(1, 0))));
+    QVERIFY2(tip.toPlainText().startsWith(simple), qPrintable(tip.toPlainText()));
+  }
+  // The rotor window's message line, quoting a saved field it cannot read.
+  {
+    DesignDocument document = DefaultDesignDocument(',');
+    document.Model = kE387;
+    document.RotorFields =
+        std::map<std::string, std::string, std::less<>>{{"WindSpeedEdit", text.toStdString()}};
+    const QString path = folder.filePath(QStringLiteral("rotor.esintar"));
+    SaveDesignDocument(document, path);
+    const auto form = ShownWindow();
+    QVERIFY(BoxOf([&] { QVERIFY(form->OpenDesignFile(path)); }).Count == 0);
+    Child<QComboBox>(*form, "ComboBox1")->setCurrentIndex(kE387);
+    QTest::mouseClick(Child<QPushButton>(*form, "Button1"), Qt::LeftButton);
+    const BoxSeen box = BoxOf([&] { Child<QAction>(*form, "RotorAnalizi1")->trigger(); });
+    QCOMPARE(box.Count, 0);
+    const QLabel *message = Child<QLabel>(*Child<QWidget>(*form, "RotorWindow"), "RotorMessage");
+    QVERIFY2(message->text().contains(text), qPrintable(message->text()));
+    QCOMPARE(ShownText(message->text(), message->textFormat()), message->text());
   }
 
   // The airfoil dialog: a coordinate file's name line, and an error quoting

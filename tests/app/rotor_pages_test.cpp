@@ -11,9 +11,9 @@
 #include "shell/rotor/rotor_window.h"
 #include "shell/rotor/velocity_triangle.h"
 #include "support/error_boxes.h"
+#include "support/rotor_window.h"
 #include "support/separator_scope.h"
 #include "support/window.h"
-#include "support/worked_example.h"
 
 #include <QChartView>
 #include <QCheckBox>
@@ -40,21 +40,6 @@ using namespace esintar;
 using namespace esintar::test;
 
 namespace {
-
-QLineSeries *Series(QWidget &w, const char *view, const QString &name) {
-  for (QAbstractSeries *s : w.findChild<QChartView *>(view)->chart()->series())
-    if (s->name().startsWith(name))
-      return qobject_cast<QLineSeries *>(s);
-  return nullptr;
-}
-
-void Type(QWidget &w, const char *field, const QString &text) {
-  auto *edit = w.findChild<QLineEdit *>(field);
-  edit->selectAll();
-  QTest::keyClick(edit, Qt::Key_Delete);
-  QTest::keyClicks(edit, text);
-  QTest::keyClick(edit, Qt::Key_Return);
-}
 
 RotorWindow &RotorOf(TForm1 &form) {
   Child<QAction>(form, "RotorAnalizi1")->trigger();

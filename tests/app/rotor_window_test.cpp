@@ -14,9 +14,9 @@
 #include "study/rotor_study.h"
 #include "support/error_boxes.h"
 #include "support/own_airfoils.h"
+#include "support/rotor_window.h"
 #include "support/separator_scope.h"
 #include "support/window.h"
-#include "support/worked_example.h"
 
 #include <QChartView>
 #include <QCheckBox>
@@ -53,23 +53,7 @@ namespace {
 
 constexpr double kPiValue = std::numbers::pi;
 
-QLineSeries *Series(RotorWindow &w, const QString &view, const QString &name) {
-  auto *chartView = w.findChild<QChartView *>(view);
-  for (QAbstractSeries *s : chartView->chart()->series())
-    if (s->name().startsWith(name))
-      return qobject_cast<QLineSeries *>(s);
-  return nullptr;
-}
-
 QString LabelText(RotorWindow &w, const char *name) { return w.findChild<QLabel *>(name)->text(); }
-
-/// Types a text into a field and presses Enter.
-void Type(QWidget &w, const char *field, const QString &text) {
-  auto *edit = w.findChild<QLineEdit *>(field);
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
-  QTest::keyClick(edit, Qt::Key_Return);
-}
 
 /// The analysis the window makes with its default fields, from the layer.
 std::vector<CoefficientPoint> LayerCurve(const BladeDesign &design, AirfoilModel model,

@@ -5,11 +5,13 @@
 #include "shell/main/form1.h"
 #include "support/window.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -23,6 +25,7 @@ class SmallScreenTest : public QObject {
 
 private slots:
   void TheWindowFitsAndItsClientAreaScrolls();
+  void TheRotorWindowFitsAClassroomProjector();
 };
 
 void SmallScreenTest::TheWindowFitsAndItsClientAreaScrolls() {
@@ -55,6 +58,23 @@ void SmallScreenTest::TheWindowFitsAndItsClientAreaScrolls() {
   QCOMPARE(QApplication::focusWidget(), first);
   const QRect shown(first->mapTo(scroller->viewport(), QPoint(0, 0)), first->size());
   QVERIFY(scroller->viewport()->rect().contains(shown));
+}
+
+void SmallScreenTest::TheRotorWindowFitsAClassroomProjector() {
+  RegionalSettingsScope settings(',');
+  const auto form = DesignedWindow();
+  Child<QAction>(*form, "RotorAnalizi1")->trigger();
+  auto *rotor = form->findChild<QWidget *>(QStringLiteral("RotorWindow"));
+  QVERIFY(rotor);
+  // 1024 × 768 less a window manager's title bar and frame.
+  const QSize smallest = rotor->minimumSizeHint().expandedTo(rotor->minimumSize());
+  QVERIFY2(smallest.width() <= 1024 - 8 && smallest.height() <= 768 - 40,
+           qPrintable(QStringLiteral("%1 x %2").arg(smallest.width()).arg(smallest.height())));
+  // What does not fit scrolls, but only up and down: the controls are not
+  // wider than the projector.
+  const QSize content = Child<QWidget>(*rotor, "RotorContent")->minimumSizeHint();
+  QVERIFY2(content.width() <= 1024 - 8 - rotor->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+           qPrintable(QString::number(content.width())));
 }
 
 QTEST_MAIN(SmallScreenTest)

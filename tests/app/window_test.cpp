@@ -126,7 +126,8 @@ void WindowTest::MenuItems() {
   const auto form = ShownWindow();
   test::ErrorBoxWatcher boxes;
   const auto top = form->menuBar()->actions();
-  QCOMPARE(top.size(), 4);
+  // The guide's item follows the four that stand there from the start.
+  QCOMPARE(top.size(), 5);
   QCOMPARE(top[0]->text(), QStringLiteral("Dosya"));
   QCOMPARE(top[0]->menu(), Child<QMenu>(*form, "Dosya1"));
   // The rotor analysis stands between "Dosya" and "Esintar Hakkında".
@@ -143,6 +144,9 @@ void WindowTest::MenuItems() {
   QCOMPARE(top[2]->text(), QStringLiteral("Esintar Hakkında"));
   QCOMPARE(top[3], Child<QAction>(*form, "EsintarHakknda1"));
   QVERIFY(top[3]->text().isEmpty());
+  QCOMPARE(top[4], Child<QAction>(*form, "Yardim1"));
+  QCOMPARE(top[4]->text(), QStringLiteral("Yardım"));
+  QCOMPARE(top[4]->shortcut(), QKeySequence(Qt::Key_F1));
   // The design file items work, with the standard keys: a new design first,
   // then open, save and save as, the recent files; the exports and the
   // templates stand between them and "Çıkış", which stays last.

@@ -7,6 +7,9 @@
 #include "document/json.h"
 #include "export/csv.h"
 #include "export/images.h"
+#include "geometry/carving.h"
+#include "geometry/step.h"
+#include "geometry/stl.h"
 #include "support/reference_design.h"
 #include "support/separator_scope.h"
 
@@ -98,6 +101,18 @@ TEST(CliUsage, MisusedCommandLinesEndWithTwoAndAHint) {
       {{"templates", kE387},
        "esintar-cli: missing -o FILE.pdf\n"
        "Try 'esintar-cli templates --help' for more information.\n"},
+      {{"stl", kE387},
+       "esintar-cli: missing -o FILE.stl\n"
+       "Try 'esintar-cli stl --help' for more information.\n"},
+      {{"step", kE387, "-o", "-"},
+       "esintar-cli: missing -o FILE.step\n"
+       "Try 'esintar-cli step --help' for more information.\n"},
+      {{"carving", kE387, "--axis", "middle"},
+       "esintar-cli: unknown axis 'middle' (quarter-chord or thickest)\n"
+       "Try 'esintar-cli carving --help' for more information.\n"},
+      {{"carving", kE387, "--root-diameter", "3"},
+       "esintar-cli: --root-diameter takes a whole percentage from 5 to 100, not '3'\n"
+       "Try 'esintar-cli carving --help' for more information.\n"},
       {{"charts", kE387, "-o", "/tmp", "--click", "12x"},
        "esintar-cli: --click takes a whole number of pixels from 0 to 504, not '12x'\n"
        "Try 'esintar-cli charts --help' for more information.\n"},
@@ -113,7 +128,8 @@ TEST(CliUsage, MisusedCommandLinesEndWithTwoAndAHint) {
 TEST(CliUsage, EveryVerbAnswersHelp) {
   const Outcome program = RunCli({"--help"});
   EXPECT_EQ(program.Status, 0);
-  for (const char *verb : {"check", "design", "sweep", "rotor", "charts", "templates"}) {
+  for (const char *verb :
+       {"check", "design", "sweep", "rotor", "charts", "templates", "stl", "step", "carving"}) {
     EXPECT_NE(program.Out.find(std::string("  ") + verb + " "), std::string::npos) << verb;
     const Outcome run = RunCli({verb, "--help"});
     EXPECT_EQ(run.Status, 0) << verb;
@@ -280,6 +296,32 @@ TEST(CliSummary, OneRowPerFileAndTheBrokenOnesTold) {
   EXPECT_EQ(run.Out, expected);
 }
 
+// Several files without --summary: one heading, each row after its file;
+// JSON as an array of the files' objects.
+TEST(CliSummary, SeveralFilesMakeOneTable) {
+  const std::string sd = kExamples + "/sd2030-uc-kanat.esintar";
+  const Outcome run = RunCli({"design", kE387, sd});
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  test::SeparatorScope scope('.');
+  const std::string tables[] = {BladeTableCsv(cli::OpenDesign(kE387).Design, '.'),
+                                BladeTableCsv(cli::OpenDesign(sd).Design, '.')};
+  std::string expected = "dosya," + tables[0].substr(0, tables[0].find("\r\n") + 2);
+  for (std::size_t i = 0; i < 2; ++i) {
+    const std::string &file = i == 0 ? kE387 : sd;
+    std::size_t start = tables[i].find("\r\n") + 2;
+    while (start < tables[i].size()) {
+      const std::size_t end = tables[i].find("\r\n", start) + 2;
+      expected += file + "," + tables[i].substr(start, end - start);
+      start = end;
+    }
+  }
+  EXPECT_EQ(run.Out, expected);
+  const json::Value array = json::Parse(RunCli({"sweep", "--json", kE387, sd}).Out);
+  ASSERT_EQ(array.Type, json::Kind::Array);
+  ASSERT_EQ(array.Items.size(), 2u);
+  EXPECT_EQ(array.Items[1].Member("file")->Text, sd);
+}
+
 double NumberOf(const json::Value &value) {
   double number = 0;
   std::from_chars(value.Text.data(), value.Text.data() + value.Text.size(), number);
@@ -335,6 +377,42 @@ TEST(CliFiles, ChartsAndTemplatesWithoutADisplay) {
       RunCli({"templates", kE387, "-o", pdf.toStdString(), "--stations", "1, 50"});
   ASSERT_EQ(templates.Status, 0) << templates.Err;
   EXPECT_EQ(FileText(pdf).substr(0, 5), "%PDF-");
+}
+
+// The blade's files are the window's exports of the same design, byte for
+// byte, with the 3D view's options given as options.
+TEST(CliFiles, BladeFilesAreTheWindowsExports) {
+  QTemporaryDir dir;
+  const std::string stl = dir.filePath("kanat.stl").toStdString();
+  const std::string rotor = dir.filePath("rotor.stl").toStdString();
+  const std::string step = dir.filePath("kanat.step").toStdString();
+  for (const std::vector<std::string> &arguments :
+       {std::vector<std::string>{"stl", kE387, "-o", stl, "--axis", "thickest"},
+        {"stl", kE387, "--rotor", "-o", rotor, "--axis", "thickest"},
+        {"step", kE387, "-o", step}}) {
+    const Outcome run = RunCli(arguments);
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, "");
+  }
+  const Outcome carving = RunCli({"carving", kE387, "--root-diameter", "30"}, "tr_TR.UTF-8");
+  ASSERT_EQ(carving.Status, 0) << carving.Err;
+
+  const DesignDocument document = cli::OpenDesign(kE387);
+  const AirfoilModel model =
+      document.DesignedModel != kNoModel ? document.DesignedModel : document.Model;
+  BladeShapeOptions thickest;
+  thickest.Axis = StackingAxis::GreatestThickness;
+  const BladeLoft loft = LoftBlade(document.Design, model, nullptr, thickest);
+  EXPECT_EQ(FileText(QString::fromStdString(stl)), BinaryStl(BladeMesh(loft), "Esintar blade, mm"));
+  EXPECT_EQ(FileText(QString::fromStdString(rotor)),
+            BinaryStl(RotorMesh(loft, document.Design.BladeCount), "Esintar rotor, mm"));
+  EXPECT_NEAR(StepVolumeMm3(FileText(QString::fromStdString(step))),
+              MeshVolume(BladeMesh(LoftBlade(document.Design, model, nullptr, {}))) * 1e9,
+              0.005 * MeshVolume(BladeMesh(loft)) * 1e9);
+  BladeShapeOptions narrowRoot;
+  narrowRoot.RootDiameterFraction = 0.3;
+  EXPECT_EQ(carving.Out,
+            CarvingCsv(CarvingOf(LoftBlade(document.Design, model, nullptr, narrowRoot)), ','));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // earlier file.
 
 #include "document/design_document.h"
+#include "numbers/error.h"
 #include "support/error_text.h"
 
 #include <QByteArray>
@@ -20,6 +21,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <map>
 #include <string>
 
 #include <sys/mount.h>
@@ -30,6 +32,11 @@ namespace esintar {
 namespace {
 
 std::uint64_t Bits(double value) { return std::bit_cast<std::uint64_t>(value); }
+
+QByteArray Contents(const QString &path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 /// A document that uses every member, with numbers that a careless writer
 /// would not bring back: signed zero, the smallest subnormal, the largest
@@ -61,7 +68,11 @@ DesignDocument FullDocument() {
       document.Table.SetCell(column, row,
                              "r" + std::to_string(row) + "c" + std::to_string(column) + ",5");
   document.Label36 = "382";
-  document.RotorFields = {{"RotorEdit1", "0,3"}, {"RotorEdit2", ""}, {"ağ", "\u00e7"}};
+  document.RotorFields = {{"WindSpeedEdit", "0,3"},     {"PitchEdit", ""},
+                          {"DensityEdit", "ağ\u00e7"},  {"TipLossCheck", "false"},
+                          {"BuhlCheck", "true"},        {"RayleighRadio", "false"},
+                          {"WeibullRadio", "true"},     {"ConstantLambdaRadio", "true"},
+                          {"FixedSpeedRadio", "false"}, {"RatedPowerEdit", "1 kW"}};
   OwnAirfoil airfoil;
   airfoil.Name = "NACA 4412 (kendi)";
   airfoil.Coordinates = {{1.0, 0.0013}, {0.5, 0.0981}, {0.0, 0.0}, {0.5, -0.0141}, {1.0, -0.0013}};
@@ -143,7 +154,7 @@ TEST(DesignFileTest, SavedFileOpensAsSaved) {
   ExpectSame(document, OpenDesignDocument(path));
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(file.readAll().startsWith("{\n  \"format\": \"esintar-design\",\n  \"version\": 1,"));
+  EXPECT_TRUE(file.readAll().startsWith("{\n  \"format\": \"esintar-design\",\n  \"version\": 2,"));
 }
 
 TEST(DesignFileTest, NonFiniteNumberIsNotWritten) {
@@ -158,9 +169,18 @@ TEST(DesignFileTest, NonFiniteNumberIsNotWritten) {
   EXPECT_FALSE(QFile::exists(path));
 }
 
-/// The valid text of the default document with one piece replaced.
-std::string Edited(const std::string &from, const std::string &to) {
-  std::string text = DesignDocumentText(DefaultDesignDocument(','));
+/// A file of the first format version as it was written, kept as a fixture.
+std::string Version1Text(const char *name) {
+  QFile file(QDir(QStringLiteral(ESINTAR_VERSION1_DIR)).filePath(QString::fromUtf8(name)));
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+  return file.readAll().toStdString();
+}
+
+/// The valid text of the default document with one piece replaced: as the
+/// first format version wrote it, or as the program writes it now.
+std::string Edited(const std::string &from, const std::string &to, bool version1 = true) {
+  std::string text =
+      version1 ? Version1Text("default.esintar") : DesignDocumentText(DefaultDesignDocument(','));
   const std::size_t at = text.find(from);
   EXPECT_NE(at, std::string::npos) << from;
   if (at != std::string::npos)
@@ -169,7 +189,7 @@ std::string Edited(const std::string &from, const std::string &to) {
 }
 
 TEST(DesignFileTest, BadFilesAreRefusedWithTheirProblem) {
-  const std::string valid = DesignDocumentText(DefaultDesignDocument(','));
+  const std::string valid = Version1Text("default.esintar");
   const std::string tooLarge = valid + std::string(kMaxDesignFileSize + 1 - valid.size(), ' ');
   std::string deep = std::string(40, '[') + std::string(40, ']');
   // Tokens of 400,000 characters are quoted cut short, at a character's start.
@@ -196,8 +216,8 @@ TEST(DesignFileTest, BadFilesAreRefusedWithTheirProblem) {
        "Esintar tasarım dosyası değil (\"format\" \"esintar-design\" değil)"},
       {"no format", Edited("\"format\"", "\"biçim\""),
        "Esintar tasarım dosyası değil (\"format\" \"esintar-design\" değil)"},
-      {"newer version", Edited("\"version\": 1", "\"version\": 2"),
-       "sürüm 2 bu programın okuyabildiğinden yeni (en çok 1)"},
+      {"newer version", Edited("\"version\": 1", "\"version\": 3"),
+       "sürüm 3 bu programın okuyabildiğinden yeni (en çok 2)"},
       {"version 0", Edited("\"version\": 1", "\"version\": 0"),
        "\"version\" 1 ile 9223372036854775807 arasında olmalı (0)"},
       {"version as text", Edited("\"version\": 1", "\"version\": \"1\""),
@@ -257,6 +277,115 @@ TEST(DesignFileTest, BadFilesAreRefusedWithTheirProblem) {
   // A file of exactly 1 MiB is read.
   const std::string largest = valid + std::string(kMaxDesignFileSize - valid.size(), ' ');
   EXPECT_EQ(ParseDesignDocument(largest, "x").Fields.at("Edit13"), "0,25");
+}
+
+// Version 2 names its members by what they hold; a file of version 2 that
+// uses a version 1 name lacks the member of version 2.
+TEST(DesignFileTest, BadVersion2FilesAreRefusedWithTheirProblem) {
+  const auto edited = [](const std::string &from, const std::string &to) {
+    return Edited(from, to, false);
+  };
+  const struct Case {
+    const char *name;
+    std::string text;
+    std::string problem;
+  } cases[] = {
+      {"a field by its control's name", edited("\"gamma\"", "\"Edit13\""),
+       "\"fields.gamma\" üyesi eksik"},
+      {"field as number", edited("\"tipSpeedRatio\": \"5\"", "\"tipSpeedRatio\": 5"),
+       "\"fields.tipSpeedRatio\" bir metin olmalı"},
+      {"switch as number", edited("\"computeAngles\": true", "\"computeAngles\": 1"),
+       "\"switches.computeAngles\" true ya da false olmalı"},
+      {"check boxes of version 1", edited("\"switches\"", "\"checkBoxes\""),
+       "\"switches\" üyesi eksik"},
+      {"station chart unknown",
+       edited("\"stationChart\": \"angleOfAttack\"", "\"stationChart\": \"hız\""),
+       "\"stationChart\" \"angleOfAttack\" ya da \"reynoldsNumber\" olmalı (\"hız\")"},
+      {"station chart as number",
+       edited("\"stationChart\": \"angleOfAttack\"", "\"stationChart\": 0"),
+       "\"stationChart\" bir metin olmalı"},
+      {"rotor speed missing", edited("\"designRotorSpeed\"", "\"label36\""),
+       "\"designRotorSpeed\" üyesi eksik"},
+      {"rotor window field as number",
+       edited("\"designRotorSpeed\"", "\"rotorWindow\": {\"pitch\": 2}, \"designRotorSpeed\""),
+       "\"rotorWindow.pitch\" bir metin olmalı"},
+      {"rotor window switch as text",
+       edited("\"designRotorSpeed\"",
+              "\"rotorWindow\": {\"tipLoss\": \"true\"}, \"designRotorSpeed\""),
+       "\"rotorWindow.tipLoss\" true ya da false olmalı"},
+      {"rotor window choice unknown",
+       edited("\"designRotorSpeed\"",
+              "\"rotorWindow\": {\"windDistribution\": \"gauss\"}, \"designRotorSpeed\""),
+       "\"rotorWindow.windDistribution\" \"rayleigh\" ya da \"weibull\" olmalı (\"gauss\")"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(test::ErrorText([&] { (void)ParseDesignDocument(c.text, "yeni.esintar"); }),
+              "Tasarım dosyası \"yeni.esintar\" açılamadı: " + c.problem);
+  }
+  // Settings a file does not name are left out, and names it does not know
+  // are ignored.
+  const DesignDocument some = ParseDesignDocument(
+      edited("\"designRotorSpeed\"",
+             "\"rotorWindow\": {\"pitch\": \"2,5\", \"energyOperation\": \"fixedSpeed\", "
+             "\"gelecek\": 1}, \"designRotorSpeed\""),
+      "x");
+  EXPECT_EQ(some.RotorFields,
+            (std::map<std::string, std::string, std::less<>>{{"PitchEdit", "2,5"},
+                                                             {"ConstantLambdaRadio", "false"},
+                                                             {"FixedSpeedRadio", "true"}}));
+}
+
+// The files of the first format version open as they always did, forever:
+// the default document, the four classroom examples as they were shipped,
+// and a window's rotor settings and own airfoil. Saved again, each is of
+// version 2 and opens as the same document.
+TEST(DesignFileTest, Version1FilesOpenAsBefore) {
+  const struct Case {
+    const char *file;
+    AirfoilModel model;
+    int blades;
+    double radius;
+    const char *label36;
+    const char *gamma;
+  } cases[] = {
+      {"default.esintar", kNoModel, 0, 0.0, "1", "0,25"},
+      {"e387-alti-kanat.esintar", kE387, 6, 1.0, "382", "0,25"},
+      {"sd2030-uc-kanat.esintar", kSD2030, 3, 1.5, "312", "0,25"},
+      {"fx63-137-su-pompasi.esintar", kFX63137, 12, 1.2, "79,6", "0,25"},
+      {"duz-plaka-sac-kanat.esintar", kFlatPlate, 8, 0.8, "179", "0,25"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.file);
+    const DesignDocument document = ParseDesignDocument(Version1Text(c.file), c.file);
+    EXPECT_EQ(document.Model, c.model);
+    EXPECT_EQ(document.Design.BladeCount, c.blades);
+    EXPECT_EQ(Bits(document.Design.Radius), Bits(c.radius));
+    EXPECT_EQ(document.Label36, c.label36);
+    EXPECT_EQ(document.Fields.at("Edit13"), c.gamma);
+    EXPECT_FALSE(document.RotorFields.has_value());
+    ExpectSame(document, ParseDesignDocument(DesignDocumentText(document), c.file));
+  }
+  const DesignDocument rotor = ParseDesignDocument(
+      Edited("\"label36\"",
+             "\"rotorFields\": {\"WindSpeedEdit\": \"9,5\", \"TipLossCheck\": \"false\", "
+             "\"RayleighRadio\": \"false\", \"WeibullRadio\": \"true\", \"Eski\": \"x\"}, "
+             "\"ownAirfoil\": {\"name\": \"A\", \"coordinates\": [[1, 0], [0, 0]], \"polars\": "
+             "[{\"reynolds\": 100000, \"points\": [[0, 0.3, 0.01], [4, 0.7, 0.012]]}]}, "
+             "\"label36\""),
+      "x");
+  const std::map<std::string, std::string, std::less<>> fields = {{"WindSpeedEdit", "9,5"},
+                                                                  {"TipLossCheck", "false"},
+                                                                  {"RayleighRadio", "false"},
+                                                                  {"WeibullRadio", "true"},
+                                                                  {"Eski", "x"}};
+  EXPECT_EQ(rotor.RotorFields, fields);
+  ASSERT_TRUE(rotor.Airfoil.has_value());
+  EXPECT_EQ(rotor.Airfoil->Polars.at(0).Points.at(1).Lift, 0.7);
+  // Version 2 keeps the settings the window has; a name no window has is gone.
+  std::map<std::string, std::string, std::less<>> kept = fields;
+  kept.erase("Eski");
+  EXPECT_EQ(ParseDesignDocument(DesignDocumentText(rotor), "x").RotorFields, kept);
 }
 
 TEST(DesignFileTest, OwnAirfoilPolarsAreCheckedAsTheAirfoilFilesCheckThem) {
@@ -354,6 +483,30 @@ TEST(DesignFileTest, OnlyRegularFilesAreRead) {
   EXPECT_EQ(OpenDesignDocument(toFile).Fields.at("Edit13"), "0,25");
 }
 
+// Escaping (a DEL becomes six characters) and indenting make the file larger
+// than what was typed: what is saved must still be within the reader's limit.
+TEST(DesignFileTest, WhatIsSavedOpensAgain) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("büyük.esintar"));
+  DesignDocument document = DefaultDesignDocument(',');
+  document.Label36.clear();
+  const std::size_t room = kMaxDesignFileSize - DesignDocumentText(document).size();
+  document.Label36 = std::string(room / 6, '\x7f') + std::string(room % 6, 'x');
+  ASSERT_EQ(DesignDocumentText(document).size(), kMaxDesignFileSize);
+  SaveDesignDocument(document, path);
+  EXPECT_EQ(OpenDesignDocument(path).Label36, document.Label36);
+
+  const QByteArray earlier = Contents(path);
+  document.Label36 += 'x';
+  EXPECT_EQ(test::ErrorText([&] { SaveDesignDocument(document, path); }),
+            "Tasarım dosyası \"" + path.toStdString() +
+                "\" kaydedilemedi: tasarım 1 MiB'den büyük bir dosya olurdu (1048577 bayt)");
+  EXPECT_EQ(Contents(path), earlier);
+  const QString fresh = folder.filePath(QStringLiteral("yeni.esintar"));
+  EXPECT_THROW(SaveDesignDocument(document, fresh), Error);
+  EXPECT_FALSE(QFile::exists(fresh));
+}
+
 TEST(DesignFileTest, SeparatorRewritesNumericTextsOnly) {
   const struct Case {
     std::string saved;
@@ -420,11 +573,6 @@ private:
   bool m_mounted = false;
   std::string m_reason;
 };
-
-QByteArray Contents(const QString &path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void ExpectSaveFails(const DesignDocument &document, const QString &path,
                      const std::string &reason) {

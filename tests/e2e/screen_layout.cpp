@@ -129,12 +129,13 @@ std::optional<MainWindowLayout> FindMainWindowLayout(const QImage &screen, QRect
     }
   }
 
-  // Above the sheet: the menu bar's line of texts, then the tab row's.
+  // Above the sheet: the menu bar's line of texts ("Dosya", "Analiz",
+  // "Esintar Hakkında", "Yardım"), then the tab row's.
   const QRect above(QPoint(window.left(), window.top()),
                     QPoint(window.right(), layout.Sheet.y() - 1));
   const QList<QList<QRect>> lines = TextLines(screen, above);
-  if (lines.size() != 2 || lines[0].size() != 3 || lines[1].size() != 3) {
-    why = "above the sheet there are not three menu texts over three tab texts";
+  if (lines.size() != 2 || lines[0].size() != 4 || lines[1].size() != 3) {
+    why = "above the sheet there are not four menu texts over three tab texts";
     return std::nullopt;
   }
   layout.MenuItems = lines[0];

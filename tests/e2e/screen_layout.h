@@ -35,7 +35,7 @@ int DifferingPixels(const QImage &screen, QPoint at, const QImage &expected);
 struct MainWindowLayout {
   QRect Window;           ///< the main window on the screen
   QPoint Sheet;           ///< top left of the tab sheets on the screen
-  QList<QRect> MenuItems; ///< "Dosya", "Analiz", "Esintar Hakkında": their texts
+  QList<QRect> MenuItems; ///< "Dosya", "Analiz", "Esintar Hakkında", "Yardım": their texts
   QList<QRect> Tabs; ///< "Kanat Özellikleri", "Devir-Güç eğrileri", "sayılar": their texts
 
   /// A point given in the coordinates of a tab sheet, on the screen.

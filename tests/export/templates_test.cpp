@@ -173,6 +173,44 @@ TEST(TemplatesTest, StationLists) {
   }
 }
 
+// A few ranges repeated to fill the field named 546,100 stations, and the
+// PDF took 102,395 pages: each station is named once, and the whole of a
+// long list is not quoted back.
+TEST(TemplatesTest, AStationNamedTwiceIsRefused) {
+  std::string repeated;
+  while (repeated.size() < 32000)
+    repeated += "1-100,";
+  const struct Case {
+    std::string text;
+    std::string error;
+  } cases[] = {
+      {"1, 10, 1", "'1, 10, 1' bir istasyon listesi değil: istasyon 1 iki kez yazılmış"},
+      {"5-8 7", "'5-8 7' bir istasyon listesi değil: istasyon 7 iki kez yazılmış"},
+      {repeated, "'" + repeated.substr(0, 40) +
+                     "…' bir istasyon listesi değil: istasyon 1 iki kez "
+                     "yazılmış"},
+      {"x" + repeated, "'x" + repeated.substr(0, 39) +
+                           "…' bir istasyon listesi değil: 1 ile 100 arasında sayılar ve aralıklar "
+                           "yazın (örneğin 1, 10, 20-30)"},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(test::ErrorText([&] { (void)ParseStationList(c.text); }), c.error);
+  std::vector<int> all(100);
+  for (int k = 1; k <= 100; ++k)
+    all[static_cast<std::size_t>(k - 1)] = k;
+  EXPECT_EQ(ParseStationList("1-100"), all);
+
+  TemplateRequest request;
+  request.Design = DesignOf(kE387, "1");
+  request.Model = kE387;
+  request.Stations = {1, 10, 1};
+  QTemporaryDir folder;
+  const QString pdf = folder.filePath(QStringLiteral("x.pdf"));
+  EXPECT_EQ(test::ErrorText([&] { (void)WriteTemplatesPdf(request, pdf); }),
+            "İstasyon 1 iki kez seçilmiş");
+  EXPECT_FALSE(QFile::exists(pdf));
+}
+
 TEST(TemplatesTest, AHugeRotorIsRefusedNotPrintedOnThousandsOfPages) {
   TemplateRequest request;
   request.Design = DesignOf(kE387, "1000");

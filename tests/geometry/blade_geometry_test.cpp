@@ -141,6 +141,10 @@ TEST(RotorStl, BladesTurnedAboutTheAxisAndAHubAreEachClosed) {
   // Three blades: one reaches y = R, the others reach down to y = -R/2.
   EXPECT_NEAR(facts.Highest[1], 1000.0, 0.01);
   EXPECT_NEAR(facts.Lowest[1], -500.0, 30.0);
+  EXPECT_EQ(RotorMesh(loft, kMaxRotorBlades).Triangles.size(),
+            kMaxRotorBlades * blade.Triangles.size() + 4 * 96);
+  EXPECT_EQ(test::ErrorText([&] { (void)RotorMesh(loft, 1000000); }),
+            "Rotor en çok 100 kanatla yazılabilir; bu tasarımda 1000000 kanat var");
 }
 
 TEST(BladeStl, WhatCannotBeLoftedIsRefusedWithItsReason) {

@@ -262,7 +262,9 @@ public:
         QStringLiteral("Kökten sonra kanatta en az iki istasyon kalmalı."),
         QStringLiteral("Kanadın bir noktası STL dosyasına yazılamayacak kadar büyük ya da sayı "
                        "değil.")};
-    return station.match(text).hasMatch() ||
+    static const QRegularExpression blades(
+        QStringLiteral("^Rotor en çok 100 kanatla yazılabilir; bu tasarımda [0-9]+ kanat var\\.$"));
+    return station.match(text).hasMatch() || blades.match(text).hasMatch() ||
            std::find(std::begin(texts), std::end(texts), text) != std::end(texts) ||
            text.startsWith(QStringLiteral("Profilin çizgisinden kanat yüzeyi oluşturulamıyor: ")) ||
            text.startsWith(QStringLiteral("Kanat STEP katısına dönüştürülemedi: "));

@@ -203,6 +203,16 @@ TEST(GlauertTest, IdealRotorWithWakeRotationAsTheTextbookTabulates) {
     EXPECT_NEAR(GlauertPowerCoefficient(huge), kBetzLimit, 1e-9);
   }
   EXPECT_EQ(kBetzLimit, 16.0 / 27.0);
+  // At small λ, Cp = λ(√3/2 − 3λ/4 + …): finite and right down to the
+  // smallest doubles, where λ² underflows, and without a step where the
+  // series takes over from the integral.
+  for (double tiny : {1e-3, 1e-4, 2e-5, 1e-5, 5e-6, 1e-6, 1e-8, 1e-20, 1e-150, 1e-200, 1e-300}) {
+    const double cp = GlauertPowerCoefficient(tiny);
+    ASSERT_TRUE(std::isfinite(cp)) << tiny;
+    EXPECT_NEAR(cp / tiny, std::sqrt(3.0) / 2 - 0.75 * tiny, 0.5 * tiny * tiny + 1e-10) << tiny;
+  }
+  EXPECT_GT(GlauertPowerCoefficient(4.9e-324), 0.0);
+  EXPECT_LT(GlauertPowerCoefficient(std::nextafter(1e-5, 0.0)), GlauertPowerCoefficient(1e-5));
 }
 
 // Glauert's optimum geometry, without drag or losses, reaches his maximum
@@ -568,6 +578,21 @@ TEST(InputTest, InputsTheAnalysisCannotTakeAreRefused) {
   const Polar broken = [](double) { return LiftAndDrag{std::nan(""), 0.0}; };
   EXPECT_EQ(test::ErrorText([&] { AnalyseRotor(BladeOf(design, 0.1), broken, good); }),
             "Kanat profili verisi sonlu değil (the polar gave a value that is not finite)");
+  // Tip speed ratios down to the smallest doubles give finite coefficients
+  // on both branches, or nothing.
+  for (const CoefficientPoint &p : CoefficientCurve(BladeOf(design, 0.1), polar, OperatingPoint{},
+                                                    {1e-300, 1e-200, 1e-154, 1e-100, 1e-20})) {
+    for (double v : {p.PowerCoefficient, p.ThrustCoefficient, p.TorqueCoefficient,
+                     p.SlowingDownPowerCoefficient, p.SlowingDownThrustCoefficient,
+                     p.SlowingDownTorqueCoefficient})
+      EXPECT_TRUE(std::isfinite(v)) << p.TipSpeedRatio;
+  }
+  // A blade angle so large that the angle of attack in degrees would
+  // overflow: the flat plate's coefficients of the angle within one turn.
+  RotorBlade twisted = BladeOf(design, 0.1);
+  for (double &t : twisted.BladeAngle)
+    t = -1.5e308;
+  EXPECT_TRUE(std::isfinite(AnalyseRotor(twisted, polar, good).PowerCoefficient));
   // A rotor speed so high that the loads overflow a double.
   OperatingPoint wild = good;
   wild.RotorSpeed = 1e200;
@@ -635,6 +660,19 @@ TEST(EnergyTest, YearlyEnergyAgainstItsClosedFormAndThePowerCurve) {
   EXPECT_GT(e.EnergyPerYear, 0.0);
   EXPECT_GT(e.CapacityFactor, 0.0);
   EXPECT_LT(e.CapacityFactor, 1.0);
+  // A cut-out speed whose cube overflows: refused, not an infinite power.
+  EnergyInputs huge = fixed;
+  huge.ConstantTipSpeedRatio = true;
+  huge.TipSpeedRatio = 5;
+  huge.CutOutSpeed = 1e298;
+  EXPECT_EQ(test::ErrorText([&] { YearlyEnergy(blade, polar, point, huge); }),
+            "Floating point overflow");
+  // Tip speed ratios over a span that overflows stay finite and in order.
+  const std::vector<double> wide = EvenlySpaced(-1e308, 1e308, 5);
+  EXPECT_EQ(wide.front(), -1e308);
+  EXPECT_EQ(wide[2], 0.0);
+  EXPECT_EQ(wide.back(), 1e308);
+  EXPECT_TRUE(std::is_sorted(wide.begin(), wide.end()));
   const double cdf3 = 1 - std::exp(-std::pow(3.0 / fixed.Distribution.Scale, 2.0));
   const double cdf25 = 1 - std::exp(-std::pow(25.0 / fixed.Distribution.Scale, 2.0));
   EXPECT_DOUBLE_EQ(e.OperatingShare, cdf25 - cdf3);

@@ -9,7 +9,10 @@
 #include "xfoil/reynolds_choice.h"
 #include "xfoil/xfoil_runner.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -246,6 +249,68 @@ private slots:
     QVERIFY(outcome.Polars.empty());
     QCOMPARE(outcome.Notes, QStringList(QStringLiteral("Re 80000: iptal edildi (canceled)")));
     QVERIFY(!runner.IsRunning());
+  }
+
+  // An xfoil that is a shell script starting the real program: Cancel must
+  // stop the program too, not only the shell.
+  void cancelStopsWhatAWrapperStarted() {
+    QTemporaryDir folder;
+    const QString childFile = folder.filePath(QStringLiteral("child.pid"));
+    const QString wrapper = folder.filePath(QStringLiteral("xfoil"));
+    {
+      QFile script(wrapper);
+      QVERIFY(script.open(QIODevice::WriteOnly));
+      script.write("#!/bin/sh\nsleep 300 &\necho $! > '" + QFile::encodeName(childFile) +
+                   "'\nwait\n");
+    }
+    QVERIFY(QFile::setPermissions(wrapper, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    XfoilRunner runner;
+    QSignalSpy finished(&runner, &XfoilRunner::Finished);
+    QSignalSpy failed(&runner, &XfoilRunner::Failed);
+    XfoilSettings settings = Settings();
+    settings.Program = wrapper;
+    runner.Start("Fake", Naca0012(), {8e4}, settings);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(childFile).size() > 0, kPatienceMs);
+    QFile pidFile(childFile);
+    QVERIFY(pidFile.open(QIODevice::ReadOnly));
+    const QByteArray child = pidFile.readAll().trimmed();
+    runner.Cancel();
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() + failed.count() > 0, kPatienceMs);
+    // Gone, or a zombie waiting for whoever adopted it.
+    const auto alive = [&] {
+      QFile stat(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(child)));
+      if (!stat.open(QIODevice::ReadOnly))
+        return false;
+      const QByteArray text = stat.readAll();
+      return text.mid(text.lastIndexOf(')') + 2, 1) != "Z";
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!alive(), 10000);
+  }
+
+  // XFoil's buffer holds 1480 points: a larger outline is not loaded, and
+  // that, not "no point converged", is what the run says. Debian's xfoil
+  // itself, which answers at once.
+  void anOutlineXfoilCannotLoadIsSaid_data() {
+    QTest::addColumn<int>("count");
+    QTest::newRow("5001 points") << 5001;
+    QTest::newRow("50001 points") << 50001;
+  }
+  void anOutlineXfoilCannotLoadIsSaid() {
+    QFETCH(int, count);
+    XfoilRunner runner;
+    QSignalSpy failed(&runner, &XfoilRunner::Failed);
+    std::vector<AirfoilPoint> points;
+    const int half = count / 2;
+    for (int i = 0; i < count; ++i) {
+      const double x = 0.5 * (1.0 + std::cos(3.14159265358979 * i / half));
+      points.push_back({x, (i <= half ? 0.06 : -0.06) * std::sqrt(x) * (1.0 - x)});
+    }
+    runner.Start("Fake", points, {8e4}, Settings());
+    QVERIFY(failed.wait(kPatienceMs));
+    QCOMPARE(failed.first().first().toString(),
+             QStringLiteral("Re 80000: XFoil kesiti yükleyemedi: en çok 1480 nokta okur, kesitte "
+                            "%1 nokta var (XFoil could not load the section: too many points)")
+                 .arg(count));
   }
 
   void theBatchCommands() {

@@ -47,13 +47,40 @@ const CaptionedControl kAirfoilCaptions[] = {
     {"csvReynolds", "CSV için Re:"},
 };
 
+/// What each control does, for the pointer: Turkish, then the English gloss.
+const ControlTip kAirfoilTips[] = {
+    {"coordinateFileButton",
+     "Kesitin koordinat dosyasını seç, Selig ya da Lednicer biçiminde (choose a coordinate file)"},
+    {"nacaDigits",
+     "NACA 4 rakam: kamburluk %, yeri (onda bir), kalınlık %; örnek 4412 (NACA 4-digit)"},
+    {"nacaButton", "Rakamların NACA kesitini üret (make the NACA section)"},
+    {"sectionPreview", "Kesitin çizimi (a drawing of the section)"},
+    {"reynoldsNumbers",
+     "XFoil'in polar hesaplayacağı Reynolds sayıları, ; ile ayrılmış, 1 ile 12 arası (Reynolds "
+     "numbers)"},
+    {"alphaLowest", "Polarların en küçük saldırı açısı, derece (lowest angle of attack)"},
+    {"alphaHighest", "Polarların en büyük saldırı açısı, derece (highest angle of attack)"},
+    {"alphaStep", "Saldırı açısının adımı, derece (step of the angle of attack)"},
+    {"panels", "XFoil'in kesite koyduğu panel sayısı (number of panels)"},
+    {"computeButton", "Polarları XFoil ile hesapla (compute the polars with XFoil)"},
+    {"importButton",
+     "XFoil'in polar dosyasını ya da α, CL, CD sütunlu CSV dosyasını ekle (import a polar)"},
+    {"csvReynolds", "CSV dosyasından okunan poların Reynolds sayısı (Reynolds number of a CSV)"},
+    {"polarList", "Polarlar: Reynolds sayıları ve nereden geldikleri (the polars)"},
+    {"removePolarButton", "Seçilen poları kaldır (remove the chosen polar)"},
+    {"progressBar", "XFoil çalışmasının ilerlemesi (progress of XFoil's run)"},
+    {"cancelButton", "XFoil'i durdur; bitmiş polarlar kalır (cancel; finished polars stay)"},
+    {"notes", "Okunan dosyalar ve hesaplanan polarlar üzerine notlar (notes)"},
+};
+
 } // namespace
 
 void NameAirfoilDialog(QWidget *dialog) {
   NameGrowingWindow(dialog, {.Texts = kAirfoilTexts,
                              .ChangingLabels = kAirfoilChangingLabels,
                              .Captions = kAirfoilCaptions,
-                             .Pages = {}});
+                             .Pages = {},
+                             .Tips = kAirfoilTips});
 }
 
 } // namespace esintar

@@ -6,6 +6,7 @@
 #include "shell/airfoil/airfoil_accessibility.h"
 #include "shell/common/command_runner.h"
 #include "shell/common/file_dialogs.h"
+#include "shell/help/guide_window.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -238,6 +239,7 @@ AirfoilDialog::AirfoilDialog(const std::vector<double> &defaultReynolds, const O
   }
   Refresh();
   NameAirfoilDialog(this);
+  AddGuideKey(this, GuideTopic::AirfoilDialog);
 }
 
 AirfoilDialog::~AirfoilDialog() = default;

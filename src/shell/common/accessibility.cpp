@@ -14,11 +14,14 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
@@ -26,6 +29,7 @@
 #include <QStyleOptionFocusRect>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include <initializer_list>
@@ -350,6 +354,36 @@ QString CaptionOf(QWidget *window, QWidget *control) {
 /// labels in `captions` the buddies of their controls, and gives every
 /// control that no table names its caption as name and its gloss as
 /// description.
+/// The controls that a user works with or reads a chart from, and so have a
+/// tooltip; not the scroll bars that Qt builds inside its views.
+bool IsControl(const QWidget *control) {
+  if (qobject_cast<const QScrollBar *>(control))
+    return false;
+  return qobject_cast<const QAbstractButton *>(control) ||
+         qobject_cast<const QLineEdit *>(control) ||
+         qobject_cast<const QAbstractSlider *>(control) ||
+         qobject_cast<const QAbstractItemView *>(control) ||
+         qobject_cast<const QChartView *>(control) || qobject_cast<const QProgressBar *>(control) ||
+         qobject_cast<const QPlainTextEdit *>(control) ||
+         (control->focusPolicy() != Qt::NoFocus && !control->objectName().isEmpty() &&
+          !control->objectName().startsWith(QLatin1String("qt_")) &&
+          !qobject_cast<const QLabel *>(control) && !qobject_cast<const QTabWidget *>(control) &&
+          !qobject_cast<const QStackedWidget *>(control) && !control->isWindow());
+}
+
+/// A control's name and description as its tooltip. A caption may hold an
+/// outside name (an airfoil's), so text that Qt would take for markup is
+/// escaped into a paragraph of its own.
+QString FallbackTip(const QWidget *control) {
+  QString tip = control->accessibleName();
+  const QString description = control->accessibleDescription();
+  if (!description.isEmpty() && description != tip)
+    tip += tip.isEmpty() ? description : QStringLiteral(" — ") + description;
+  if (Qt::mightBeRichText(tip))
+    tip = QStringLiteral("<p>") + tip.toHtmlEscaped() + QStringLiteral("</p>");
+  return tip;
+}
+
 void NameWindow(QWidget *window, const GrowingWindowTexts &texts) {
   static const bool factoryInstalled = [] {
     QAccessible::installFactory(ChangingLabelFactory);
@@ -427,6 +461,10 @@ void NameWindow(QWidget *window, const GrowingWindowTexts &texts) {
       }
     }
   }
+  for (const ControlTip &entry : texts.Tips)
+    if (QWidget *control = window->findChild<QWidget *>(QString::fromLatin1(entry.object));
+        control && control->toolTip().isEmpty())
+      control->setToolTip(Text(entry.tip));
   for (QDialogButtonBox *box : window->findChildren<QDialogButtonBox *>()) {
     box->setAccessibleName(QStringLiteral("Düğmeler"));
     box->setAccessibleDescription(QStringLiteral("the buttons that close the dialog"));
@@ -436,6 +474,9 @@ void NameWindow(QWidget *window, const GrowingWindowTexts &texts) {
       cancel->setAccessibleDescription(
           QStringLiteral("close the dialog and keep the airfoil as it was"));
   }
+  for (QWidget *control : window->findChildren<QWidget *>())
+    if (IsControl(control) && control->toolTip().isEmpty())
+      control->setToolTip(FallbackTip(control));
 }
 
 /// Names a window's controls again each time it is shown.

@@ -43,6 +43,13 @@ struct CaptionedControl {
   const char *caption;
 };
 
+/// A control's tooltip, by object name: what it does, in Turkish with the
+/// English gloss.
+struct ControlTip {
+  const char *object;
+  const char *tip;
+};
+
 /// Sets the name (where given) and description of each control of `window`
 /// (or the window itself) that `texts` names by object name.
 void NameControls(QWidget *window, std::span<const AccessibleText> texts);
@@ -79,13 +86,17 @@ struct GrowingWindowTexts {
   /// Descriptions of the pages of tabs that are no controls of their own, by
   /// their tab's caption (the `object` field).
   std::span<const AccessibleText> Pages;
+  /// Tooltips by object name, for the controls that have none of their own.
+  std::span<const ControlTip> Tips;
 };
 
 /// Names the controls of `window` from `texts` now and each time the window
 /// is shown, so that controls added to it later are read too: a control that
 /// no table names gets its caption (its own, its label's, its chart's title
 /// or its tab's) as name and the gloss in the caption's parentheses as
-/// description. Call once, after the window is built.
+/// description. Every control (button, field, slider, list, chart) that has
+/// no tooltip gets the one of `Tips`, or else its name and description as
+/// plain text. Call once, after the window is built.
 void NameGrowingWindow(QWidget *window, const GrowingWindowTexts &texts);
 
 } // namespace esintar

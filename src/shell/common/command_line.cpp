@@ -71,6 +71,7 @@ QStringList ArgumentsOf(int argc, const char *const *argv) {
 
 CommandLine ReadCommandLine(const QStringList &arguments, const DisplayEnvironment &environment) {
   CommandLine result;
+  result.QtArguments = static_cast<int>(arguments.size());
   bool help = false;
   bool version = false;
   bool displayArgument = false;
@@ -86,6 +87,7 @@ CommandLine ReadCommandLine(const QStringList &arguments, const DisplayEnvironme
     }
     if (argument == QLatin1String("--")) {
       optionsEnded = true;
+      result.QtArguments = static_cast<int>(i);
       continue;
     }
     if (argument == QLatin1String("-h") || argument == QLatin1String("--help")) {

@@ -43,6 +43,10 @@ struct CommandLine {
   QString Platform;
   /// What is wrong with the arguments, for Action::Misused.
   QString Problem;
+  /// How many of the arguments (after the program's name) are Qt's to read:
+  /// those before "--". After it even "-reverse" is a file's name, which Qt
+  /// must not take as its option.
+  int QtArguments = 0;
 };
 
 /// Reads the arguments after the program's name. Qt's own options (-platform,

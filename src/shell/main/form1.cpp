@@ -10,6 +10,7 @@
 #include "shell/common/regional_settings.h"
 #include "shell/common/sheet_controls.h"
 #include "shell/common/window_font.h"
+#include "shell/help/guide_window.h"
 #include "shell/main/axis_figures.h"
 #include "shell/main/design_sheet.h"
 #include "shell/main/form1_accessibility.h"
@@ -205,6 +206,10 @@ void TForm1::BuildMenu() {
   Yardm1->setObjectName(QStringLiteral("Yardm1"));
   EsintarHakknda1 = menuBar()->addAction(QString());
   EsintarHakknda1->setObjectName(QStringLiteral("EsintarHakknda1"));
+  // After the items as they stand, so that each keeps its place.
+  Yardim1 = menuBar()->addAction(QStringLiteral("Yardım"));
+  Yardim1->setObjectName(QStringLiteral("Yardim1"));
+  Yardim1->setShortcut(QKeySequence::HelpContents);
 }
 
 void TForm1::Connect() {
@@ -219,6 +224,7 @@ void TForm1::Connect() {
   connect(k1, &QAction::triggered, this, &QWidget::close);
   connect(KanatProfili1, &QAction::triggered, this, &TForm1::KanatProfili1Click);
   connect(Yardm1, &QAction::triggered, this, &TForm1::Yardm1Click);
+  connect(Yardim1, &QAction::triggered, this, [this] { ShowGuide(this, GuideTopic::MainWindow); });
   connect(RotorAnalizi1, &QAction::triggered, this, &TForm1::RotorAnalizi1Click);
   connect(EnIyiKanat1, &QAction::triggered, this, &TForm1::EnIyiKanat1Click);
   // The rotor analysis follows the design, the list's choice, the own airfoil
@@ -260,8 +266,12 @@ DesignFields TForm1::DesignFieldsOfControls() const {
 }
 
 void TForm1::SetLoadedAirfoil(std::optional<OwnAirfoil> airfoil) {
-  if (airfoil && airfoil->Polars.empty())
+  m_outlineOnly.reset();
+  if (airfoil && airfoil->Polars.empty()) {
+    if (!airfoil->Coordinates.empty())
+      m_outlineOnly = std::move(airfoil);
     airfoil.reset();
+  }
   m_own = std::move(airfoil);
   const QString entry = ViewText(ModelName(kOwnDesign));
   const QString text = m_own ? entry + QStringLiteral(" (") + QString::fromStdString(m_own->Name) +

@@ -186,6 +186,9 @@ private:
   DesignView m_view;
   int m_designedModel = kNoModel;
   std::optional<OwnAirfoil> m_own;
+  /// An own airfoil opened with an outline but no polars yet: nothing can
+  /// be computed with it, but the next save keeps it.
+  std::optional<OwnAirfoil> m_outlineOnly;
   /// The loaded airfoil's polar nearest the design the fields described when
   /// it was loaded: model 4's tables for a record not shaped with an own polar.
   std::shared_ptr<const OwnPolarTables> m_ownPolar;
@@ -210,6 +213,8 @@ private:
   QAction *asarmoku1 = nullptr, *asarmkaydet1 = nullptr, *k1 = nullptr, *Yardm1 = nullptr,
           *EsintarHakknda1 = nullptr;
   QAction *KanatProfili1 = nullptr;
+  /// "Yardım" (F1): the guide of the main window.
+  QAction *Yardim1 = nullptr;
   QAction *Yeni1 = nullptr, *FarkliKaydet1 = nullptr;
   QMenu *SonDosyalar1 = nullptr;
   /// The design file's text when it was last opened or saved (or of the

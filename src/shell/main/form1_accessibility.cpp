@@ -148,6 +148,7 @@ const AccessibleText kForm1MenuItems[] = {
      "the blade or the whole rotor shaded in 3D, turned with the mouse and the keys"},
     {"Yardm1", "Esintar Hakkında", "about Esintar"},
     {"EsintarHakknda1", "boş menü öğesi", "empty menu item; does nothing"},
+    {"Yardim1", "Yardım", "help: a short guide to the window in focus; F1 opens it too"},
 };
 
 /// The tab order of each sheet, down the left column and then the right

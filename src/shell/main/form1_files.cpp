@@ -252,6 +252,8 @@ DesignDocument TForm1::DocumentOfWindow() const {
     document.RotorFields = FieldsOfRotorSettings(*m_rotorSettings);
   if (m_own)
     document.Airfoil = *m_own;
+  else if (m_outlineOnly)
+    document.Airfoil = *m_outlineOnly;
   return document;
 }
 

@@ -9,6 +9,9 @@ namespace {
 const AccessibleText kRotorTexts[] = {
     {"RotorWindow", "Rotor analizi (BEM)",
      "rotor analysis by blade-element momentum theory, beside the simple model"},
+    {"RotorScroller", "Rotor analizi",
+     "the window's controls; they scroll where the window is small"},
+    {"RotorContent", "Rotor analizi", "the window's controls"},
     {"RotorMessage", nullptr, "the airfoil analysed, or why the blade cannot be analysed"},
     {"WindSpeedEdit", nullptr, "wind speed, m/s"},
     {"LambdaFromEdit", nullptr, "lowest tip speed ratio of the curves"},
@@ -108,13 +111,74 @@ const AccessibleText kRotorPages[] = {
     {"Yıllık enerji", nullptr, "the energy per year from a distribution of the wind speed"},
 };
 
+/// What each control does, for the pointer: Turkish, then the English gloss.
+const ControlTip kRotorTips[] = {
+    {"WindSpeedEdit", "Güç ve tork grafiğinin rüzgâr hızı, m/s (wind speed of the power chart)"},
+    {"LambdaFromEdit", "Eğrilerin en küçük uç hız oranı λ = ΩR/V (lowest tip speed ratio)"},
+    {"LambdaToEdit", "Eğrilerin en büyük uç hız oranı λ (highest tip speed ratio)"},
+    {"PitchEdit", "Bütün kanat açılarına eklenen hatve, derece (pitch added to every blade angle)"},
+    {"DensityEdit", "Hava yoğunluğu ρ, kg/m³; deniz düzeyinde 1,225 (air density)"},
+    {"TipLossCheck", "Prandtl'ın uç kaybı: sonlu sayıda kanat uçta kuvvet kaybeder (tip loss)"},
+    {"HubLossCheck", "Prandtl'ın göbek kaybı (hub loss)"},
+    {"WakeRotationCheck",
+     "İz dönmesi: teğetsel indüksiyon a′ hesaba katılır (wake rotation, tangential induction)"},
+    {"BuhlCheck",
+     "Buhl düzeltmesi: a büyükken momentum kuramının yerine deneysel itme (thrust at high "
+     "induction)"},
+    {"RecalculateButton", "Kanadı bu ayarlarla yeniden çöz (analyse the blade again)"},
+    {"SaveCurvesButton", "Eğrileri CSV dosyasına yaz (save the curves as CSV)"},
+    {"SaveChartButton", "Gösterilen grafiği PNG ya da SVG olarak kaydet (save the chart shown)"},
+    {"LambdaSlider",
+     "Bir λ seç: kanat boyunca değerler ve hız üçgeni onu izler; ok tuşları da taşır (pick a "
+     "tip speed ratio)"},
+    {"GammaButton",
+     "Alanla ağırlıklı ortalama 1 − a değerini ana penceredeki Gamma alanına yaz (write the mean "
+     "axial factor into Gamma)"},
+    {"RotorTabs", "Grafikler, hız üçgeni ve yıllık enerji (charts, velocity triangle, energy)"},
+    {"CpChartView",
+     "Güç katsayısı Cp = P/(½ρπR²V³); Betz sınırı 16/27, Glauert ideal rotor ve basit model "
+     "ile; tıklamak λ seçer (power coefficient; a click picks λ)"},
+    {"CtChartView",
+     "İtme katsayısı Ct = T/(½ρπR²V²); tıklamak λ seçer (thrust coefficient; a click picks λ)"},
+    {"PowerChartView",
+     "Seçilen rüzgârda devre göre güç ve rotorun torku (power and the whole rotor's torque)"},
+    {"InductionChartView",
+     "Seçilen λ'da kanat boyunca eksenel a ve teğetsel a′ indüksiyon (induction factors along the "
+     "blade)"},
+    {"AttackChartView",
+     "Kanat boyunca saldırı açısı α: stall açısını aşan istasyonlar stall'dadır (angle of attack; "
+     "above the stall angle a station is stalled)"},
+    {"LiftDragChartView", "Kanat boyunca CL/CD oranı (lift-to-drag ratio along the blade)"},
+    {"ReynoldsChartView", "Kanat boyunca Reynolds sayısı Re = W·c/ν (Reynolds number)"},
+    {"VelocityTriangle",
+     "Seçilen istasyonda hız üçgeni: rüzgâr (1 − a)V, dönme (1 + a′)Ωr, bağıl hız W ve açılar "
+     "(velocity triangle)"},
+    {"StationSlider", "Hız üçgeninin istasyonu, kökten uca (station of the triangle)"},
+    {"RayleighRadio", "Rüzgâr hızı Rayleigh dağılımında, ortalamasından (Rayleigh distribution)"},
+    {"MeanSpeedEdit", "Rayleigh dağılımının ortalama rüzgâr hızı, m/s (mean wind speed)"},
+    {"WeibullRadio", "Rüzgâr hızı Weibull dağılımında, k ve c'den (Weibull distribution)"},
+    {"WeibullKEdit", "Weibull biçim çarpanı k; 2 Rayleigh'dir (shape factor k)"},
+    {"WeibullCEdit", "Weibull ölçek çarpanı c, m/s (scale factor c)"},
+    {"CutInEdit", "Rotorun güç vermeye başladığı rüzgâr hızı, m/s (cut-in wind speed)"},
+    {"CutOutEdit", "Rotorun durdurulduğu rüzgâr hızı, m/s (cut-out wind speed)"},
+    {"ConstantLambdaRadio",
+     "Değişken devir: rotor her rüzgârda aynı λ'da döner (variable speed, one tip speed ratio)"},
+    {"EnergyLambdaEdit", "Değişken devirli rotorun λ'sı (its tip speed ratio)"},
+    {"FixedSpeedRadio", "Sabit devir: rotor her rüzgârda aynı devirde döner (fixed speed)"},
+    {"FixedSpeedEdit", "Sabit devirli rotorun devri, devir/dakika (its speed, rpm)"},
+    {"EnergyButton", "Yıllık enerjiyi hesapla (calculate the energy per year)"},
+    {"EnergyChartView",
+     "Güç eğrisi P(V): yıllık enerji bunun rüzgâr dağılımıyla toplamıdır (power curve)"},
+};
+
 } // namespace
 
 void NameRotorWindow(QWidget *window) {
   NameGrowingWindow(window, {.Texts = kRotorTexts,
                              .ChangingLabels = kRotorChangingLabels,
                              .Captions = kRotorCaptions,
-                             .Pages = kRotorPages});
+                             .Pages = kRotorPages,
+                             .Tips = kRotorTips});
 }
 
 } // namespace esintar

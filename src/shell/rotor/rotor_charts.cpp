@@ -8,6 +8,7 @@
 #include <QLineSeries>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QValueAxis>
 
@@ -162,6 +163,12 @@ double DistanceToSegment(QPointF p, QPointF a, QPointF b) {
 
 } // namespace
 
+QString RotorChartView::ToolTipOf(const QString &text) {
+  // A tooltip guesses rich text from its first line, which holds a name the
+  // user typed: such a text is shown as the plain text it is.
+  return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpacePre) : text;
+}
+
 RotorChartView::RotorChartView(QChart *chart, QWidget *parent) : QChartView(chart, parent) {
   setRenderHint(QPainter::Antialiasing);
   setMouseTracking(true);
@@ -175,20 +182,24 @@ void RotorChartView::SetHoverNames(QLineSeries *series, const QString &xName,
   // Qt's own hover, within the pen's width, says the same.
   QObject::connect(series, &QLineSeries::hovered, series, [series](QPointF p, bool on) {
     if (on && series->count() > 0)
-      QToolTip::showText(QCursor::pos(), HoverText(series, p));
+      QToolTip::showText(QCursor::pos(), ToolTipOf(HoverText(series, p)));
     else
       QToolTip::hideText();
   });
 }
 
 QString RotorChartView::HoverText(const QLineSeries *series, QPointF value) {
+  const QVariant plain = series->property(kPlainName);
+  const QString name = plain.isValid() ? plain.toString() : series->name();
+  if (series->count() == 0)
+    return name;
   // The values of the curve's point nearest the cursor.
   QPointF nearest = series->at(0);
   for (const QPointF &p : series->points())
     if (std::fabs(p.x() - value.x()) < std::fabs(nearest.x() - value.x()))
       nearest = p;
   return QStringLiteral("%1\n%2 = %3, %4 = %5")
-      .arg(series->name(), series->property(kHoverX).toString(), Text(nearest.x(), 4),
+      .arg(name, series->property(kHoverX).toString(), Text(nearest.x(), 4),
            series->property(kHoverY).toString(), Text(nearest.y(), 4));
 }
 
@@ -227,9 +238,9 @@ void RotorChartView::mouseMoveEvent(QMouseEvent *event) {
     }
   }
   if (best != nullptr)
-    QToolTip::showText(event->globalPosition().toPoint(),
-                       HoverText(best, chart()->mapToValue(at, const_cast<QLineSeries *>(best))),
-                       this);
+    QToolTip::showText(
+        event->globalPosition().toPoint(),
+        ToolTipOf(HoverText(best, chart()->mapToValue(at, const_cast<QLineSeries *>(best)))), this);
   else
     QToolTip::hideText();
 }

@@ -28,6 +28,12 @@ public:
   static void SetHoverNames(QLineSeries *series, const QString &xName, const QString &yName);
   /// The tooltip of a series near a point in the chart's values.
   static QString HoverText(const QLineSeries *series, QPointF value);
+  /// The tooltip for a hover text: as it is, or as rich text that shows it
+  /// as written where Qt would take it for rich text.
+  static QString ToolTipOf(const QString &text);
+  /// The property of a series holding its name as written, where its name
+  /// (which the legend reads as rich text) is escaped.
+  static constexpr const char *kPlainName = "esintarPlainName";
   /// The distance in pixels from a curve within which its tooltip shows.
   static constexpr double kHoverReach = 10.0;
 

@@ -128,7 +128,10 @@ void CpPage::Show(const RotorStudyInputs &inputs, const RotorStudyResult &result
   if (!result.SimpleModelFailure.empty())
     simpleName += QStringLiteral(": hesaplanamadı (%1)")
                       .arg(QString::fromStdString(result.SimpleModelFailure));
-  m_simple->setName(simpleName);
+  // The legend reads a series' name as rich text: the Gamma text, as typed,
+  // goes in escaped, and the tooltip reads it as written.
+  m_simple->setName(simpleName.toHtmlEscaped());
+  m_simple->setProperty(RotorChartView::kPlainName, simpleName);
   m_cp->replace(cp);
   QList<QPointF> slowing;
   QList<bool> parts;

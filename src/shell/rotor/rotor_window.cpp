@@ -7,6 +7,7 @@
 #include "numbers/error.h"
 #include "shell/common/command_runner.h"
 #include "shell/common/file_dialogs.h"
+#include "shell/help/guide_window.h"
 #include "shell/rotor/rotor_accessibility.h"
 #include "shell/rotor/rotor_pages.h"
 
@@ -21,6 +22,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTabWidget>
@@ -41,11 +44,6 @@ QString ModelCaption(int model) {
   if (name.empty())
     return QStringLiteral("seçilmedi");
   return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
-
-/// The value of a field by the program's number rules.
-double FieldValue(const QLineEdit *field) {
-  return ParseNumber(field->text().toStdString()).ToDouble();
 }
 
 bool SameDesign(const BladeDesign &a, const BladeDesign &b) {
@@ -77,9 +75,14 @@ RotorWindow::RotorWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("RotorWindow"));
   setWindowTitle(QStringLiteral("Rotor analizi (BEM)"));
   BuildControls();
-  resize(1000, 760);
+  // As large as it was made, within the screen's free area (less a title bar).
+  QSize size(1000, 760);
+  if (const QScreen *place = screen())
+    size = size.boundedTo(place->availableGeometry().size() - QSize(0, 32));
+  resize(size);
   Recompute(false);
   NameRotorWindow(this);
+  AddGuideKey(this, GuideTopic::RotorWindow);
 }
 
 RotorWindow::~RotorWindow() = default;
@@ -95,7 +98,19 @@ std::optional<double> RotorWindow::MeanAxialFactorAtDesign() const {
 }
 
 void RotorWindow::BuildControls() {
-  auto *layout = new QVBoxLayout(this);
+  // The controls scroll inside the window where it is smaller than they
+  // are, so that the window fits a small screen (a 1024 × 768 projector).
+  auto *outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto *scroller = new QScrollArea(this);
+  scroller->setObjectName(QStringLiteral("RotorScroller"));
+  scroller->setFrameShape(QFrame::NoFrame);
+  scroller->setWidgetResizable(true);
+  scroller->setFocusPolicy(Qt::NoFocus);
+  outer->addWidget(scroller);
+  auto *content = new QWidget;
+  content->setObjectName(QStringLiteral("RotorContent"));
+  auto *layout = new QVBoxLayout(content);
   m_message = new QLabel;
   m_message->setObjectName(QStringLiteral("RotorMessage"));
   m_message->setTextFormat(Qt::PlainText);
@@ -148,8 +163,6 @@ void RotorWindow::BuildControls() {
   m_saveCurves->setObjectName(QStringLiteral("SaveCurvesButton"));
   m_saveChart = new QPushButton(QStringLiteral("Grafiği kaydet (PNG/SVG)…"));
   m_saveChart->setObjectName(QStringLiteral("SaveChartButton"));
-  switches->addWidget(m_saveCurves);
-  switches->addWidget(m_saveChart);
   layout->addLayout(switches);
 
   auto *compare = new QHBoxLayout;
@@ -175,6 +188,10 @@ void RotorWindow::BuildControls() {
   compare->addWidget(m_comparedList);
   compare->addWidget(m_removeCompared);
   compare->addStretch();
+  // The saving buttons here, beside the compared designs, so that the row of
+  // switches above is not wider than a small screen.
+  compare->addWidget(m_saveCurves);
+  compare->addWidget(m_saveChart);
   layout->addLayout(compare);
   connect(m_compare, &QPushButton::clicked, this, &RotorWindow::AddComparedDesign);
   connect(m_removeCompared, &QPushButton::clicked, this,
@@ -243,6 +260,7 @@ void RotorWindow::BuildControls() {
   for (QLineEdit *field : {e.MeanSpeed, e.WeibullK, e.WeibullC, e.CutIn, e.CutOut, e.EnergyLambda,
                            e.EnergyRpm, e.RatedPower})
     connect(field, &QLineEdit::returnPressed, this, [this] { RunEnergy(true); });
+  scroller->setWidget(content);
 }
 
 void RotorWindow::Follow(const Source &source, const RotorWindowSettings *restored) {
@@ -407,40 +425,8 @@ RotorStudyInputs RotorWindow::ReadInputs() const {
   in.Own = m_source.Own;
   if (const auto gamma = NumberOrNothing(m_source.GammaText.toStdString()))
     in.Gamma = gamma->ToDouble();
-  in.WindSpeedMps = FieldValue(m_windSpeed);
-  in.TipSpeedRatioFrom = FieldValue(m_lambdaFrom);
-  in.TipSpeedRatioTo = FieldValue(m_lambdaTo);
-  in.HubRadiusM = FieldValue(m_hubRadius);
-  in.PitchDegrees = FieldValue(m_pitch);
-  in.AirDensityKgPerM3 = FieldValue(m_density);
-  in.Options.TipLoss = m_tipLoss->isChecked();
-  in.Options.HubLoss = m_hubLoss->isChecked();
-  in.Options.WakeRotation = m_wakeRotation->isChecked();
-  in.Options.HighInductionCorrection = m_buhl->isChecked();
+  ReadAnalysisSettings(Settings(), in);
   return in;
-}
-
-void RotorWindow::ReadEnergyInputs(RotorStudyInputs &inputs) const {
-  const EnergyPage &p = *m_energyPage;
-  EnergyStudyInputs &e = inputs.Energy;
-  e.Rayleigh = p.Rayleigh->isChecked();
-  if (e.Rayleigh)
-    e.MeanSpeedMps = FieldValue(p.MeanSpeed);
-  else {
-    e.WeibullK = FieldValue(p.WeibullK);
-    e.WeibullCMps = FieldValue(p.WeibullC);
-  }
-  e.CutInSpeedMps = FieldValue(p.CutIn);
-  e.CutOutSpeedMps = FieldValue(p.CutOut);
-  e.ConstantTipSpeedRatio = p.ConstantLambda->isChecked();
-  if (e.ConstantTipSpeedRatio)
-    e.TipSpeedRatio = FieldValue(p.EnergyLambda);
-  else
-    e.RotorSpeedRpm = FieldValue(p.EnergyRpm);
-  // An empty field: no rated power.
-  e.RatedPowerW.reset();
-  if (!p.RatedPower->text().trimmed().isEmpty())
-    e.RatedPowerW = FieldValue(p.RatedPower);
 }
 
 void RotorWindow::ClearResults() {
@@ -629,7 +615,7 @@ void RotorWindow::RunEnergy(bool byUser) {
   std::optional<EnergyResult> energy;
   RotorStudyInputs inputs = *m_inputs;
   const auto compute = [&] {
-    ReadEnergyInputs(inputs);
+    ReadEnergySettings(Settings(), inputs);
     energy = StudyEnergy(inputs, *m_result);
   };
   if (!Attempt(byUser, compute, [this](const QString &text) {

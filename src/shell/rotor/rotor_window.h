@@ -110,10 +110,9 @@ private:
   void FollowSeparator();
   /// Shows saved settings in the fields, without their signals.
   void ShowSettings(const RotorWindowSettings &settings);
-  /// Reads the analysis fields into m_inputs; throws Error for a bad one.
+  /// The study's inputs: the source and the analysis fields read as
+  /// numbers; throws Error for a bad field.
   RotorStudyInputs ReadInputs() const;
-  /// Reads the energy fields into `inputs`; throws Error for a bad one.
-  void ReadEnergyInputs(RotorStudyInputs &inputs) const;
   /// Recomputes everything from the source and the fields. A user's action
   /// shows an error in the error box; a design change writes it in the window.
   void Recompute(bool byUser);
