@@ -53,6 +53,10 @@ DesignFields DesignFieldsOf(const DesignDocument &document, AirfoilModel model) 
 
 } // namespace
 
+DesignFields ChosenDesignFieldsOf(const DesignDocument &document) {
+  return DesignFieldsOf(document, document.Model);
+}
+
 AirfoilModel ModelOfName(std::string_view name) {
   const std::string folded = Folded(name);
   for (std::size_t i = 0; i < kAirfoilNames.size(); ++i)

@@ -77,6 +77,10 @@ void Redesign(DesignDocument &document);
 /// redraw does.
 void RedrawCharts(const DesignDocument &document, DesignView &view);
 
+/// The design fields of a document as the main window holds them, with the
+/// model chosen in its list (and its own airfoil, which must outlive them).
+DesignFields ChosenDesignFieldsOf(const DesignDocument &document);
+
 /// The sweep fields of a document, as the analysis sheet holds them.
 SweepFields SweepFieldsOf(const DesignDocument &document);
 

@@ -57,6 +57,7 @@ Verb TemplatesVerb();
 Verb StlVerb();
 Verb StepVerb();
 Verb CarvingVerb();
+Verb OptimumVerb();
 
 // Shared by the verbs that read designs.
 

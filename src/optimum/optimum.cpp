@@ -1,6 +1,12 @@
 #include "optimum/optimum.h"
 
+#include "airfoil/own_polar.h"
 #include "numbers/error.h"
+#include "numbers/numbers.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
 
 #include <cmath>
 #include <numbers>
@@ -15,7 +21,7 @@ constexpr double kDegreesPerRadian = 180.0 / kPiRadians;
 
 /// The scan of BestLiftToDrag: 0° to 20° in tenths.
 constexpr int kAttackSteps = 200;
-constexpr double kAttackStepDegrees = 0.1;
+constexpr double kAttackStepsPerDegree = 10.0;
 
 [[noreturn]] void Fail(const std::string &text) { throw Error(text); }
 
@@ -28,7 +34,7 @@ BestAttack BestLiftToDrag(const Polar &polar) {
   for (int step = 0; step <= kAttackSteps; ++step) {
     // From the step count, not by adding tenths, so that each angle is the
     // double nearest its tenth, as the tables' rows are.
-    const double alpha = step * kAttackStepDegrees;
+    const double alpha = step / kAttackStepsPerDegree;
     const LiftAndDrag p = polar(alpha);
     if (!(p.Lift > 0.0) || !(p.Drag > 0.0))
       continue;
@@ -125,6 +131,64 @@ BladeDesign SimplifiedBlade(const BladeDesign &blade) {
     simple.Twist[i] = meanTwist + twistSlope * dr;
   }
   return simple;
+}
+
+BladePolars BladePolarsOf(const DesignFields &fields) {
+  BladePolars polars;
+  const int model = fields.Model;
+  const OwnAirfoil *own = fields.Own;
+  if (model >= kFlatPlate && model <= kSD2030) {
+    polars.AtDesign = BuiltInPolar(model);
+  } else if (model == kOwnDesign && own && !own->Polars.empty()) {
+    auto byReynolds = std::make_shared<const ReynoldsPolars>(*own);
+    const double reynolds = own->Polars[DesignPolarIndex(*own, fields)].Reynolds;
+    polars.AtDesign = [byReynolds, reynolds](double alpha) {
+      return byReynolds->At(alpha, reynolds);
+    };
+    if (own->Polars.size() > 1)
+      polars.ByReynolds = [byReynolds](double alpha, double re) {
+        return byReynolds->At(alpha, re);
+      };
+  } else {
+    Fail(kChooseAnAirfoil);
+  }
+  return polars;
+}
+
+OptimumInputs OptimumInputsOf(const DesignFields &fields, const BladePolars &polars,
+                              std::optional<double> attackDegrees, bool tipLoss) {
+  OptimumInputs inputs;
+  inputs.TipSpeedRatio = Store(ParseNumber(fields.TipSpeedRatio));
+  inputs.Radius = Store(ParseNumber(fields.Radius));
+  // Rounded as the design command rounds it; a count beyond any rotor is
+  // refused by OptimumBlade as it stands.
+  inputs.BladeCount = static_cast<int>(
+      std::clamp<std::int64_t>(RoundHalfEven(ParseNumber(fields.BladeCount)), -1, 1000000));
+  inputs.TipLoss = tipLoss;
+  if (attackDegrees) {
+    inputs.AttackDegrees = *attackDegrees;
+    inputs.Lift = polars.AtDesign(*attackDegrees).Lift;
+  } else {
+    const BestAttack best = BestLiftToDrag(polars.AtDesign);
+    inputs.AttackDegrees = best.AttackDegrees;
+    inputs.Lift = best.Lift;
+  }
+  return inputs;
+}
+
+void WriteBladeIntoDesign(const BladeDesign &blade, BladeDesign &record, ResultsTable &table) {
+  record.Radius = blade.Radius;
+  record.TipSpeedRatio = blade.TipSpeedRatio;
+  record.BladeCount = blade.BladeCount;
+  record.DesignAlpha = blade.DesignAlpha;
+  record.DesignLift = blade.DesignLift;
+  record.StationRadius = blade.StationRadius;
+  record.Chord = blade.Chord;
+  record.Twist = blade.Twist;
+  for (int k = 1; k <= kStations; ++k)
+    WriteTableRow(table, record, k);
+  WriteTableHeadings(table);
+  Button4Click(table, record);
 }
 
 BladeFigures FiguresOf(const BladeDesign &blade, const BladePolars &polars,

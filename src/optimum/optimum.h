@@ -14,6 +14,8 @@
 #include "design/design.h"
 #include "rotor/rotor.h"
 
+#include <optional>
+
 namespace esintar {
 
 /// The angle of attack at which a polar's lift-to-drag ratio is largest.
@@ -76,6 +78,29 @@ struct BladePolars {
   Polar AtDesign;
   ReynoldsDependentPolar ByReynolds;
 };
+
+/// The polars of the airfoil of `fields` (its model, and for model 4 its
+/// own airfoil): a built-in model's, or the own airfoil's design polar (the
+/// one the design command shapes a blade with) and, with several polars, the
+/// own airfoil by Reynolds number. Throws Error with kChooseAnAirfoil when
+/// the model has no polar.
+BladePolars BladePolarsOf(const DesignFields &fields);
+inline constexpr const char *kChooseAnAirfoil =
+    "Önce bir kanat profili seçin (choose an airfoil first)";
+
+/// The optimum rotor's inputs from the texts of `fields` (λ, R and B read
+/// under the program's number rules, B rounded as the design rounds it), at
+/// `attackDegrees` or, when none is given, at the angle of best CL/CD of
+/// `polars`. Throws Error for a text that is not a number.
+OptimumInputs OptimumInputsOf(const DesignFields &fields, const BladePolars &polars,
+                              std::optional<double> attackDegrees, bool tipLoss);
+
+/// Puts `blade` into a design as the window takes it: its radius, λ, blade
+/// count, angle and lift and its stations into `record`, its chords and
+/// blade angles into `table` as the design command writes a row, and from
+/// there back into `record` as "tablodan kullan" takes them, so that the
+/// record holds what the table shows.
+void WriteBladeIntoDesign(const BladeDesign &blade, BladeDesign &record, ResultsTable &table);
 
 /// The conditions two blades are compared under.
 struct ComparisonInputs {

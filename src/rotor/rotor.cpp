@@ -1263,8 +1263,9 @@ double GlauertPowerCoefficient(double tipSpeedRatio) {
   // loses as many digits there and λ² underflows below 10⁻¹⁵⁴.
   if (tipSpeedRatio < 1e-5)
     return tipSpeedRatio * (std::sqrt(3.0) / 2.0 - 0.75 * tipSpeedRatio);
-  // Beyond 10¹⁰⁰ the curve is 16/27 to the last bit.
-  tipSpeedRatio = std::min(tipSpeedRatio, 1e100);
+  // From 10⁷ on the integral gives the same double, 16/27 less half an ulp,
+  // and the rule's steps grow with ln λ: beyond 10⁸ it is not worked out again.
+  tipSpeedRatio = std::min(tipSpeedRatio, 1e8);
   // Each annulus at its optimum: λr² = (1 − a)(4a − 1)² / (1 − 3a), a from
   // 1/4 at the axis towards 1/3 at large λr; then
   // Cp = 24/λ² ∫ [(1 − a)(1 − 2a)(1 − 4a) / (1 − 3a)]² da over a from 1/4 to

@@ -10,6 +10,7 @@
 #include "geometry/carving.h"
 #include "geometry/step.h"
 #include "geometry/stl.h"
+#include "optimum/optimum.h"
 #include "support/reference_design.h"
 #include "support/separator_scope.h"
 
@@ -128,8 +129,8 @@ TEST(CliUsage, MisusedCommandLinesEndWithTwoAndAHint) {
 TEST(CliUsage, EveryVerbAnswersHelp) {
   const Outcome program = RunCli({"--help"});
   EXPECT_EQ(program.Status, 0);
-  for (const char *verb :
-       {"check", "design", "sweep", "rotor", "charts", "templates", "stl", "step", "carving"}) {
+  for (const char *verb : {"check", "design", "sweep", "rotor", "charts", "templates", "stl",
+                           "step", "carving", "optimum"}) {
     EXPECT_NE(program.Out.find(std::string("  ") + verb + " "), std::string::npos) << verb;
     const Outcome run = RunCli({verb, "--help"});
     EXPECT_EQ(run.Status, 0) << verb;
@@ -377,6 +378,70 @@ TEST(CliFiles, ChartsAndTemplatesWithoutADisplay) {
       RunCli({"templates", kE387, "-o", pdf.toStdString(), "--stations", "1, 50"});
   ASSERT_EQ(templates.Status, 0) << templates.Err;
   EXPECT_EQ(FileText(pdf).substr(0, 5), "%PDF-");
+}
+
+// The blade methods give the window's blade and figures, and a saved design
+// opens with the blade in its table and its design boxes unticked.
+TEST(CliOptimum, TheWindowsBladesAndADesignSavedWithThem) {
+  const DesignDocument document = cli::OpenDesign(kE387);
+  const DesignFields fields = cli::ChosenDesignFieldsOf(document);
+  const BladePolars polars = BladePolarsOf(fields);
+  const BladeDesign optimum = OptimumBlade(OptimumInputsOf(fields, polars, std::nullopt, true));
+  const auto written = [&](const BladeDesign &blade) {
+    BladeDesign record = document.Design;
+    ResultsTable table;
+    WriteBladeIntoDesign(blade, record, table);
+    return record;
+  };
+  const Outcome table = RunCli({"optimum", kE387});
+  ASSERT_EQ(table.Status, 0) << table.Err;
+  EXPECT_EQ(table.Out, BladeTableCsv(written(optimum), '.'));
+  const Outcome simple = RunCli({"optimum", kE387, "--blade", "simplified", "--json"});
+  ASSERT_EQ(simple.Status, 0) << simple.Err;
+  const json::Value root = json::Parse(simple.Out);
+  ComparisonInputs conditions;
+  conditions.TipSpeedRatio = optimum.TipSpeedRatio;
+  conditions.HubRadius = 0.1 * optimum.Radius;
+  conditions.Point.WindSpeed = 8.0;
+  conditions.Energy.Distribution = RayleighOf(5.0);
+  conditions.Energy.TipSpeedRatio = optimum.TipSpeedRatio;
+  const BladeFigures figures = FiguresOf(written(SimplifiedBlade(optimum)), polars, conditions);
+  EXPECT_EQ(Bits(NumberOf(*root.Member("powerCoefficient"))), Bits(figures.PowerCoefficient));
+  EXPECT_EQ(Bits(NumberOf(*root.Member("energyPerYear"))), Bits(figures.EnergyPerYear));
+
+  QTemporaryDir folder;
+  const std::string saved = folder.filePath("en-iyi.esintar").toStdString();
+  const Outcome save = RunCli({"optimum", kE387, "--blade", "optimised", "--control-points", "3",
+                               "--save", saved, "-o", folder.filePath("tablo.csv").toStdString()});
+  ASSERT_EQ(save.Status, 0) << save.Err;
+  EXPECT_EQ(RunCli({"check", saved}).Out, saved + ": ok\n");
+  const DesignDocument reopened = cli::OpenDesign(saved);
+  EXPECT_FALSE(reopened.CheckBoxes.at("CheckBox5"));
+  EXPECT_FALSE(reopened.CheckBoxes.at("CheckBox6"));
+  EXPECT_EQ(FileText(folder.filePath("tablo.csv")), BladeTableCsv(reopened.Design, '.'));
+  EXPECT_EQ(RunCli({"design", saved}).Out, BladeTableCsv(reopened.Design, '.'));
+
+  struct Case {
+    std::vector<std::string> Arguments;
+    int Status;
+    std::string Err;
+  } refusals[] = {
+      {{"optimum", kE387, "--blade", "best"},
+       2,
+       "esintar-cli: --blade takes optimum, simplified or optimised\nTry 'esintar-cli optimum "
+       "--help' for more information.\n"},
+      {{"optimum", kE387, "--blade", "optimised", "--smallest-chord", "1"},
+       1,
+       "esintar-cli: " + kE387 +
+           ": En küçük genişlik en büyük genişlikten büyük: bu sınırlara uyan kanat yok (the "
+           "smallest chord is above the largest: no blade meets these bounds)\n"},
+  };
+  for (const Case &c : refusals) {
+    const Outcome run = RunCli(c.Arguments);
+    EXPECT_EQ(run.Status, c.Status);
+    EXPECT_EQ(run.Err, c.Err);
+    EXPECT_EQ(run.Out, "");
+  }
 }
 
 // The blade's files are the window's exports of the same design, byte for

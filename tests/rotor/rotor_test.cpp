@@ -202,6 +202,10 @@ TEST(GlauertTest, IdealRotorWithWakeRotationAsTheTextbookTabulates) {
     EXPECT_LT(GlauertPowerCoefficient(huge), kBetzLimit);
     EXPECT_NEAR(GlauertPowerCoefficient(huge), kBetzLimit, 1e-9);
   }
+  // From 10⁷ on the integral has reached its last double: the speeds beyond
+  // 10⁸, which are not worked out again, give what the integral gives.
+  for (double fast : {1e7, 5e7, 1e8, 1e20, 1e300})
+    EXPECT_EQ(GlauertPowerCoefficient(fast), 0.59259259259259245) << fast;
   EXPECT_EQ(kBetzLimit, 16.0 / 27.0);
   // At small λ, Cp = λ(√3/2 − 3λ/4 + …): finite and right down to the
   // smallest doubles, where λ² underflows, and without a step where the

@@ -2,6 +2,7 @@
 // and the one way a blade it makes enters the main window.
 
 #include "design/redraw.h"
+#include "optimum/optimum.h"
 #include "shell/common/command_runner.h"
 #include "shell/common/image_control.h"
 #include "shell/main/design_sheet.h"
@@ -33,21 +34,8 @@ bool TForm1::TakeBlade(const BladeDesign &blade) {
   DesignView view = m_view;
   const bool finished =
       RunCommand(this, {.Command = [&] {
-                   record.Radius = blade.Radius;
-                   record.TipSpeedRatio = blade.TipSpeedRatio;
-                   record.BladeCount = blade.BladeCount;
-                   record.DesignAlpha = blade.DesignAlpha;
-                   record.DesignLift = blade.DesignLift;
-                   record.StationRadius = blade.StationRadius;
-                   record.Chord = blade.Chord;
-                   record.Twist = blade.Twist;
+                   WriteBladeIntoDesign(blade, record, view.Table);
                    record.Polar = DesignPolar(fields);
-                   for (int k = 1; k <= kStations; ++k)
-                     WriteTableRow(view.Table, record, k);
-                   WriteTableHeadings(view.Table);
-                   // The record holds what the table shows, as after "tablodan kullan",
-                   // so that every command analyses the blade the student reads.
-                   esintar::Button4Click(view.Table, record);
                    RedrawDesign(record, record.Polar, view,
                                 model == kOwnDesign && m_own ? &m_own->Coordinates : nullptr);
                    if (model > kFlatPlate)

@@ -5,7 +5,6 @@
 #include "numbers/numbers.h"
 #include "shell/common/accessibility.h"
 #include "shell/common/command_runner.h"
-#include "shell/common/sheet_controls.h"
 #include "shell/main/form1.h"
 
 #include <QCheckBox>
@@ -39,6 +38,8 @@ const char *const kRowNames[OptimumDialog::RowCount] = {
     "En iyi, kolay yapım (optimum, simple to build)",
     "Sahaya göre eniyilenmiş (optimised for the site)",
 };
+
+const char *const kModelNames[] = {"Düz Plaka", "E387", "FX63-137", "SD 2030"};
 
 QString Text(const char *utf8) { return QString::fromUtf8(utf8); }
 
@@ -263,7 +264,7 @@ void OptimumDialog::ShowDesignLine() {
   const int model = fields.Model;
   QString airfoil;
   if (model >= kFlatPlate && model <= kSD2030)
-    airfoil = ViewText(ModelName(model));
+    airfoil = Text(kModelNames[model]);
   else if (model == kOwnDesign && m_form1->LoadedAirfoil())
     airfoil = QString::fromStdString(m_form1->LoadedAirfoil()->Name);
   else
@@ -277,39 +278,15 @@ void OptimumDialog::ShowDesignLine() {
 OptimumDialog::Conditions OptimumDialog::ReadConditions() const {
   const DesignFields fields = m_form1->CurrentDesignFields();
   Conditions conditions;
+  conditions.Polars = BladePolarsOf(fields);
   const int model = fields.Model;
-  const OwnAirfoil *own = m_form1->LoadedAirfoil();
-  if (model >= kFlatPlate && model <= kSD2030) {
-    conditions.Polars.AtDesign = BuiltInPolar(model);
-    conditions.AirfoilName = ViewText(ModelName(model));
-  } else if (model == kOwnDesign && own && !own->Polars.empty()) {
-    auto polars = std::make_shared<const ReynoldsPolars>(*own);
-    const double reynolds = own->Polars[DesignPolarIndex(*own, fields)].Reynolds;
-    conditions.Polars.AtDesign = [polars, reynolds](double alpha) {
-      return polars->At(alpha, reynolds);
-    };
-    if (own->Polars.size() > 1)
-      conditions.Polars.ByReynolds = [polars](double alpha, double re) {
-        return polars->At(alpha, re);
-      };
-    conditions.AirfoilName = QString::fromStdString(own->Name);
-  } else {
-    throw Error("Önce bir kanat profili seçin (choose an airfoil first)");
-  }
-  OptimumInputs &optimum = conditions.Optimum;
-  optimum.TipSpeedRatio = Store(ParseNumber(fields.TipSpeedRatio));
-  optimum.Radius = Store(ParseNumber(fields.Radius));
-  const Extended blades = ParseNumber(fields.BladeCount);
-  optimum.BladeCount = static_cast<int>(std::clamp<std::int64_t>(RoundHalfEven(blades), -1, 1000));
-  optimum.TipLoss = m_tipLoss->isChecked();
-  if (m_attack->text().trimmed().isEmpty()) {
-    const BestAttack best = BestLiftToDrag(conditions.Polars.AtDesign);
-    optimum.AttackDegrees = best.AttackDegrees;
-    optimum.Lift = best.Lift;
-  } else {
-    optimum.AttackDegrees = Number(m_attack);
-    optimum.Lift = conditions.Polars.AtDesign(optimum.AttackDegrees).Lift;
-  }
+  conditions.AirfoilName =
+      model == kOwnDesign ? QString::fromStdString(fields.Own->Name) : Text(kModelNames[model]);
+  std::optional<double> attack;
+  if (!m_attack->text().trimmed().isEmpty())
+    attack = Number(m_attack);
+  conditions.Optimum = OptimumInputsOf(fields, conditions.Polars, attack, m_tipLoss->isChecked());
+  const OptimumInputs &optimum = conditions.Optimum;
 
   ComparisonInputs &comparison = conditions.Comparison;
   comparison.TipSpeedRatio = optimum.TipSpeedRatio;

@@ -1,0 +1,62 @@
+// The power curve of a three-bladed 2 m rotor (Glauert's optimum for λ = 6,
+// E387) on a 12 V battery-charging alternator at 50 wind speeds from 2 to
+// 14.25 m/s: one operating point (a scan from rest and its refinement) per
+// wind speed; and the same curve on an ideal variable-speed drive.
+
+#include "study/turbine.h"
+
+#include <cmath>
+#include <numbers>
+
+#include <benchmark/benchmark.h>
+
+namespace esintar {
+namespace {
+
+RotorBlade ThreeBlades() {
+  constexpr double kLambda = 6.0, kAttackDegrees = 6.0;
+  constexpr int kCount = 40;
+  RotorBlade blade;
+  blade.BladeCount = 3;
+  blade.TipRadius = 1.0;
+  blade.HubRadius = 0.1;
+  const double lift = LiftCoefficient(kE387, kAttackDegrees);
+  for (int i = 0; i < kCount; ++i) {
+    const double r = 0.1 + 0.9 * i / (kCount - 1);
+    const double phi = 2.0 / 3.0 * std::atan(1.0 / (kLambda * r));
+    blade.Radius.push_back(r);
+    blade.Chord.push_back(8.0 * std::numbers::pi * r * (1.0 - std::cos(phi)) /
+                          (blade.BladeCount * lift));
+    blade.Twist.push_back(phi - kAttackDegrees * std::numbers::pi / 180.0);
+  }
+  return blade;
+}
+
+std::vector<double> FiftyWindSpeeds() {
+  std::vector<double> speeds;
+  for (int i = 0; i < 50; ++i)
+    speeds.push_back(2.0 + 0.25 * i);
+  return speeds;
+}
+
+void Curve(benchmark::State &state, GeneratorLoad load) {
+  const RotorBlade blade = ThreeBlades();
+  const Polar polar = BuiltInPolar(kE387);
+  Generator g;
+  g.Load = load;
+  g.RatedPowerWatts = 600.0;
+  const std::vector<double> speeds = FiftyWindSpeeds();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(TurbinePowerCurve(blade, polar, OperatingPoint{}, g, speeds));
+}
+
+void BM_BatteryPowerCurve(benchmark::State &state) { Curve(state, GeneratorLoad::Battery); }
+BENCHMARK(BM_BatteryPowerCurve)->Unit(benchmark::kMillisecond);
+
+void BM_IdealDrivePowerCurve(benchmark::State &state) { Curve(state, GeneratorLoad::IdealDrive); }
+BENCHMARK(BM_IdealDrivePowerCurve)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace esintar
+
+BENCHMARK_MAIN();

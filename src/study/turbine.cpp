@@ -1,0 +1,254 @@
+#include "study/turbine.h"
+
+#include "numbers/error.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace esintar {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+/// Revolutions per minute to radians per second.
+constexpr double kRadiansPerSecondPerRpm = 2.0 * kPi / 60.0;
+/// The scan's sample nearest rest, as a share of one scan cell: the rotor's
+/// starting torque as the scan sees it.
+constexpr double kRestShare = 1.0 / 16.0;
+/// The refinement stops when the bracket is this share of the rotor speed.
+constexpr double kRelativeSpeedTolerance = 1e-12;
+constexpr int kMostRefinements = 100;
+
+[[noreturn]] void Fail(const std::string &text) { throw Error(text); }
+
+bool Positive(double value) { return std::isfinite(value) && value > 0.0; }
+bool NotNegative(double value) { return std::isfinite(value) && value >= 0.0; }
+
+/// The resistance of the DC circuit: two phases of the star in series.
+double CircuitResistanceOhms(const Generator &g) { return 2.0 * g.PhaseResistanceOhms; }
+
+/// The rotor's torque at a rotor speed in rad/s.
+RotorResult RotorAt(const RotorBlade &blade, const Polar &polar, OperatingPoint point,
+                    const RotorOptions &options, double rotorSpeedRadiansPerSecond) {
+  point.RotorSpeed = rotorSpeedRadiansPerSecond;
+  return AnalyseRotor(blade, polar, point, options);
+}
+
+/// The wind's power through the swept disc, ½ρπR²V³.
+double WindPowerWatts(const RotorBlade &blade, const OperatingPoint &point) {
+  const double v = point.WindSpeed;
+  return 0.5 * point.AirDensity * kPi * blade.TipRadius * blade.TipRadius * v * v * v;
+}
+
+/// Fills the rotor's and the generator's values of a point at a rotor speed.
+void Describe(TurbinePoint &out, const RotorBlade &blade, const OperatingPoint &point,
+              const RotorResult &rotor, double rotorSpeedRadiansPerSecond, double current,
+              double electricalPower, double ratedPower) {
+  out.RotorSpeedRpm = rotorSpeedRadiansPerSecond / kRadiansPerSecondPerRpm;
+  out.TipSpeedRatio = rotorSpeedRadiansPerSecond * blade.TipRadius / point.WindSpeed;
+  out.PowerCoefficient = rotor.PowerCoefficient;
+  out.RotorTorqueNewtonMetres = rotor.Torque;
+  out.RotorPowerWatts = rotor.Power;
+  out.CurrentAmperes = current;
+  if (ratedPower > 0.0 && electricalPower > ratedPower) {
+    electricalPower = ratedPower;
+    out.PowerLimited = true;
+  }
+  out.ElectricalPowerWatts = electricalPower;
+  out.GeneratorEfficiency = rotor.Power > 0.0 ? electricalPower / rotor.Power : 0.0;
+  out.OverallEfficiency = electricalPower / WindPowerWatts(blade, point);
+}
+
+TurbinePoint IdealDrivePoint(const RotorBlade &blade, const Polar &polar,
+                             const OperatingPoint &point, const Generator &g,
+                             const RotorOptions &options) {
+  TurbinePoint out;
+  out.WindSpeedMetresPerSecond = point.WindSpeed;
+  const double omega = g.DriveTipSpeedRatio * point.WindSpeed / blade.TipRadius;
+  const RotorResult rotor = RotorAt(blade, polar, point, options, omega);
+  if (!(rotor.Power > 0.0)) {
+    // The rotor would have to be driven to hold the ratio: the drive lets it stand.
+    out.Status = TurbineStatus::BelowCutIn;
+    return out;
+  }
+  out.Status = TurbineStatus::Running;
+  out.Crossings = 1;
+  Describe(out, blade, point, rotor, omega, 0.0, g.OtherEfficiency * rotor.Power,
+           g.RatedPowerWatts);
+  return out;
+}
+
+} // namespace
+
+void CheckGenerator(const Generator &g) {
+  const bool alternator = g.Load != GeneratorLoad::IdealDrive;
+  if (alternator) {
+    if (!Positive(g.VoltageConstantVoltsPerRpm))
+      Fail("Gerilim sabiti sıfırdan büyük olmalı (voltage constant must be above 0)");
+    if (!Positive(g.PhaseResistanceOhms))
+      Fail("Faz direnci sıfırdan büyük olmalı (phase resistance must be above 0)");
+    if (!NotNegative(g.RectifierDropVolts))
+      Fail("Doğrultucu gerilim düşümü negatif olamaz (rectifier drop must not be negative)");
+  }
+  if (!(std::isfinite(g.OtherEfficiency) && g.OtherEfficiency > 0.0 && g.OtherEfficiency <= 1.0))
+    Fail("Verim sıfırdan büyük ve en çok 1 olmalı (efficiency must be above 0 and at most 1)");
+  if (g.Load == GeneratorLoad::Battery && !Positive(g.BatteryVoltageVolts))
+    Fail("Akü gerilimi sıfırdan büyük olmalı (battery voltage must be above 0)");
+  if (g.Load == GeneratorLoad::Resistance && !Positive(g.LoadResistanceOhms))
+    Fail("Yük direnci sıfırdan büyük olmalı (load resistance must be above 0)");
+  if (g.Load == GeneratorLoad::IdealDrive && !Positive(g.DriveTipSpeedRatio))
+    Fail("Sürücünün uç hız oranı sıfırdan büyük olmalı (the drive's tip speed ratio must be "
+         "above 0)");
+  if (!NotNegative(g.RatedPowerWatts))
+    Fail("Anma gücü negatif olamaz (rated power must not be negative)");
+  if (!Positive(g.CutOutWindSpeedMetresPerSecond))
+    Fail("Durdurma hızı sıfırdan büyük olmalı (cut-out speed must be above 0)");
+}
+
+double CutInRotorSpeedRpm(const Generator &g) {
+  CheckGenerator(g);
+  switch (g.Load) {
+  case GeneratorLoad::Battery:
+    return (g.BatteryVoltageVolts + g.RectifierDropVolts) / g.VoltageConstantVoltsPerRpm;
+  case GeneratorLoad::Resistance:
+    return g.RectifierDropVolts / g.VoltageConstantVoltsPerRpm;
+  case GeneratorLoad::IdealDrive:
+    break;
+  }
+  return 0.0;
+}
+
+GeneratorState AlternatorAt(const Generator &g, double rotorSpeedRpm) {
+  CheckGenerator(g);
+  if (g.Load == GeneratorLoad::IdealDrive)
+    Fail("Bu hesap bir alternatör ister (this needs an alternator, not the ideal drive)");
+  if (!NotNegative(rotorSpeedRpm))
+    Fail("Rotor devri negatif olamaz (rotor speed must not be negative)");
+  const double openCircuit = g.VoltageConstantVoltsPerRpm * rotorSpeedRpm;
+  GeneratorState s;
+  if (g.Load == GeneratorLoad::Battery) {
+    const double drive = openCircuit - g.RectifierDropVolts - g.BatteryVoltageVolts;
+    if (drive > 0.0) {
+      s.CurrentAmperes = drive / CircuitResistanceOhms(g);
+      s.ElectricalPowerWatts = g.BatteryVoltageVolts * s.CurrentAmperes;
+    }
+  } else {
+    const double drive = openCircuit - g.RectifierDropVolts;
+    if (drive > 0.0) {
+      s.CurrentAmperes = drive / (CircuitResistanceOhms(g) + g.LoadResistanceOhms);
+      s.ElectricalPowerWatts = s.CurrentAmperes * s.CurrentAmperes * g.LoadResistanceOhms;
+    }
+  }
+  // Shaft power E·I/η over Ω = k·n·2π/60: the torque constant k·60/(2π)
+  // times the current, also at rest.
+  s.ShaftTorqueNewtonMetres =
+      g.VoltageConstantVoltsPerRpm / kRadiansPerSecondPerRpm * s.CurrentAmperes / g.OtherEfficiency;
+  return s;
+}
+
+TurbinePoint OperatingPointOf(const RotorBlade &blade, const Polar &polar,
+                              const OperatingPoint &point, const Generator &g,
+                              const RotorOptions &options, const TurbineSearch &search) {
+  CheckGenerator(g);
+  if (!(search.ScanCells >= 4 && Positive(search.HighestTipSpeedRatio)))
+    Fail("Tarama ayarları geçersiz (the scan settings are not valid)");
+  {
+    OperatingPoint checked = point;
+    checked.RotorSpeed = 1.0;
+    CheckRotorInputs(blade, checked);
+  }
+  TurbinePoint out;
+  out.WindSpeedMetresPerSecond = point.WindSpeed;
+  if (point.WindSpeed > g.CutOutWindSpeedMetresPerSecond) {
+    out.Status = TurbineStatus::CutOut;
+    return out;
+  }
+  if (g.Load == GeneratorLoad::IdealDrive)
+    return IdealDrivePoint(blade, polar, point, g, options);
+
+  const double omegaPerLambda = point.WindSpeed / blade.TipRadius;
+  // The rotor's torque less the generator's at a rotor speed in rad/s.
+  double rotorTorque = 0.0;
+  const auto excess = [&](double omega) {
+    rotorTorque = RotorAt(blade, polar, point, options, omega).Torque;
+    return rotorTorque - AlternatorAt(g, omega / kRadiansPerSecondPerRpm).ShaftTorqueNewtonMetres;
+  };
+  const double cell = search.HighestTipSpeedRatio / search.ScanCells;
+  double lowOmega = kRestShare * cell * omegaPerLambda;
+  double lowExcess = excess(lowOmega);
+  if (!(lowExcess > 0.0)) {
+    out.Status = TurbineStatus::Stalled;
+    return out;
+  }
+  // Scan from rest upwards; the first fall of the excess through zero is the
+  // speed the rotor reaches when it starts from rest.
+  double a = 0.0, b = 0.0, fa = 0.0, fb = 0.0;
+  int crossings = 0;
+  for (int i = 1; i <= search.ScanCells; ++i) {
+    const double omega = i * cell * omegaPerLambda;
+    const double f = excess(omega);
+    if (lowExcess > 0.0 && !(f > 0.0)) {
+      if (crossings == 0) {
+        a = lowOmega, fa = lowExcess, b = omega, fb = f;
+      }
+      ++crossings;
+    }
+    lowOmega = omega;
+    lowExcess = f;
+    // Beyond the speed where the rotor stops giving torque it would have to
+    // be driven: no speed there is reached from rest, so the scan ends.
+    if (!(rotorTorque > 0.0))
+      break;
+  }
+  out.Crossings = crossings;
+  if (crossings == 0) {
+    out.Status = TurbineStatus::Runaway;
+    return out;
+  }
+  // Illinois false position inside the bracket: fa > 0 ≥ fb throughout.
+  int side = 0;
+  for (int k = 0; k < kMostRefinements && fb != 0.0; ++k) {
+    if (b - a <= kRelativeSpeedTolerance * b)
+      break;
+    double c = b - fb * (b - a) / (fb - fa);
+    if (!(c > a && c < b))
+      c = 0.5 * (a + b);
+    const double fc = excess(c);
+    if (fc > 0.0) {
+      a = c, fa = fc;
+      if (side == -1)
+        fb *= 0.5;
+      side = -1;
+    } else {
+      b = c, fb = fc;
+      if (side == 1)
+        fa *= 0.5;
+      side = 1;
+    }
+  }
+  // The end at which the generator has caught up with the rotor.
+  const double omega = b;
+  const RotorResult rotor = RotorAt(blade, polar, point, options, omega);
+  const GeneratorState state = AlternatorAt(g, omega / kRadiansPerSecondPerRpm);
+  out.Status = state.CurrentAmperes > 0.0 ? TurbineStatus::Running : TurbineStatus::BelowCutIn;
+  Describe(out, blade, point, rotor, omega, state.CurrentAmperes, state.ElectricalPowerWatts,
+           g.RatedPowerWatts);
+  return out;
+}
+
+std::vector<TurbinePoint> TurbinePowerCurve(const RotorBlade &blade, const Polar &polar,
+                                            const OperatingPoint &point, const Generator &generator,
+                                            const std::vector<double> &windSpeeds,
+                                            const RotorOptions &options,
+                                            const TurbineSearch &search) {
+  std::vector<TurbinePoint> curve;
+  curve.reserve(windSpeeds.size());
+  OperatingPoint at = point;
+  for (double v : windSpeeds) {
+    at.WindSpeed = v;
+    curve.push_back(OperatingPointOf(blade, polar, at, generator, options, search));
+  }
+  return curve;
+}
+
+} // namespace esintar
