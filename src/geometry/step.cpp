@@ -105,8 +105,10 @@ StepSolid BladeStep(const BladeLoft &loft) {
       throw Error("Kanat STEP katısına dönüştürülemedi: STEP metni yazılamadı");
     result.Text = text.str();
   } catch (const Standard_Failure &failure) {
+    // OpenCASCADE's failures may carry no message at all: name the library then.
+    const char *message = failure.GetMessageString();
     throw Error(std::string("Kanat STEP katısına dönüştürülemedi: ") +
-                (failure.GetMessageString() ? failure.GetMessageString() : "OpenCASCADE hatası"));
+                (message && *message ? message : "OpenCASCADE hatası (OpenCASCADE failure)"));
   }
   return result;
 }

@@ -253,9 +253,9 @@ public:
 
   /// The texts of a blade that cannot be made into a file.
   static bool IsBladeShapeText(const QString &text) {
-    static const QRegularExpression station(
-        QStringLiteral("^İstasyon [0-9]+: kanat genişliği sıfırdan büyük bir sayı değil; kanat "
-                       "yüzeyi oluşturulamıyor\\.$"));
+    static const QRegularExpression station(QStringLiteral(
+        "^İstasyon [0-9]+: (kanat genişliği sıfırdan büyük bir sayı değil; kanat "
+        "yüzeyi oluşturulamıyor|yarıçaplar dıştaki istasyonlara doğru artmıyor)\\.$"));
     static const QString texts[] = {
         QStringLiteral("Kanat yok: önce \"Hesapla ve Göster\" ile bir kanat tasarlayın."),
         QStringLiteral("Kanat modeli seçilmemiş: kesitlerin profili yok."),
