@@ -123,7 +123,7 @@ void BM_YearlyEnergy(benchmark::State &state) {
   inputs.Distribution = RayleighOf(5.0);
   inputs.ConstantTipSpeedRatio = state.range(0) == 0;
   inputs.TipSpeedRatio = 6.3;
-  inputs.RotorSpeed = 480;
+  inputs.RotorSpeedRpm = 480;
   for (auto _ : state)
     benchmark::DoNotOptimize(YearlyEnergy(blade, polar, OperatingPoint{}, inputs));
 }

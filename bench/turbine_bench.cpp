@@ -27,7 +27,7 @@ RotorBlade ThreeBlades() {
     blade.Radius.push_back(r);
     blade.Chord.push_back(8.0 * std::numbers::pi * r * (1.0 - std::cos(phi)) /
                           (blade.BladeCount * lift));
-    blade.Twist.push_back(phi - kAttackDegrees * std::numbers::pi / 180.0);
+    blade.BladeAngle.push_back(phi - kAttackDegrees * std::numbers::pi / 180.0);
   }
   return blade;
 }

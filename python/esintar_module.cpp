@@ -257,7 +257,7 @@ py::dict Rotor(const PyDesign &design, const py::kwargs &settings) {
     cq.push_back(p.TorqueCoefficient);
   }
   for (const SpeedPoint &p : r.SpeedCurve) {
-    rpm.push_back(p.RotorSpeed);
+    rpm.push_back(p.RotorSpeedRpm);
     power.push_back(p.Power);
     torque.push_back(p.Torque);
   }

@@ -24,6 +24,11 @@ inline constexpr AirfoilModel kFX63137 = 2;   ///< "FX63-137"
 inline constexpr AirfoilModel kSD2030 = 3;    ///< "SD 2030"
 inline constexpr AirfoilModel kOwnDesign = 4; ///< "Kendi kanat tasarımım"
 
+/// The name of a model as the list shows it ("Düz Plaka", "E387",
+/// "FX63-137", "SD 2030", "Kendi kanat tasarımım"); empty for any other index.
+/// Every caption, title and message that names a model takes it from here.
+std::string_view ModelName(AirfoilModel model);
+
 inline constexpr int kPolarRows = 1801; ///< rows 0..1800, row n at (n - 900) / 10 degrees
 
 struct OwnPolarTables;

@@ -141,7 +141,7 @@ std::string RotorJson(const Input &input, const RotorStudy &study) {
   json.String(result.SimpleModelFailure);
   std::vector<double> rpm, power, torque;
   for (const SpeedPoint &p : result.SpeedCurve) {
-    rpm.push_back(p.RotorSpeed);
+    rpm.push_back(p.RotorSpeedRpm);
     power.push_back(p.Power);
     torque.push_back(p.Torque);
   }

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace esintar {
 
@@ -33,26 +34,47 @@ struct BladeDesign {
   AirfoilPolar Polar;
 };
 
+/// The texts the fields hold when the program starts: the one place that
+/// the sheets, the commands' field structures and a new design file take
+/// them from.
+struct FieldDefaults {
+  static constexpr std::string_view TipSpeedRatio = "5";   ///< Edit1
+  static constexpr std::string_view Radius = "1";          ///< Edit2, metres
+  static constexpr std::string_view WindSpeed = "8";       ///< Edit3, m/s
+  static constexpr std::string_view BladeCount = "6";      ///< Edit4
+  static constexpr std::string_view DesignAlpha = "10";    ///< Edit5, degrees
+  static constexpr std::string_view SweepWindSpeed = "8";  ///< Edit6, m/s
+  static constexpr std::string_view Yaw = "0";             ///< Edit7, degrees
+  static constexpr std::string_view MaxSpeed = "1500";     ///< Edit8, revolutions per minute
+  static constexpr std::string_view ManualScale = "10000"; ///< Edit9, watts
+  /// Edit13, the axial velocity factor 0.25, written with `separator`, so
+  /// that the default always reads as a number.
+  static std::string Gamma(char separator) { return std::string("0") + separator + "25"; }
+};
+
 /// The texts and choices that the design command reads.
 struct DesignFields {
-  AirfoilModel Model = -1;         ///< ComboBox1's chosen index
-  std::string TipSpeedRatio = "5"; ///< Edit1
-  std::string Radius = "1";        ///< Edit2, metres
-  std::string WindSpeed = "8";     ///< Edit3, design wind speed, m/s
-  std::string BladeCount = "6";    ///< Edit4
-  std::string DesignAlpha = "10";  ///< Edit5, degrees
-  std::string Gamma = "0,25";      ///< Edit13, axial velocity factor
-  bool ComputeAngles = true;       ///< CheckBox5 "açıları hesapla"
-  bool ComputeChords = true;       ///< CheckBox6 "genişlikleri hesapla"
+  AirfoilModel Model = -1;                                 ///< ComboBox1's chosen index
+  std::string TipSpeedRatio{FieldDefaults::TipSpeedRatio}; ///< Edit1
+  std::string Radius{FieldDefaults::Radius};               ///< Edit2, metres
+  std::string WindSpeed{FieldDefaults::WindSpeed};         ///< Edit3, design wind speed, m/s
+  std::string BladeCount{FieldDefaults::BladeCount};       ///< Edit4
+  std::string DesignAlpha{FieldDefaults::DesignAlpha};     ///< Edit5, degrees
+  std::string Gamma = FieldDefaults::Gamma(',');           ///< Edit13, axial velocity factor
+  bool ComputeAngles = true;                               ///< CheckBox5 "açıları hesapla"
+  bool ComputeChords = true;                               ///< CheckBox6 "genişlikleri hesapla"
   /// The own airfoil loaded for model 4 ("Kendi kanat tasarımım"), or null;
   /// it must have at least one polar.
   const OwnAirfoil *Own = nullptr;
 };
 
 /// Reynolds number per metre of chord and metre per second of relative
-/// speed, as the station analysis forms it (1 / 68500 is the kinematic
-/// viscosity of air, about 1.46e-5 m²/s).
+/// speed, s/m², as the station analysis forms it: the reciprocal of the
+/// kinematic viscosity of air, the program's one viscosity.
 inline constexpr double kReynoldsPerChordSpeed = 68500.0;
+/// The kinematic viscosity of air ν, m²/s: 1 / 68500, about 1.46e-5 (air
+/// near 15 °C). Every Reynolds number of the program, W × chord / ν, uses it.
+inline constexpr double kAirKinematicViscosity = 1.0 / kReynoldsPerChordSpeed;
 
 /// The design Reynolds number of a blade designed with a lift coefficient of
 /// `designLift`: at three-quarter radius, the station that stands for the

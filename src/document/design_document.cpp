@@ -21,7 +21,11 @@ using json::Value;
 
 constexpr const char *kTooLargeText = "dosya 1 MiB'den büyük";
 
-constexpr std::string_view kDefaultTexts[] = {"5", "1", "8", "6", "10", "8", "0", "1500", "10000"};
+/// The default texts in the order of kDesignFieldNames (Edit1..Edit9).
+constexpr std::string_view kDefaultTexts[] = {
+    FieldDefaults::TipSpeedRatio, FieldDefaults::Radius,      FieldDefaults::WindSpeed,
+    FieldDefaults::BladeCount,    FieldDefaults::DesignAlpha, FieldDefaults::SweepWindSpeed,
+    FieldDefaults::Yaw,           FieldDefaults::MaxSpeed,    FieldDefaults::ManualScale};
 
 /// A member's name in each format version: version 1 named the main window's
 /// controls, version 2 names what they hold. The one table of each.
@@ -428,7 +432,7 @@ DesignDocument DefaultDesignDocument(char separator) {
   document.Separator = separator;
   for (std::size_t i = 0; i < std::size(kDefaultTexts); ++i)
     document.Fields[std::string(kDesignFieldNames[i])] = std::string(kDefaultTexts[i]);
-  document.Fields["Edit13"] = std::string("0") + separator + "25";
+  document.Fields["Edit13"] = FieldDefaults::Gamma(separator);
   for (const std::string_view name : kDesignCheckBoxNames)
     document.CheckBoxes[std::string(name)] = name == "CheckBox5" || name == "CheckBox6";
   return document;

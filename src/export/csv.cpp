@@ -107,7 +107,7 @@ std::string RotorCurvesCsv(const RotorStudyResult &result, char decimalSeparator
   }
   columns[3].Values = result.SimplePowerCoefficient;
   for (const SpeedPoint &p : result.SpeedCurve) {
-    columns[4].Values.push_back(p.RotorSpeed);
+    columns[4].Values.push_back(p.RotorSpeedRpm);
     columns[5].Values.push_back(p.Power);
     columns[6].Values.push_back(p.Torque);
   }

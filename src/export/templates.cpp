@@ -130,21 +130,11 @@ QString Fixed(double value, int decimals, char separator) {
   return text;
 }
 
-QString ModelName(AirfoilModel model) {
-  switch (model) {
-  case kFlatPlate:
-    return QStringLiteral("Düz Plaka");
-  case kE387:
-    return QStringLiteral("E387");
-  case kFX63137:
-    return QStringLiteral("FX63-137");
-  case kSD2030:
-    return QStringLiteral("SD 2030");
-  case kOwnDesign:
-    return QStringLiteral("Kendi kanat tasarımım");
-  default:
+QString ModelCaption(AirfoilModel model) {
+  const std::string_view name = esintar::ModelName(model);
+  if (name.empty())
     return QStringLiteral("kanat modeli seçilmemiş");
-  }
+  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 Drawing SectionDrawing(const TemplateRequest &request, const std::vector<AirfoilPoint> &outline,
@@ -194,7 +184,7 @@ Drawing SectionDrawing(const TemplateRequest &request, const std::vector<Airfoil
                             .arg(Fixed(twist, 1, sep));
   const QString note =
       QStringLiteral("burulma rüzgâr yönünden ölçülür; kiriş ile dönüş düzlemi arası %1° (%2)")
-          .arg(Fixed(beta, 1, sep), ModelName(request.Model));
+          .arg(Fixed(beta, 1, sep), ModelCaption(request.Model));
   const double labelTop = drawing.Bounds.top() + 4.5;
   const double labelLeft = drawing.Bounds.left() + 1;
   const bool tooSmall = chord < 0.5;
@@ -378,7 +368,7 @@ void PaintPageFrame(MmPainter &p, int page, int pages, const TemplateRequest &re
          QStringLiteral("R = %1 m, uç hız oranı %2, %3 kanat, saldırı açısı %4°, %5")
              .arg(Fixed(d.Radius, 3, sep), Fixed(d.TipSpeedRatio, 2, sep))
              .arg(d.BladeCount)
-             .arg(Fixed(d.DesignAlpha, 2, sep), ModelName(request.Model)),
+             .arg(Fixed(d.DesignAlpha, 2, sep), ModelCaption(request.Model)),
          7);
 }
 

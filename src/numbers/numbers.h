@@ -38,6 +38,11 @@ std::string FormatGeneral(Extended value, int width, int precision);
 /// The same with an explicit decimal separator instead of the setting.
 std::string FormatGeneral(Extended value, int width, int precision, char separator);
 
+/// The significant digits of a number written for the user outside the
+/// described fields and labels (a dialog's defaults, a note of XFoil's):
+/// FormatGeneral(value, 0, kUserNumberDigits), so 10⁶ reads 1000000.
+inline constexpr int kUserNumberDigits = 10;
+
 /// Decimal digits with a leading "-" for a negative number.
 std::string IntegerText(std::int64_t value);
 

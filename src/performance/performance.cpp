@@ -164,7 +164,7 @@ StationAnalysis StationValues(const SweepFields &fields, const BladeDesign &desi
     values.AttackAngle[k] = Store(Extended(design.Twist[k]) * kPi / 180 - inflow + yawAngle);
     values.ReynoldsNumber[k] =
         Store(Sqrt(Extended(axialSpeed) * axialSpeed + Extended(omega) * omega * radius * radius) *
-              (68500 * Extended(design.Chord[k])));
+              (kReynoldsPerChordSpeed * Extended(design.Chord[k])));
   }
   return values;
 }

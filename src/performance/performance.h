@@ -20,15 +20,15 @@ struct SweepFields {
   /// The tables model 4 reads: the own airfoil's polar that the record was
   /// shaped with, else that of the airfoil loaded now; null: none.
   std::shared_ptr<const OwnPolarTables> Own;
-  std::string MaxSpeed = "1500";         ///< Edit8, revolutions per minute
-  std::string WindSpeed = "8";           ///< Edit6, m/s
-  std::string Gamma = "0,25";            ///< Edit13, axial velocity factor
-  std::string Yaw = "0";                 ///< Edit7, degrees
-  std::string BladeCount = "6";          ///< Edit4, taken as a real number
-  bool ClearChart = false;               ///< CheckBox3 "sil ve tekrar ciz"
-  bool ManualScale = false;              ///< CheckBox2 "Grafiği maksimum değeri ="
-  std::string ManualScaleText = "10000"; ///< Edit9, watts
-  int StationChart = 0;                  ///< RadioGroup1: 0 angle of attack, 1 Reynolds number
+  std::string MaxSpeed{FieldDefaults::MaxSpeed};        ///< Edit8, revolutions per minute
+  std::string WindSpeed{FieldDefaults::SweepWindSpeed}; ///< Edit6, m/s
+  std::string Gamma = FieldDefaults::Gamma(',');        ///< Edit13, axial velocity factor
+  std::string Yaw{FieldDefaults::Yaw};                  ///< Edit7, degrees
+  std::string BladeCount{FieldDefaults::BladeCount};    ///< Edit4, taken as a real number
+  bool ClearChart = false;                              ///< CheckBox3 "sil ve tekrar ciz"
+  bool ManualScale = false;                             ///< CheckBox2 "Grafiği maksimum değeri ="
+  std::string ManualScaleText{FieldDefaults::ManualScale}; ///< Edit9, watts
+  int StationChart = 0; ///< RadioGroup1: 0 angle of attack, 1 Reynolds number
 };
 
 /// One sweep; arrays indexed by speed 1..100 (element 0 unused).
@@ -73,8 +73,9 @@ std::string SpeedLabelText(const SweepFields &fields, int x);
 /// Values along the blade at one rotor speed, indexed by station 1..100
 /// (element 0 unused).
 struct StationAnalysis {
-  std::array<double, kStations + 1> AttackAngle{};    ///< angle of attack, radians
-  std::array<double, kStations + 1> ReynoldsNumber{}; ///< relative speed × chord × 68500
+  std::array<double, kStations + 1> AttackAngle{}; ///< angle of attack, radians
+  std::array<double, kStations + 1>
+      ReynoldsNumber{}; ///< relative speed × chord × kReynoldsPerChordSpeed
 };
 
 /// The station values at the rotor speed under x pixels on the power chart

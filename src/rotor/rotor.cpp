@@ -273,7 +273,7 @@ StationSetup SetupOf(const RotorBlade &blade, const OperatingPoint &point,
   StationSetup s;
   s.Radius = blade.Radius[index];
   s.Chord = blade.Chord[index];
-  s.BladeAngle = blade.Twist[index] + point.Pitch;
+  s.BladeAngle = blade.BladeAngle[index] + point.Pitch;
   s.Solidity = blade.BladeCount * s.Chord / (2.0 * kPiDouble * s.Radius);
   s.InverseSpeedRatio = point.WindSpeed / (point.RotorSpeed * s.Radius);
   s.UseTipLoss = options.TipLoss;
@@ -898,12 +898,12 @@ RotorBlade BladeOf(const BladeDesign &design, double hubRadius) {
   RotorBlade blade;
   blade.Radius.reserve(kStations);
   blade.Chord.reserve(kStations);
-  blade.Twist.reserve(kStations);
+  blade.BladeAngle.reserve(kStations);
   for (int k = 1; k <= kStations; ++k) {
     const auto i = static_cast<std::size_t>(k);
     blade.Radius.push_back(design.StationRadius[i]);
     blade.Chord.push_back(design.Chord[i]);
-    blade.Twist.push_back(BladeAngleFromRotorPlane(design.Twist[i]));
+    blade.BladeAngle.push_back(BladeAngleFromRotorPlane(design.Twist[i]));
   }
   blade.BladeCount = design.BladeCount;
   blade.TipRadius = design.Radius;
@@ -935,12 +935,12 @@ void CheckRotorInputs(const RotorBlade &blade, const OperatingPoint &point) {
   if (!(blade.TipRadius > blade.HubRadius))
     Fail("Uç yarıçapı göbek yarıçapından büyük olmalı (tip radius must be above the hub radius)");
   const std::size_t n = blade.Radius.size();
-  if (blade.Chord.size() != n || blade.Twist.size() != n)
+  if (blade.Chord.size() != n || blade.BladeAngle.size() != n)
     Fail("Kanat istasyonlarının sayıları tutmuyor (station arrays differ in length)");
   for (std::size_t i = 0; i < n; ++i) {
     const std::string station = std::to_string(StationNumber(i));
     if (!std::isfinite(blade.Radius[i]) || !std::isfinite(blade.Chord[i]) ||
-        !std::isfinite(blade.Twist[i]))
+        !std::isfinite(blade.BladeAngle[i]))
       Fail("İstasyon " + station + " sonlu olmayan bir değer taşıyor (station " + station +
            " holds a value that is not finite)");
     if (blade.Chord[i] < 0.0)
@@ -970,7 +970,7 @@ double AttackAngleAt(const RotorBlade &blade, const OperatingPoint &point, std::
   const double inflow =
       std::atan2(point.WindSpeed * (1.0 - axialInduction),
                  point.RotorSpeed * blade.Radius[index] * (1.0 + tangentialInduction));
-  return inflow - (blade.Twist[index] + point.Pitch);
+  return inflow - (blade.BladeAngle[index] + point.Pitch);
 }
 
 double InflowResidual(const RotorBlade &blade, const Polar &polar, const OperatingPoint &point,
@@ -1131,7 +1131,7 @@ StationResult SolveReynoldsBranch(const RotorBlade &blade, const ReynoldsDepende
   StationResult out;
   out.Status = StationStatus::NoSolution;
   out.InflowAngle = std::atan2(point.WindSpeed, point.RotorSpeed * radius);
-  out.AttackAngle = out.InflowAngle - (blade.Twist[index] + point.Pitch);
+  out.AttackAngle = out.InflowAngle - (blade.BladeAngle[index] + point.Pitch);
   out.RelativeSpeed = std::hypot(point.WindSpeed, point.RotorSpeed * radius);
   out.ReynoldsNumber = out.RelativeSpeed * blade.Chord[index] / point.KinematicViscosity;
   const LiftAndDrag p =
@@ -1444,8 +1444,8 @@ EnergyResult YearlyEnergyOf(const RotorBlade &blade, const P &polar, const Opera
       result.Power.push_back(cp * 0.5 * point.AirDensity * kPiDouble * blade.TipRadius *
                              blade.TipRadius * v * v * v);
   } else {
-    CheckFinite(inputs.RotorSpeed, "Rotor devri (rotor speed)");
-    state.RotorSpeed = inputs.RotorSpeed * 2.0 * kPiDouble / 60.0;
+    CheckFinite(inputs.RotorSpeedRpm, "Rotor devri (rotor speed)");
+    state.RotorSpeed = inputs.RotorSpeedRpm * 2.0 * kPiDouble / 60.0;
     for (double v : result.WindSpeeds) {
       state.WindSpeed = v;
       result.Power.push_back(analyse(state).Power);

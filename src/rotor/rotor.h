@@ -50,10 +50,12 @@ Polar BuiltInPolar(AirfoilModel model);
 struct RotorBlade {
   std::vector<double> Radius; ///< distance of each station from the axis, metres, increasing
   std::vector<double> Chord;  ///< chord of each station, metres
-  std::vector<double> Twist;  ///< blade angle of each station from the rotor plane, radians
-  double BladeCount = 0.0;    ///< number of blades B
-  double TipRadius = 0.0;     ///< tip radius R, metres
-  double HubRadius = 0.0;     ///< hub radius, metres; stations inside it carry no load
+  /// blade angle of each station from the rotor plane, radians (the design
+  /// record's Twist is measured from the wind, in degrees)
+  std::vector<double> BladeAngle;
+  double BladeCount = 0.0; ///< number of blades B
+  double TipRadius = 0.0;  ///< tip radius R, metres
+  double HubRadius = 0.0;  ///< hub radius, metres; stations inside it carry no load
 };
 
 /// The blade angle from the rotor plane (radians) of a blade angle measured
@@ -90,11 +92,12 @@ struct RotorOptions {
 
 /// The conditions of one rotor state.
 struct OperatingPoint {
-  double WindSpeed = 8.0;              ///< free-stream wind speed V, m/s
-  double RotorSpeed = 0.0;             ///< angular speed Ω, rad/s
-  double Pitch = 0.0;                  ///< added to every blade angle (towards feather), radians
-  double AirDensity = 1.225;           ///< ρ, kg/m³
-  double KinematicViscosity = 1.46e-5; ///< ν of air at 15 °C, m²/s, for the Reynolds number
+  double WindSpeed = 8.0;    ///< free-stream wind speed V, m/s
+  double RotorSpeed = 0.0;   ///< angular speed Ω, rad/s
+  double Pitch = 0.0;        ///< added to every blade angle (towards feather), radians
+  double AirDensity = 1.225; ///< ρ, kg/m³
+  /// ν of air, m²/s, for the Reynolds number: the program's one viscosity.
+  double KinematicViscosity = kAirKinematicViscosity;
 };
 
 /// How a station came out.
@@ -268,9 +271,9 @@ std::vector<CoefficientPoint> CoefficientCurve(const RotorBlade &blade,
 
 /// Power and torque at one rotor speed.
 struct SpeedPoint {
-  double RotorSpeed = 0.0; ///< revolutions per minute
-  double Power = 0.0;      ///< W
-  double Torque = 0.0;     ///< N·m
+  double RotorSpeedRpm = 0.0; ///< revolutions per minute
+  double Power = 0.0;         ///< W
+  double Torque = 0.0;        ///< N·m
 };
 
 /// Power and torque at each rotor speed (revolutions per minute), the wind
@@ -299,9 +302,9 @@ struct EnergyInputs {
   WindDistribution Distribution;     ///< the site's wind
   double CutInSpeed = 3.0;           ///< below it the rotor stands, m/s
   double CutOutSpeed = 25.0;         ///< above it the rotor is stopped, m/s
-  bool ConstantTipSpeedRatio = true; ///< variable speed at TipSpeedRatio, else fixed RotorSpeed
+  bool ConstantTipSpeedRatio = true; ///< variable speed at TipSpeedRatio, else fixed RotorSpeedRpm
   double TipSpeedRatio = 5.0;        ///< λ held at every wind speed
-  double RotorSpeed = 0.0;           ///< the fixed rotor speed, revolutions per minute
+  double RotorSpeedRpm = 0.0;        ///< the fixed rotor speed, revolutions per minute
   int Speeds = 101;                  ///< wind speeds of the power curve, odd, at least 3
   /// The generator's rated power, W: the power taken never exceeds it. None:
   /// the generator takes whatever the rotor gives.

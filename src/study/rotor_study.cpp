@@ -158,7 +158,7 @@ EnergyResult StudyEnergy(const RotorStudyInputs &inputs, const RotorStudyResult 
   if (in.ConstantTipSpeedRatio)
     in.TipSpeedRatio = e.TipSpeedRatio;
   else
-    in.RotorSpeed = e.RotorSpeedRpm;
+    in.RotorSpeedRpm = e.RotorSpeedRpm;
   in.RatedPower = e.RatedPowerW;
   const OperatingPoint point = PointOf(inputs);
   return WithPolar(result.UsedPolar, [&](const auto &polar) {

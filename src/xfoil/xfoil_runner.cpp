@@ -38,8 +38,7 @@ QByteArray NumberBytes(double value) {
 
 /// A number for the user, with the program's decimal separator.
 QString UserNumber(double value) {
-  QString text = QString::number(value, 'g', 6);
-  return text.replace(QLatin1Char('.'), QLatin1Char(DecimalSeparator()));
+  return QString::fromStdString(FormatGeneral(value, 0, kUserNumberDigits));
 }
 
 /// The outline in the plain Selig form that XFoil's LOAD reads: a name line

@@ -4,6 +4,7 @@
 // Cancel, and imported polar files.
 
 #include "shell/airfoil/airfoil_dialog.h"
+#include "shell/common/file_dialogs.h"
 #include "support/own_airfoils.h"
 #include "support/separator_scope.h"
 #include "support/window.h"
@@ -70,7 +71,7 @@ private slots:
   void init() { m_separator.emplace(','); }
   void cleanup() {
     m_separator.reset();
-    AirfoilDialog::SetFileChooser(nullptr);
+    SetFileNameSource({});
     qunsetenv("FAKE_XFOIL_DELAY_MS");
     qunsetenv("FAKE_XFOIL_FAIL");
   }
@@ -102,8 +103,7 @@ private slots:
   void aCoordinateFileAndABadOneThatChangesNothing() {
     QTemporaryDir folder;
     QString chosen;
-    AirfoilDialog::SetFileChooser(
-        [&](QWidget *, const QString &, const QString &) { return chosen; });
+    SetFileNameSource([&](FileQuestion, const QString &) { return chosen; });
     AirfoilDialog dialog({1e5});
     QByteArray good = "Deneme\n";
     for (const char *row : {"1 0", "0.75 0.04", "0.5 0.06", "0.25 0.06", "0.1 0.04", "0 0",
@@ -141,8 +141,7 @@ private slots:
     QFETCH(QString, button);
     QTemporaryDir folder;
     QString chosen;
-    AirfoilDialog::SetFileChooser(
-        [&](QWidget *, const QString &, const QString &) { return chosen; });
+    SetFileNameSource([&](FileQuestion, const QString &) { return chosen; });
     AirfoilDialog dialog({1e5});
     QTest::mouseClick(Child<QPushButton>(dialog, "nacaButton"), Qt::LeftButton);
     const QString outline = Text(dialog, "outlineLabel");
@@ -283,8 +282,7 @@ private slots:
   void importedPolarsAndABadOne() {
     QTemporaryDir folder;
     QString chosen;
-    AirfoilDialog::SetFileChooser(
-        [&](QWidget *, const QString &, const QString &) { return chosen; });
+    SetFileNameSource([&](FileQuestion, const QString &) { return chosen; });
     AirfoilDialog dialog({1e5});
     QTest::mouseClick(Child<QPushButton>(dialog, "nacaButton"), Qt::LeftButton);
 

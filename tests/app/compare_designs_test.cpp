@@ -5,6 +5,7 @@
 
 #include "shell/rotor/rotor_window.h"
 #include "support/error_boxes.h"
+#include "support/separator_scope.h"
 #include "support/window.h"
 
 #include <QAbstractSeries>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 using namespace esintar;
 using namespace esintar::test;
@@ -44,8 +46,8 @@ class CompareDesignsTest : public QObject {
   Q_OBJECT
 
 private slots:
-  void init() { SetDecimalSeparator(','); }
-  void cleanup() { SetDecimalSeparator('.'); }
+  void init() { m_separator.emplace(','); }
+  void cleanup() { m_separator.reset(); }
 
   void ADesignFileIsRatedAsTheWindowRatesItsOwn() {
     const RegionalSettingsScope comma(',');
@@ -131,6 +133,9 @@ private slots:
                             "four designs are compared: remove one first)"));
     QCOMPARE(w.ComparedResults().size(), std::size_t(3));
   }
+
+private:
+  std::optional<esintar::test::SeparatorScope> m_separator;
 };
 
 QTEST_MAIN(CompareDesignsTest)

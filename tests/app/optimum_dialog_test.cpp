@@ -8,6 +8,7 @@
 #include "optimum/optimum.h"
 #include "shell/optimum/optimum_dialog.h"
 #include "support/error_boxes.h"
+#include "support/separator_scope.h"
 #include "support/window.h"
 
 #include <QAction>
@@ -22,6 +23,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <optional>
 
 using namespace esintar;
 using namespace esintar::test;
@@ -51,8 +53,8 @@ class OptimumDialogTest : public QObject {
   Q_OBJECT
 
 private slots:
-  void init() { SetDecimalSeparator(','); }
-  void cleanup() { SetDecimalSeparator('.'); }
+  void init() { m_separator.emplace(','); }
+  void cleanup() { m_separator.reset(); }
 
   void ComparesTheOptimumAndSimplifiedBladesWithTheCurrentOne() {
     const RegionalSettingsScope comma(',');
@@ -193,6 +195,9 @@ private slots:
              QStringLiteral("Önce bir kanat profili seçin (choose an airfoil first)"));
     QVERIFY(!dialog->WriteToTable(OptimumDialog::Optimum));
   }
+
+private:
+  std::optional<esintar::test::SeparatorScope> m_separator;
 };
 
 QTEST_MAIN(OptimumDialogTest)

@@ -6,6 +6,7 @@
 
 #include "airfoil/airfoil_files.h"
 #include "shell/airfoil/airfoil_dialog.h"
+#include "shell/common/file_dialogs.h"
 #include "support/error_boxes.h"
 #include "support/window.h"
 
@@ -68,7 +69,7 @@ class OwnAirfoilWindowTest : public QObject {
 private slots:
   void init() { m_settings.emplace(','); }
   void cleanup() {
-    AirfoilDialog::SetFileChooser(nullptr);
+    SetFileNameSource({});
     m_settings.reset();
   }
 
@@ -103,8 +104,7 @@ private slots:
                      .replace(QLatin1Char('.'), QLatin1Char(','))
                      .toLatin1());
     file.close();
-    AirfoilDialog::SetFileChooser(
-        [&](QWidget *, const QString &, const QString &) { return polarFile; });
+    SetFileNameSource([&](FileQuestion, const QString &) { return polarFile; });
 
     const auto form = ShownWindow();
     ErrorBoxWatcher boxes;

@@ -8,6 +8,7 @@
 
 #include "document/design_document.h"
 #include "shell/airfoil/airfoil_dialog.h"
+#include "shell/common/file_dialogs.h"
 #include "shell/main/form1.h"
 #include "shell/rotor/rotor_charts.h"
 #include "support/error_boxes.h"
@@ -83,7 +84,7 @@ private slots:
   void init() { m_settings = std::make_unique<RegionalSettingsScope>(','); }
   void cleanup() {
     m_settings.reset();
-    AirfoilDialog::SetFileChooser(nullptr);
+    SetFileNameSource({});
   }
 
   void EverySinkShowsTheTextAsWritten_data();
@@ -211,8 +212,7 @@ void PlainTextTest::EverySinkShowsTheTextAsWritten() {
   // the NACA field.
   {
     QString chosen;
-    AirfoilDialog::SetFileChooser(
-        [&](QWidget *, const QString &, const QString &) { return chosen; });
+    SetFileNameSource([&](FileQuestion, const QString &) { return chosen; });
     AirfoilDialog dialog({1e5});
     QByteArray file = text.toUtf8() + '\n';
     for (const char *row : {"1 0", "0.75 0.04", "0.5 0.06", "0.25 0.06", "0.1 0.04", "0 0",

@@ -12,6 +12,7 @@
 #include "shell/rotor/velocity_triangle.h"
 #include "support/error_boxes.h"
 #include "support/rotor_window.h"
+#include "support/separator_scope.h"
 #include "support/window.h"
 
 #include <QChartView>
@@ -32,6 +33,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 using namespace esintar;
@@ -87,8 +89,8 @@ class RotorPagesTest : public QObject {
   Q_OBJECT
 
 private slots:
-  void init() { SetDecimalSeparator(','); }
-  void cleanup() { SetDecimalSeparator('.'); }
+  void init() { m_separator.emplace(','); }
+  void cleanup() { m_separator.reset(); }
 
   // Every setting of the rotor window comes back from a design file as it
   // was saved, whether the window was open when the file was opened or was
@@ -341,6 +343,9 @@ private slots:
     QCOMPARE(triangle->Values().AxialSpeed, 8 * (1 - r.SlowingDown.Stations[29].AxialInduction));
     QVERIFY(w.findChild<QLabel *>("BranchLabel")->text().contains(QStringLiteral("yavaşlayan")));
   }
+
+private:
+  std::optional<esintar::test::SeparatorScope> m_separator;
 };
 
 QTEST_MAIN(RotorPagesTest)

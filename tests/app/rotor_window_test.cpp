@@ -15,6 +15,7 @@
 #include "support/error_boxes.h"
 #include "support/own_airfoils.h"
 #include "support/rotor_window.h"
+#include "support/separator_scope.h"
 #include "support/window.h"
 
 #include <QChartView>
@@ -43,6 +44,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <optional>
 
 using namespace esintar;
 using namespace esintar::test;
@@ -113,8 +115,8 @@ class RotorWindowTest : public QObject {
   Q_OBJECT
 
 private slots:
-  void init() { SetDecimalSeparator(','); }
-  void cleanup() { SetDecimalSeparator('.'); }
+  void init() { m_separator.emplace(','); }
+  void cleanup() { m_separator.reset(); }
 
   void WindowIsNonModalAndResizable() {
     RotorWindow w;
@@ -311,7 +313,7 @@ private slots:
   }
   void GammaButtonAsksForTheMeanAxialFactor() {
     QFETCH(char, separator);
-    SetDecimalSeparator(separator);
+    const esintar::test::SeparatorScope scope(separator);
     RotorWindow w;
     w.SetDesign(WorkedExample(), kE387, kE387);
     QSignalSpy spy(&w, &RotorWindow::GammaRequested);
@@ -412,7 +414,7 @@ private slots:
     EnergyInputs in;
     in.Distribution = {2.4, 6};
     in.ConstantTipSpeedRatio = false;
-    in.RotorSpeed = 450;
+    in.RotorSpeedRpm = 450;
     const EnergyResult e =
         YearlyEnergy(BladeOf(design, 0.1), BuiltInPolar(kE387), OperatingPoint{}, in);
     const auto text = [](double v, int digits) {
@@ -620,7 +622,7 @@ private slots:
   void CurvesSavedAsCsv() {
     QFETCH(char, separator);
     QFETCH(QString, delimiter);
-    SetDecimalSeparator(separator);
+    const esintar::test::SeparatorScope scope(separator);
     const BladeDesign design = WorkedExample();
     RotorWindow w;
     w.SetGammaText(separator == ',' ? QStringLiteral("0,25") : QStringLiteral("0.25"));
@@ -742,6 +744,9 @@ private slots:
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), files);
     QCOMPARE(boxes.Boxes().size(), std::size_t(1));
   }
+
+private:
+  std::optional<esintar::test::SeparatorScope> m_separator;
 };
 
 QTEST_MAIN(RotorWindowTest)

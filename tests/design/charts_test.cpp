@@ -2,6 +2,7 @@
 
 #include "design/charts.h"
 #include "design_test_support.h"
+#include "support/separator_scope.h"
 #include "support/surfaces.h"
 
 #include <gtest/gtest.h>
@@ -140,10 +141,11 @@ TEST_F(SectionOutlineTest, BuiltInRowsDrawTheSameOnAPointSeparator) {
   for (AirfoilModel model : {1, 2, 3}) {
     Surface comma(249, 169);
     DrawSection(comma, model);
-    SetDecimalSeparator('.');
     Surface point(249, 169);
-    DrawSection(point, model);
-    SetDecimalSeparator(',');
+    {
+      const test::SeparatorScope pointSeparator('.');
+      DrawSection(point, model);
+    }
     EXPECT_TRUE(SamePixels(comma, point)) << model;
   }
 }
@@ -230,7 +232,7 @@ TEST_F(PolarChartTest, LabelsAtTheirPlacesInTheirBrushColours) {
 }
 
 TEST_F(PolarChartTest, LiftTextFollowsTheSeparator) {
-  SetDecimalSeparator('.');
+  const test::SeparatorScope point('.');
   const Surface s = Chart(10.0);
   ExpectTextAt(s, 235, 10, "CL =1.234 @ AOA", colors::Red);
 }

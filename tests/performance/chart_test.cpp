@@ -2,6 +2,7 @@
 // boxes, the pen and brush left behind, and the clearing's outline.
 
 #include "performance_test_support.h"
+#include "support/separator_scope.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ TEST(PowerChartLabels, TextsShowTheFullScalesWithTheDecimalSeparator) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    SetDecimalSeparator(c.separator);
+    const test::SeparatorScope separator(c.separator);
     const SweepResult result = FlatResult(0, c.powerScale, 0, c.torqueMax);
     EXPECT_EQ(PowerLabelText(result), c.power);
     EXPECT_EQ(TorqueLabelText(result), c.torque);
@@ -122,7 +123,7 @@ TEST(PowerChart, GridMarksTenthsOfTheHeight) {
 }
 
 TEST(PowerChart, LabelsStandInBoxesOfTheirBrushColour) {
-  SetDecimalSeparator(',');
+  const test::SeparatorScope comma(',');
   Surface image4 = FramedImage4();
   const SweepResult result = FlatResult(0, 985, 0, 0.1);
   DrawPowerChart(image4, result);
@@ -165,7 +166,7 @@ TEST(PowerChart, LeavesAGreenPenOfWidthOneAndAWhiteBrush) {
 }
 
 TEST(PowerChart, ClearingOutlinesWithThePenThatIsThere) {
-  SetDecimalSeparator(',');
+  const test::SeparatorScope comma(',');
   SweepFields fields;
   fields.Model = 1;
   fields.ClearChart = true;
@@ -184,7 +185,7 @@ TEST(PowerChart, ClearingOutlinesWithThePenThatIsThere) {
 }
 
 TEST(PowerChart, WithoutClearingSweepsDrawOverEachOther) {
-  SetDecimalSeparator(',');
+  const test::SeparatorScope comma(',');
   SweepFields fields;
   fields.Model = 1;
   const BladeDesign design = WorkedExampleDesign();

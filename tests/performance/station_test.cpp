@@ -3,6 +3,7 @@
 
 #include "performance_test_support.h"
 #include "support/error_text.h"
+#include "support/separator_scope.h"
 
 #include <gtest/gtest.h>
 
@@ -360,7 +361,7 @@ TEST_F(StationTest, WorkedExampleCharts) {
 TEST(TypicalUse, DesignThenSweepThenClick) {
   // E387 with the default texts, "Hesapla ve Göster", then a click at
   // x = 250: the chart shows 985 W for 100 %, the crosshair's label 750 rpm.
-  SetDecimalSeparator(',');
+  const test::SeparatorScope comma(',');
   DesignFields designFields;
   designFields.Model = 1;
   BladeDesign design;

@@ -624,6 +624,9 @@ private:
       return FilePath(OneOf({"kanat.step", "kanat", "yok/kanat.step"}));
     case FileQuestion::CarvingCsv:
       return FilePath(OneOf({"oyma.csv", "oyma", "yok/oyma.csv"}));
+    case FileQuestion::AirfoilOutline:
+    case FileQuestion::AirfoilPolarFile:
+      return FilePath(OneOf({"yok.dat", "a.esintar"}));
     case FileQuestion::TemplateStations:
       return QString::fromUtf8(OneOf({"1, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100", "1", "100",
                                       "5-8", "0", "abc", "1,,2", "101", "1-100"}));

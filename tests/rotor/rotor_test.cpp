@@ -13,6 +13,7 @@
 #include "support/error_text.h"
 #include "support/own_airfoils.h"
 #include "support/separator_scope.h"
+#include "support/worked_example.h"
 
 #include <gtest/gtest.h>
 
@@ -27,17 +28,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-/// The worked example: E387 designed by the design command from its default
-/// texts (comma as the separator, as the texts are written).
-BladeDesign WorkedExample() {
-  const test::SeparatorScope comma(',');
-  DesignFields fields;
-  fields.Model = kE387;
-  BladeDesign design;
-  DesignView view;
-  Button1Click(fields, design, view);
-  return design;
-}
+using test::WorkedExample;
 
 /// A thin airfoil without drag: CL = 2π α, CD = 0.
 LiftAndDrag ThinAirfoil(double attackDegrees) {
@@ -62,7 +53,7 @@ RotorBlade GlauertRotor(double lambda, int blades, int n, double designAlpha) {
     const double chord = 8.0 * kPi * r / (blades * lift) * (1.0 - std::cos(phi));
     blade.Radius.push_back(r);
     blade.Chord.push_back(chord);
-    blade.Twist.push_back(phi - designAlpha * kPi / 180.0);
+    blade.BladeAngle.push_back(phi - designAlpha * kPi / 180.0);
   }
   return blade;
 }
@@ -574,7 +565,7 @@ TEST(InputTest, InputsTheAnalysisCannotTakeAreRefused) {
        "finite)"},
       {"radii unordered", [](RotorBlade &b, OperatingPoint &) { b.Radius[5] = b.Radius[4]; },
        "İstasyon yarıçapları artarak sıralanmalı (station radii must increase)"},
-      {"arrays", [](RotorBlade &b, OperatingPoint &) { b.Twist.pop_back(); },
+      {"arrays", [](RotorBlade &b, OperatingPoint &) { b.BladeAngle.pop_back(); },
        "Kanat istasyonlarının sayıları tutmuyor (station arrays differ in length)"},
   };
   for (const auto &c : cases) {
@@ -603,7 +594,7 @@ TEST(InputTest, InputsTheAnalysisCannotTakeAreRefused) {
   // A blade angle so large that the angle of attack in degrees would
   // overflow: the flat plate's coefficients of the angle within one turn.
   RotorBlade twisted = BladeOf(design, 0.1);
-  for (double &t : twisted.Twist)
+  for (double &t : twisted.BladeAngle)
     t = -1.5e308;
   EXPECT_TRUE(std::isfinite(AnalyseRotor(twisted, polar, good).PowerCoefficient));
   // A rotor speed so high that the loads overflow a double.
@@ -658,7 +649,7 @@ TEST(EnergyTest, YearlyEnergyAgainstItsClosedFormAndThePowerCurve) {
   EnergyInputs fixed;
   fixed.Distribution = RayleighOf(5.0);
   fixed.ConstantTipSpeedRatio = false;
-  fixed.RotorSpeed = 300;
+  fixed.RotorSpeedRpm = 300;
   fixed.Speeds = 23;
   const EnergyResult e = YearlyEnergy(blade, polar, point, fixed);
   ASSERT_EQ(e.WindSpeeds.size(), 23u);
@@ -713,7 +704,7 @@ TEST(EnergyTest, InputsRefused) {
        "least 3)"},
       {[](EnergyInputs &e) {
          e.ConstantTipSpeedRatio = false;
-         e.RotorSpeed = 0;
+         e.RotorSpeedRpm = 0;
        },
        "Rotor devri sıfırdan büyük olmalı (rotor speed must be above 0)"},
       {[](EnergyInputs &e) { e.TipSpeedRatio = -1; },

@@ -1,10 +1,11 @@
 #pragma once
-// The rotor analysis window's tests share these: the worked example as the
-// design command makes it under the separator in force, a chart's curve by
-// the start of its name, and a text typed into a field and entered.
+// The rotor analysis window's tests share these: the worked example
+// (support/worked_example.h), a chart's curve by the start of its name, and a
+// text typed into a field and entered.
 
 #include "design/charts.h"
 #include "numbers/numbers.h"
+#include "support/worked_example.h"
 
 #include <QChartView>
 #include <QLineEdit>
@@ -12,17 +13,6 @@
 #include <QTest>
 
 namespace esintar::test {
-
-/// The default E387 design, made by the design command itself.
-inline BladeDesign WorkedExample() {
-  DesignFields fields;
-  fields.Model = kE387;
-  fields.Gamma = DecimalSeparator() == ',' ? "0,25" : "0.25";
-  BladeDesign design;
-  DesignView view;
-  Button1Click(fields, design, view);
-  return design;
-}
 
 /// The first curve of a chart view whose name starts with `name`.
 inline QLineSeries *Series(QWidget &w, const QString &view, const QString &name) {

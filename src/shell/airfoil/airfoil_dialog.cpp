@@ -5,6 +5,7 @@
 #include "numbers/numbers.h"
 #include "shell/airfoil/airfoil_accessibility.h"
 #include "shell/common/command_runner.h"
+#include "shell/common/file_dialogs.h"
 #include "shell/help/guide_window.h"
 
 #include <QDialogButtonBox>
@@ -78,15 +79,9 @@ private:
 
 namespace {
 
-AirfoilDialog::FileChooser &Chooser() {
-  static AirfoilDialog::FileChooser chooser;
-  return chooser;
-}
-
 /// A number for the user, with the program's decimal separator.
 QString UserNumber(double value) {
-  QString text = QString::number(value, 'g', 10);
-  return text.replace(QLatin1Char('.'), QLatin1Char(DecimalSeparator()));
+  return QString::fromStdString(FormatGeneral(value, 0, kUserNumberDigits));
 }
 
 double FieldNumber(const QLineEdit *field) {
@@ -249,8 +244,6 @@ AirfoilDialog::AirfoilDialog(const std::vector<double> &defaultReynolds, const O
 
 AirfoilDialog::~AirfoilDialog() = default;
 
-void AirfoilDialog::SetFileChooser(FileChooser chooser) { Chooser() = std::move(chooser); }
-
 OwnAirfoil AirfoilDialog::Airfoil() const {
   OwnAirfoil airfoil;
   if (m_outline) {
@@ -264,11 +257,6 @@ OwnAirfoil AirfoilDialog::Airfoil() const {
 void AirfoilDialog::reject() {
   m_runner.Cancel();
   QDialog::reject();
-}
-
-QString AirfoilDialog::ChooseFile(const QString &caption, const QString &filter) {
-  return Chooser() ? Chooser()(this, caption, filter)
-                   : QFileDialog::getOpenFileName(this, caption, QString(), filter);
 }
 
 QByteArray AirfoilDialog::ReadFile(const QString &path) {
@@ -288,9 +276,8 @@ bool AirfoilDialog::Run(const std::function<void()> &command) {
 }
 
 void AirfoilDialog::ChooseCoordinateFile() {
-  const QString path =
-      ChooseFile(QStringLiteral("Koordinat dosyası (coordinate file)"),
-                 QStringLiteral("Koordinat dosyaları (*.dat *.txt);;Tüm dosyalar (*)"));
+  // The file dialogs' one seam answers for tests here too.
+  const QString path = AskFileName(this, FileQuestion::AirfoilOutline, QString());
   if (path.isEmpty())
     return;
   Run([&] {
@@ -395,9 +382,7 @@ void AirfoilDialog::RunFailed(const QString &message) {
 void AirfoilDialog::CancelRun() { m_runner.Cancel(); }
 
 void AirfoilDialog::ImportPolar() {
-  const QString path =
-      ChooseFile(QStringLiteral("Polar dosyası (polar file)"),
-                 QStringLiteral("Polar dosyaları (*.pol *.txt *.dat *.csv);;Tüm dosyalar (*)"));
+  const QString path = AskFileName(this, FileQuestion::AirfoilPolarFile, QString());
   if (path.isEmpty())
     return;
   Run([&] {

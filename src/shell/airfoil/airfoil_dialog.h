@@ -32,9 +32,6 @@ class AirfoilDialog : public QDialog {
   Q_OBJECT
 
 public:
-  /// Asks for a file to open: (parent, caption, filter) to a path, or empty.
-  using FileChooser = std::function<QString(QWidget *, const QString &, const QString &)>;
-
   /// `defaultReynolds` fills the Reynolds numbers field; `current`, when
   /// given, is the own airfoil to start from.
   explicit AirfoilDialog(const std::vector<double> &defaultReynolds,
@@ -45,8 +42,6 @@ public:
   /// Reynolds number. Complete (an outline and a polar) once "Tamam" is enabled.
   OwnAirfoil Airfoil() const;
 
-  /// Replaces the file dialog, for tests; null restores it.
-  static void SetFileChooser(FileChooser chooser);
   /// How XFoil is run (the program, the time limit), for tests.
   void SetXfoilSettings(const XfoilSettings &settings) { m_settings = settings; }
 
@@ -69,7 +64,6 @@ private:
   void ShowNotes(const QStringList &notes);
   void Refresh();
   /// The file the user chooses, or empty.
-  QString ChooseFile(const QString &caption, const QString &filter);
   /// Reads a chosen file; throws Error saying why when it cannot.
   QByteArray ReadFile(const QString &path);
   /// Runs one of the dialog's commands through the program's command runner,

@@ -99,6 +99,14 @@ QString AskWithDialog(QWidget *parent, FileQuestion question, const QString &sug
   case FileQuestion::CarvingCsv:
     return QFileDialog::getSaveFileName(parent, QStringLiteral("Oyma tablosu (CSV)"), suggested,
                                         csv);
+  case FileQuestion::AirfoilOutline:
+    return QFileDialog::getOpenFileName(
+        parent, QStringLiteral("Koordinat dosyası (coordinate file)"), suggested,
+        QStringLiteral("Koordinat dosyaları (*.dat *.txt);;Tüm dosyalar (*)"));
+  case FileQuestion::AirfoilPolarFile:
+    return QFileDialog::getOpenFileName(
+        parent, QStringLiteral("Polar dosyası (polar file)"), suggested,
+        QStringLiteral("Polar dosyaları (*.pol *.txt *.dat *.csv);;Tüm dosyalar (*)"));
   case FileQuestion::TemplateStations: {
     bool ok = false;
     const QString text = QInputDialog::getText(

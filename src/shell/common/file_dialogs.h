@@ -26,6 +26,8 @@ enum class FileQuestion {
   RotorStl,         ///< a ".stl" file for the whole rotor
   BladeStep,        ///< a ".step" file for one blade
   CarvingCsv,       ///< a ".csv" file for the carving table
+  AirfoilOutline,   ///< an existing coordinate file of an own airfoil's outline
+  AirfoilPolarFile, ///< an existing polar file of an own airfoil (XFoil's or CSV)
 };
 
 /// Answers a question, given the suggested answer; an empty text cancels.

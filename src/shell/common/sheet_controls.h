@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <string_view>
 
 class QCheckBox;
 class QLineEdit;
@@ -18,6 +19,11 @@ namespace esintar {
 
 class ImageControl;
 class Surface;
+
+/// A text of the layers below (UTF-8) for a control.
+inline QString ViewText(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 /// A label's object name, its top left corner and its caption (UTF-8).
 struct LabelPlace {

@@ -28,18 +28,17 @@ DesignSheet::DesignSheet(const DesignView &view, QWidget *parent) : QWidget(pare
                       {"Label8", 8, 216, "Kanat şekli"},
                       {"Label13", 8, 232, "crossection"},
                   });
-  Edit1 = AddEdit(this, "Edit1", {144, 16, 33, 32}, QStringLiteral("5"), true);
-  Edit2 = AddEdit(this, "Edit2", {144, 56, 33, 32}, QStringLiteral("1"), true);
-  Edit3 = AddEdit(this, "Edit3", {144, 96, 33, 32}, QStringLiteral("8"), true);
-  Edit4 = AddEdit(this, "Edit4", {144, 136, 33, 32}, QStringLiteral("6"), true);
-  Edit5 = AddEdit(this, "Edit5", {144, 176, 33, 32}, QStringLiteral("10"), true);
+  Edit1 = AddEdit(this, "Edit1", {144, 16, 33, 32}, ViewText(FieldDefaults::TipSpeedRatio), true);
+  Edit2 = AddEdit(this, "Edit2", {144, 56, 33, 32}, ViewText(FieldDefaults::Radius), true);
+  Edit3 = AddEdit(this, "Edit3", {144, 96, 33, 32}, ViewText(FieldDefaults::WindSpeed), true);
+  Edit4 = AddEdit(this, "Edit4", {144, 136, 33, 32}, ViewText(FieldDefaults::BladeCount), true);
+  Edit5 = AddEdit(this, "Edit5", {144, 176, 33, 32}, ViewText(FieldDefaults::DesignAlpha), true);
 
   ComboBox1 = new QComboBox(this);
   ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
   ComboBox1->setGeometry(72, 216, 129, 21);
-  ComboBox1->addItems({QStringLiteral("Düz Plaka"), QStringLiteral("E387"),
-                       QStringLiteral("FX63-137"), QStringLiteral("SD 2030"),
-                       QStringLiteral("Kendi kanat tasarımım")});
+  for (AirfoilModel model = kFlatPlate; model <= kOwnDesign; ++model)
+    ComboBox1->addItem(ViewText(ModelName(model)));
   ComboBox1->setPlaceholderText(QStringLiteral("Kanat modeli seçin"));
   ComboBox1->setCurrentIndex(kNoModel);
 

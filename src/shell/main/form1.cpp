@@ -8,6 +8,7 @@
 #include "shell/common/command_runner.h"
 #include "shell/common/image_control.h"
 #include "shell/common/regional_settings.h"
+#include "shell/common/sheet_controls.h"
 #include "shell/common/window_font.h"
 #include "shell/help/guide_window.h"
 #include "shell/main/axis_figures.h"
@@ -272,7 +273,7 @@ void TForm1::SetLoadedAirfoil(std::optional<OwnAirfoil> airfoil) {
     airfoil.reset();
   }
   m_own = std::move(airfoil);
-  const QString entry = QStringLiteral("Kendi kanat tasarımım");
+  const QString entry = ViewText(ModelName(kOwnDesign));
   const QString text = m_own ? entry + QStringLiteral(" (") + QString::fromStdString(m_own->Name) +
                                    QStringLiteral(")")
                              : entry;

@@ -31,18 +31,18 @@ PowerSheet::PowerSheet(const Surface &image4, const Surface &image5, QWidget *pa
                       {"Label35", 488, 232, "tasarım devri (/dakika) :"},
                       {"Label33", 8, 416, "Gamma"},
                   });
-  Edit6 = AddEdit(this, "Edit6", {120, 32, 41, 32}, QStringLiteral("8"), true);
+  Edit6 = AddEdit(this, "Edit6", {120, 32, 41, 32}, ViewText(FieldDefaults::SweepWindSpeed), true);
   ScrollBar1 = AddScrollBar(this, "ScrollBar1", {32, 72, 129, 17}, 0, 50, 8);
-  Edit7 = AddEdit(this, "Edit7", {120, 120, 41, 32}, QStringLiteral("0"), true);
+  Edit7 = AddEdit(this, "Edit7", {120, 120, 41, 32}, ViewText(FieldDefaults::Yaw), true);
   ScrollBar2 = AddScrollBar(this, "ScrollBar2", {32, 160, 129, 17}, -45, 45, 0);
   CheckBox1 = AddCheckBox(this, "CheckBox1", {16, 192, 97, 17}, "takip et", false);
   CheckBox3 = AddCheckBox(this, "CheckBox3", {80, 192, 97, 17}, "sil ve tekrar ciz", false);
   Button2 = AddButton(this, "Button2", {16, 224, 145, 25}, "Hesapla!");
-  Edit8 = AddEdit(this, "Edit8", {112, 272, 49, 32}, QStringLiteral("1500"), true);
+  Edit8 = AddEdit(this, "Edit8", {112, 272, 49, 32}, ViewText(FieldDefaults::MaxSpeed), true);
   Image4 = AddImage(this, "Image4", image4, 200, 0);
   CheckBox2 =
       AddCheckBox(this, "CheckBox2", {200, 232, 161, 17}, "Grafiği maksimum değeri =", false);
-  Edit9 = AddEdit(this, "Edit9", {352, 232, 65, 21}, QStringLiteral("10000"), false);
+  Edit9 = AddEdit(this, "Edit9", {352, 232, 65, 21}, ViewText(FieldDefaults::ManualScale), false);
 
   Label36 = new QLabel(QStringLiteral("1"), this);
   Label36->setObjectName(QStringLiteral("Label36"));
@@ -67,8 +67,7 @@ PowerSheet::PowerSheet(const Surface &image4, const Surface &image5, QWidget *pa
   m_radioGroup1Items->button(0)->setChecked(true);
 
   // The default is written with the separator the user reads numbers with.
-  const QString gamma =
-      QStringLiteral("0") + QChar::fromLatin1(DecimalSeparator()) + QStringLiteral("25");
+  const QString gamma = QString::fromStdString(FieldDefaults::Gamma(DecimalSeparator()));
   Edit13 = AddEdit(this, "Edit13", {48, 412, 121, 21}, gamma, false);
   ScrollBar3 = AddScrollBar(this, "ScrollBar3", {8, 440, 161, 16}, 0, 100, 0);
 }

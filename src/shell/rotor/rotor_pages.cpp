@@ -230,13 +230,13 @@ PowerPage::PowerPage(QWidget *parent)
 void PowerPage::Show(const RotorStudyResult &result) {
   QList<QPointF> power, torque;
   for (const SpeedPoint &p : result.SpeedCurve) {
-    power.append({p.RotorSpeed, p.Power});
-    torque.append({p.RotorSpeed, p.Torque});
+    power.append({p.RotorSpeedRpm, p.Power});
+    torque.append({p.RotorSpeedRpm, p.Torque});
   }
   m_power->replace(power);
   m_torque->replace(torque);
-  SetAxis(AxisOf(chart(), Qt::Horizontal), result.SpeedCurve.front().RotorSpeed,
-          result.SpeedCurve.back().RotorSpeed, false);
+  SetAxis(AxisOf(chart(), Qt::Horizontal), result.SpeedCurve.front().RotorSpeedRpm,
+          result.SpeedCurve.back().RotorSpeedRpm, false);
   SetAxesSharingZero(AxisOf(chart(), Qt::Vertical, 0), RangeOf(power, 0.0, 1.0, -1e300, 1e300),
                      AxisOf(chart(), Qt::Vertical, 1), RangeOf(torque, 0.0, 0.1, -1e300, 1e300));
 }
@@ -443,7 +443,7 @@ void TrianglePage::ShowStation() {
   v.TangentialSpeed = omega * v.Radius * (1 + st.TangentialInduction);
   v.RelativeSpeed = st.RelativeSpeed;
   v.InflowAngle = st.InflowAngle;
-  v.BladeAngle = blade.Twist[i] + m_inputs->PitchDegrees / kDegreesPerRadian;
+  v.BladeAngle = blade.BladeAngle[i] + m_inputs->PitchDegrees / kDegreesPerRadian;
   v.AttackAngle = st.AttackAngle;
   v.Lift = st.Lift;
   v.Drag = st.Drag;
@@ -603,7 +603,7 @@ void PowerPage::ShowCompared(const std::vector<ComparedCurves> &designs) {
   for (const ComparedCurves &design : designs) {
     QList<QPointF> power;
     for (const SpeedPoint &p : design.SpeedCurve)
-      power.append({p.RotorSpeed, p.Power});
+      power.append({p.RotorSpeedRpm, p.Power});
     values.push_back(power);
   }
   m_compared.Show(chart(), AxisOf(chart(), Qt::Horizontal), AxisOf(chart(), Qt::Vertical, 0),

@@ -39,13 +39,11 @@ namespace {
 /// Slider steps over the λ range.
 constexpr int kSliderSteps = 1000;
 
-const char *const kModelNames[] = {"Düz Plaka", "E387", "FX63-137", "SD 2030",
-                                   "Kendi kanat tasarımım"};
-
-QString ModelName(int model) {
-  if (model < 0 || model > kOwnDesign)
+QString ModelCaption(int model) {
+  const std::string_view name = esintar::ModelName(model);
+  if (name.empty())
     return QStringLiteral("seçilmedi");
-  return QString::fromUtf8(kModelNames[model]);
+  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 bool SameDesign(const BladeDesign &a, const BladeDesign &b) {
@@ -331,9 +329,9 @@ void RotorWindow::SetOwnAirfoil(const OwnAirfoil *airfoil) {
 
 QString RotorWindow::AirfoilName(int model) const {
   if (model == kOwnDesign && m_source.Own && !m_source.Own->Name.empty())
-    return QStringLiteral("%1 (%2)").arg(ModelName(model),
+    return QStringLiteral("%1 (%2)").arg(ModelCaption(model),
                                          QString::fromStdString(m_source.Own->Name));
-  return ModelName(model);
+  return ModelCaption(model);
 }
 
 RotorWindowSettings RotorWindow::Settings() const {
