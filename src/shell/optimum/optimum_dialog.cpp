@@ -39,9 +39,13 @@ const char *const kRowNames[OptimumDialog::RowCount] = {
     "Sahaya göre eniyilenmiş (optimised for the site)",
 };
 
-const char *const kModelNames[] = {"Düz Plaka", "E387", "FX63-137", "SD 2030"};
-
 QString Text(const char *utf8) { return QString::fromUtf8(utf8); }
+
+/// A built-in model's name as the list shows it.
+QString Name(AirfoilModel model) {
+  const std::string_view name = ModelName(model);
+  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
 
 /// Names a control for screen readers: its Turkish caption, and the English
 /// gloss as its description.
@@ -264,7 +268,7 @@ void OptimumDialog::ShowDesignLine() {
   const int model = fields.Model;
   QString airfoil;
   if (model >= kFlatPlate && model <= kSD2030)
-    airfoil = Text(kModelNames[model]);
+    airfoil = Name(model);
   else if (model == kOwnDesign && m_form1->LoadedAirfoil())
     airfoil = QString::fromStdString(m_form1->LoadedAirfoil()->Name);
   else
@@ -281,7 +285,7 @@ OptimumDialog::Conditions OptimumDialog::ReadConditions() const {
   conditions.Polars = BladePolarsOf(fields);
   const int model = fields.Model;
   conditions.AirfoilName =
-      model == kOwnDesign ? QString::fromStdString(fields.Own->Name) : Text(kModelNames[model]);
+      model == kOwnDesign ? QString::fromStdString(fields.Own->Name) : Name(model);
   std::optional<double> attack;
   if (!m_attack->text().trimmed().isEmpty())
     attack = Number(m_attack);
