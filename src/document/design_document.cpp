@@ -514,6 +514,18 @@ std::string DesignDocumentText(const DesignDocument &document) {
     writer.Key("ownAirfoil");
     WriteAirfoil(writer, *document.Airfoil);
   }
+  // The settings of the later windows, as texts under names of their own.
+  for (const auto &[key, texts] :
+       {std::pair{"optimumWindow", &document.OptimumWindow}, {"bladeShape", &document.BladeShape}})
+    if (*texts) {
+      writer.Key(key);
+      writer.Open('{');
+      for (const auto &[name, text] : **texts) {
+        writer.Key(name);
+        writer.String(text);
+      }
+      writer.Close('}');
+    }
   writer.Close('}');
   std::string text = writer.Take();
   text += '\n';
@@ -625,6 +637,12 @@ DesignDocument ParseDesignDocument(std::string_view text, const std::string &fil
   }
   if (const Value *airfoil = root.Member("ownAirfoil"))
     document.Airfoil = ReadAirfoil(check, *airfoil);
+  if (!first) {
+    if (const Value *optimum = root.Member("optimumWindow"))
+      document.OptimumWindow = check.TextMap(*optimum, "optimumWindow");
+    if (const Value *shape = root.Member("bladeShape"))
+      document.BladeShape = check.TextMap(*shape, "bladeShape");
+  }
   return document;
 }
 
@@ -665,6 +683,9 @@ void RewriteSeparator(DesignDocument &document, char separator) {
     RewriteNumber(text, from, separator);
   if (document.RotorFields)
     for (auto &[name, text] : *document.RotorFields)
+      RewriteNumber(text, from, separator);
+  if (document.OptimumWindow)
+    for (auto &[name, text] : *document.OptimumWindow)
       RewriteNumber(text, from, separator);
   for (int row = 1; row < ResultsTable::kRows; ++row)
     for (int column = 0; column < ResultsTable::kColumns; ++column) {

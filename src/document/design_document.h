@@ -53,6 +53,13 @@ struct DesignDocument {
   /// The rotor analysis window's field texts by object name, when it exists.
   std::optional<std::map<std::string, std::string, std::less<>>> RotorFields;
   std::optional<OwnAirfoil> Airfoil; ///< the user's own airfoil, when there is one
+  /// The optimum-rotor window's settings by meaning (its fields' texts as
+  /// typed, its switches "true" or "false"), when the window was used.
+  std::optional<std::map<std::string, std::string, std::less<>>> OptimumWindow;
+  /// The blade's shape for the 3D view and the blade files ("axis":
+  /// "quarterChord" or "thickest", "rootDiameterPercent"), when it is not
+  /// the default shape.
+  std::optional<std::map<std::string, std::string, std::less<>>> BladeShape;
 };
 
 /// A document with the main window's texts and states at start-up, under

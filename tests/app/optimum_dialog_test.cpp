@@ -7,6 +7,7 @@
 #include "design/design.h"
 #include "optimum/optimum.h"
 #include "shell/optimum/optimum_dialog.h"
+#include "shell/view3d/blade_maker.h"
 #include "support/error_boxes.h"
 #include "support/separator_scope.h"
 #include "support/window.h"
@@ -19,9 +20,11 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <optional>
 
@@ -182,6 +185,46 @@ private slots:
     QCOMPARE(boxes.Boxes()[0].Text, message);
     QVERIFY(!dialog->OptimiserRunning());
     QCOMPARE(form->Design().Chord, record.Chord);
+  }
+
+  void ItsSettingsAndTheBladesShapeTravelWithTheDesignFile() {
+    const RegionalSettingsScope comma(',');
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("ayarlar.esintar"));
+    {
+      auto form = DesignedWindow();
+      OptimumDialog *dialog = OpenDialog(*form);
+      Child<QLineEdit>(*dialog, "attackEdit")->setText(QStringLiteral("7,5"));
+      Child<QLineEdit>(*dialog, "hubEdit")->setText(QStringLiteral("0,15"));
+      Child<QRadioButton>(*dialog, "weibullRadio")->setChecked(true);
+      Child<QLineEdit>(*dialog, "scaleEdit")->setText(QStringLiteral("6,2"));
+      Child<QSpinBox>(*dialog, "pointsSpin")->setValue(5);
+      Child<QCheckBox>(*dialog, "straightCheck")->setChecked(true);
+      Child<QLineEdit>(*dialog, "rootChordEdit")->setText(QStringLiteral("0,09"));
+      BladeShapeOptions shape;
+      shape.Axis = StackingAxis::GreatestThickness;
+      shape.RootDiameterFraction = 0.55;
+      form->findChild<BladeMaker *>()->SetOptions(shape);
+      ErrorBoxWatcher boxes;
+      QVERIFY(form->SaveDesignFile(path));
+      QCOMPARE(boxes.Boxes().size(), std::size_t(0));
+    }
+    // Opened in a fresh window, before and after the optimum window opens.
+    auto form = ShownWindow();
+    QVERIFY(form->OpenDesignFile(path));
+    const BladeShapeOptions &shape = form->findChild<BladeMaker *>()->Options();
+    QCOMPARE(shape.Axis, StackingAxis::GreatestThickness);
+    QCOMPARE(shape.RootDiameterFraction, 0.55);
+    OptimumDialog *dialog = OpenDialog(*form);
+    QCOMPARE(Child<QLineEdit>(*dialog, "attackEdit")->text(), QStringLiteral("7,5"));
+    QCOMPARE(Child<QLineEdit>(*dialog, "hubEdit")->text(), QStringLiteral("0,15"));
+    QVERIFY(Child<QRadioButton>(*dialog, "weibullRadio")->isChecked());
+    QCOMPARE(Child<QLineEdit>(*dialog, "scaleEdit")->text(), QStringLiteral("6,2"));
+    QCOMPARE(Child<QSpinBox>(*dialog, "pointsSpin")->value(), 5);
+    QVERIFY(Child<QCheckBox>(*dialog, "straightCheck")->isChecked());
+    QCOMPARE(Child<QLineEdit>(*dialog, "rootChordEdit")->text(), QStringLiteral("0,09"));
+    // Opening the window left the opened design unmodified.
+    QVERIFY(!form->IsModified());
   }
 
   void NeedsAnAirfoilWithAPolar() {

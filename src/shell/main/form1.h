@@ -210,6 +210,9 @@ private:
   RotorWindow *m_rotorWindow = nullptr;
   QAction *EnIyiKanat1 = nullptr;
   OptimumDialog *m_optimumDialog = nullptr;
+  /// Kept from an opened file: the optimum-rotor window's settings (for the
+  /// window when it opens, and for the next save while it is not open).
+  std::optional<std::map<std::string, std::string, std::less<>>> m_optimumSettings;
   QAction *asarmoku1 = nullptr, *asarmkaydet1 = nullptr, *k1 = nullptr, *Yardm1 = nullptr,
           *EsintarHakknda1 = nullptr;
   QAction *KanatProfili1 = nullptr;

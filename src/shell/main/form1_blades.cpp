@@ -16,10 +16,17 @@
 namespace esintar {
 
 void TForm1::EnIyiKanat1Click() {
+  // Opening the window changes no design: a saved one stays saved.
+  const bool saved = !IsModified();
   if (!m_optimumDialog) {
     // A window of its own, owned by the main window, so that it closes with it.
     m_optimumDialog = new OptimumDialog(this);
+    if (m_optimumSettings)
+      m_optimumDialog->ShowSettings(*m_optimumSettings);
+    WatchForChanges(m_optimumDialog);
   }
+  if (saved)
+    MarkSaved();
   m_optimumDialog->show();
   m_optimumDialog->raise();
   m_optimumDialog->activateWindow();

@@ -250,6 +250,63 @@ OptimumDialog::OptimumDialog(TForm1 *form1) : QDialog(form1), m_form1(form1) {
 
 OptimumDialog::~OptimumDialog() { StopWorker(); }
 
+namespace {
+
+const char *const kTrue = "true";
+const char *const kFalse = "false";
+
+} // namespace
+
+OptimumDialog::SettingTexts OptimumDialog::Settings() const {
+  const auto text = [](const QLineEdit *field) { return field->text().toStdString(); };
+  return {{"attackDegrees", text(m_attack)},
+          {"tipLoss", m_tipLoss->isChecked() ? kTrue : kFalse},
+          {"hubRadius", text(m_hub)},
+          {"site", m_rayleigh->isChecked() ? "rayleigh" : "weibull"},
+          {"meanSpeed", text(m_mean)},
+          {"weibullK", text(m_shape)},
+          {"weibullC", text(m_scale)},
+          {"goal", m_goal->currentIndex() == 0 ? "energy" : "cp"},
+          {"controlPoints", std::to_string(m_points->value())},
+          {"smallestChord", text(m_smallestChord)},
+          {"largestChord", text(m_largestChord)},
+          {"rootChord", text(m_rootChord)},
+          {"straightLines", m_straight->isChecked() ? kTrue : kFalse}};
+}
+
+void OptimumDialog::ShowSettings(const SettingTexts &settings) {
+  const auto found = [&](const char *name) -> const std::string * {
+    const auto it = settings.find(name);
+    return it == settings.end() ? nullptr : &it->second;
+  };
+  const std::pair<const char *, QLineEdit *> fields[] = {{"attackDegrees", m_attack},
+                                                         {"hubRadius", m_hub},
+                                                         {"meanSpeed", m_mean},
+                                                         {"weibullK", m_shape},
+                                                         {"weibullC", m_scale},
+                                                         {"smallestChord", m_smallestChord},
+                                                         {"largestChord", m_largestChord},
+                                                         {"rootChord", m_rootChord}};
+  for (const auto &[name, field] : fields)
+    if (const std::string *text = found(name))
+      field->setText(QString::fromStdString(*text));
+  const std::pair<const char *, QCheckBox *> switches[] = {{"tipLoss", m_tipLoss},
+                                                           {"straightLines", m_straight}};
+  for (const auto &[name, box] : switches)
+    if (const std::string *text = found(name); text && (*text == kTrue || *text == kFalse))
+      box->setChecked(*text == kTrue);
+  if (const std::string *site = found("site"); site && (*site == "rayleigh" || *site == "weibull"))
+    (*site == "rayleigh" ? m_rayleigh : m_weibull)->setChecked(true);
+  if (const std::string *goal = found("goal"); goal && (*goal == "energy" || *goal == "cp"))
+    m_goal->setCurrentIndex(*goal == "energy" ? 0 : 1);
+  if (const std::string *points = found("controlPoints")) {
+    bool ok = false;
+    const int value = QString::fromStdString(*points).toInt(&ok);
+    if (ok && value >= m_points->minimum() && value <= m_points->maximum())
+      m_points->setValue(value);
+  }
+}
+
 void OptimumDialog::showEvent(QShowEvent *event) {
   ShowDesignLine();
   QDialog::showEvent(event);

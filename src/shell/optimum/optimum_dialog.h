@@ -14,8 +14,10 @@
 
 #include <array>
 #include <atomic>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 
 class QCheckBox;
@@ -55,6 +57,14 @@ public:
   bool OptimiserRunning() const { return m_worker.joinable(); }
   /// Writes the blade of `row` into the main window's table and record.
   bool WriteToTable(int row);
+  /// The window's settings by meaning, for the design file: the fields'
+  /// texts as typed, the switches "true" or "false", the site "rayleigh" or
+  /// "weibull", the goal "energy" or "cp".
+  using SettingTexts = std::map<std::string, std::string, std::less<>>;
+  SettingTexts Settings() const;
+  /// Shows saved settings; names it does not know and values it cannot take
+  /// leave their control as it is.
+  void ShowSettings(const SettingTexts &settings);
   /// The blade of a row, when it has been computed.
   const std::optional<BladeDesign> &BladeOfRow(int row) const {
     return m_blades[static_cast<std::size_t>(row)];
