@@ -27,10 +27,11 @@ namespace {
 std::vector<OptionSpec> ShapeOptions() {
   std::vector<OptionSpec> options = DesignOptions();
   options.push_back({"axis", 0, 1, "AXIS",
-                     "where the sections are stacked: quarter-chord (default) or thickest"});
+                     "where the sections are stacked: quarter-chord or thickest (default the "
+                     "file's, else quarter-chord)"});
   options.push_back({"root-diameter", 0, 1, "PERCENT",
                      "diameter of the round root in % of the first section's chord, 5 to 100 "
-                     "(default 40)"});
+                     "(default the file's, else 40)"});
   return options;
 }
 
@@ -70,7 +71,13 @@ std::optional<BladeLoft> LoftOf(const Arguments &arguments, const BladeShapeOpti
   const OwnAirfoil *own = document.Airfoil ? &*document.Airfoil : nullptr;
   if (bladeCount)
     *bladeCount = document.Design.BladeCount;
-  return LoftBlade(document.Design, model, own, shape);
+  // The file's shape, as the window takes it, with the options given over it.
+  BladeShapeOptions used = BladeShapeOfTexts(document.BladeShape);
+  if (arguments.Has("axis"))
+    used.Axis = shape.Axis;
+  if (arguments.Has("root-diameter"))
+    used.RootDiameterFraction = shape.RootDiameterFraction;
+  return LoftBlade(document.Design, model, own, used);
 }
 
 std::string RequiredOutput(const Arguments &arguments, const char *what) {

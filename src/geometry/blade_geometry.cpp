@@ -3,6 +3,7 @@
 #include "numbers/error.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -385,6 +386,36 @@ double MeshVolume(const TriangleMesh &mesh) {
               static_cast<long double>(a.Z) * n.Z;
   }
   return static_cast<double>(volume / 6.0L);
+}
+
+std::optional<std::map<std::string, std::string, std::less<>>>
+BladeShapeTexts(const BladeShapeOptions &options) {
+  const BladeShapeOptions defaults;
+  if (options.Axis == defaults.Axis &&
+      options.RootDiameterFraction == defaults.RootDiameterFraction)
+    return std::nullopt;
+  return std::map<std::string, std::string, std::less<>>{
+      {"axis", options.Axis == StackingAxis::QuarterChord ? "quarterChord" : "thickest"},
+      {"rootDiameterPercent", std::to_string(std::lround(options.RootDiameterFraction * 100.0))}};
+}
+
+BladeShapeOptions
+BladeShapeOfTexts(const std::optional<std::map<std::string, std::string, std::less<>>> &texts) {
+  BladeShapeOptions options;
+  if (!texts)
+    return options;
+  if (const auto axis = texts->find("axis"); axis != texts->end())
+    options.Axis =
+        axis->second == "thickest" ? StackingAxis::GreatestThickness : StackingAxis::QuarterChord;
+  if (const auto root = texts->find("rootDiameterPercent"); root != texts->end()) {
+    const std::string &text = root->second;
+    int percent = 0;
+    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), percent);
+    if (problem == std::errc() && end == text.data() + text.size() && percent >= 5 &&
+        percent <= 100)
+      options.RootDiameterFraction = percent / 100.0;
+  }
+  return options;
 }
 
 } // namespace esintar

@@ -26,6 +26,9 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace esintar {
@@ -59,6 +62,17 @@ struct BladeShapeOptions {
   /// section (0 < d ≤ 1).
   double RootDiameterFraction = 0.4;
 };
+
+/// The shape options a design file keeps, as texts by meaning: "axis"
+/// ("quarterChord" or "thickest") and "rootDiameterPercent" (a whole
+/// percentage of the first chord, 5 to 100); nothing for the default shape,
+/// so that a design whose shape was never changed is written as before.
+std::optional<std::map<std::string, std::string, std::less<>>>
+BladeShapeTexts(const BladeShapeOptions &options);
+/// The default shape changed by the texts a design file keeps; a value it
+/// cannot take leaves the default.
+BladeShapeOptions
+BladeShapeOfTexts(const std::optional<std::map<std::string, std::string, std::less<>>> &texts);
 
 /// The outline of a model in chord fractions, in the coordinate file's order
 /// (trailing edge, upper side, leading edge, lower side): the built-in rows

@@ -480,5 +480,25 @@ TEST(CliFiles, BladeFilesAreTheWindowsExports) {
             CarvingCsv(CarvingOf(LoftBlade(document.Design, model, nullptr, narrowRoot)), ','));
 }
 
+// A design file's blade shape is the default of the blade files, as the
+// window takes it on opening; options given go over it.
+TEST(CliFiles, TheFilesBladeShapeIsTheDefault) {
+  DesignDocument document = cli::OpenDesign(kE387);
+  document.BladeShape = BladeShapeTexts({StackingAxis::GreatestThickness, 160, 0.1, 0.1, 0.3});
+  QTemporaryDir dir;
+  const QString shaped = dir.filePath("biçimli.esintar");
+  QFile file(shaped);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray::fromStdString(DesignDocumentText(document)));
+  file.close();
+  const Outcome fromFile = RunCli({"carving", shaped.toStdString()});
+  ASSERT_EQ(fromFile.Status, 0) << fromFile.Err;
+  EXPECT_EQ(fromFile.Out,
+            RunCli({"carving", kE387, "--axis", "thickest", "--root-diameter", "30"}).Out);
+  EXPECT_NE(fromFile.Out, RunCli({"carving", kE387}).Out);
+  EXPECT_EQ(RunCli({"carving", shaped.toStdString(), "--axis", "quarter-chord"}).Out,
+            RunCli({"carving", kE387, "--root-diameter", "30"}).Out);
+}
+
 } // namespace
 } // namespace esintar

@@ -43,40 +43,6 @@ namespace esintar {
 
 namespace {
 
-/// The blade's shape as the design file keeps it: nothing for the default
-/// shape, so that a file of a design whose shape was never changed is as
-/// before; else the stacking axis and the root's diameter in whole percent
-/// of the first chord, as the 3D view sets them.
-std::optional<std::map<std::string, std::string, std::less<>>>
-BladeShapeTexts(const BladeShapeOptions &options) {
-  const BladeShapeOptions defaults;
-  if (options.Axis == defaults.Axis &&
-      options.RootDiameterFraction == defaults.RootDiameterFraction)
-    return std::nullopt;
-  return std::map<std::string, std::string, std::less<>>{
-      {"axis", options.Axis == StackingAxis::QuarterChord ? "quarterChord" : "thickest"},
-      {"rootDiameterPercent", std::to_string(std::lround(options.RootDiameterFraction * 100.0))}};
-}
-
-/// The blade's shape of a design file: the default shape changed by what
-/// the file names; a value it cannot take leaves the default.
-BladeShapeOptions
-BladeShapeOf(const std::optional<std::map<std::string, std::string, std::less<>>> &texts) {
-  BladeShapeOptions options;
-  if (!texts)
-    return options;
-  if (const auto axis = texts->find("axis"); axis != texts->end())
-    options.Axis =
-        axis->second == "thickest" ? StackingAxis::GreatestThickness : StackingAxis::QuarterChord;
-  if (const auto root = texts->find("rootDiameterPercent"); root != texts->end()) {
-    bool ok = false;
-    const int percent = QString::fromStdString(root->second).toInt(&ok);
-    if (ok && percent >= 5 && percent <= 100)
-      options.RootDiameterFraction = percent / 100.0;
-  }
-  return options;
-}
-
 /// The fields of the document by object name, on the window's two sheets.
 std::map<std::string_view, QLineEdit *> FieldsOf(DesignSheet *design, PowerSheet *power) {
   return {{"Edit1", design->Edit1}, {"Edit2", design->Edit2}, {"Edit3", design->Edit3},
@@ -335,7 +301,7 @@ void TForm1::ShowDocument(const DesignDocument &document, const DesignView &view
   if (m_optimumDialog && m_optimumSettings)
     m_optimumDialog->ShowSettings(*m_optimumSettings);
   if (auto *maker = findChild<BladeMaker *>())
-    maker->SetOptions(BladeShapeOf(document.BladeShape));
+    maker->SetOptions(BladeShapeOfTexts(document.BladeShape));
   // The rotor window, when it is open, takes them with the design; a file
   // without them still has the λ picked anew.
   m_rotorSettingsPending = true;
