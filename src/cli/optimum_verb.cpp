@@ -164,24 +164,25 @@ Verb OptimumVerb() {
       "with --json the blade with its Cp at the design λ and its yearly energy; with\n"
       "--save the design with the blade in it, as after \"Seçileni tabloya yaz\".\n";
   verb.Options = DesignOptions();
-  for (const OptionSpec &spec : std::vector<OptionSpec>{
-           {"blade", 0, 1, "KIND", "optimum (the default), simplified or optimised"},
-           {"attack", 0, 1, "DEGREES", "the angle of attack (default: that of best CL/CD)"},
-           {"no-tip-loss", 0, 0, "", "chords without Prandtl's tip-loss factor"},
-           {"hub", 0, 1, "METRES", "hub radius of the comparison (default a tenth of R)"},
-           {"rayleigh", 0, 1, "MEAN", "Rayleigh site of MEAN m/s (default 5)"},
-           {"weibull", 0, 2, "K C", "Weibull site of shape K and scale C m/s"},
-           {"goal", 0, 1, "GOAL", "what the optimiser makes largest: energy (default) or cp"},
-           {"control-points", 0, 1, "N", "the optimiser's control points, 2 to 20 (default 8)"},
-           {"smallest-chord", 0, 1, "METRES", "the optimiser's smallest chord (default 0)"},
-           {"largest-chord", 0, 1, "METRES", "its largest chord (default the optimum's)"},
-           {"root-chord", 0, 1, "METRES", "the chord it holds at the root (default free)"},
-           {"straight", 0, 0, "", "optimise straight chord and blade-angle lines only"},
-           {"save", 0, 1, "FILE", "write the design with the blade in it (.esintar)"},
-       })
-    verb.Options.push_back(spec);
-  verb.Options.push_back({"output", 'o', 1, "FILE", "write to FILE (atomically), not stdout"});
-  verb.Options.push_back({"json", 0, 0, "", "write JSON instead of CSV"});
+  verb.Options.insert(
+      verb.Options.end(),
+      {
+          {"blade", 0, 1, "KIND", "optimum (the default), simplified or optimised"},
+          {"attack", 0, 1, "DEGREES", "the angle of attack (default: that of best CL/CD)"},
+          {"no-tip-loss", 0, 0, "", "chords without Prandtl's tip-loss factor"},
+          {"hub", 0, 1, "METRES", "hub radius of the comparison (default a tenth of R)"},
+          {"rayleigh", 0, 1, "MEAN", "Rayleigh site of MEAN m/s (default 5)"},
+          {"weibull", 0, 2, "K C", "Weibull site of shape K and scale C m/s"},
+          {"goal", 0, 1, "GOAL", "what the optimiser makes largest: energy (default) or cp"},
+          {"control-points", 0, 1, "N", "the optimiser's control points, 2 to 20 (default 8)"},
+          {"smallest-chord", 0, 1, "METRES", "the optimiser's smallest chord (default 0)"},
+          {"largest-chord", 0, 1, "METRES", "its largest chord (default the optimum's)"},
+          {"root-chord", 0, 1, "METRES", "the chord it holds at the root (default free)"},
+          {"straight", 0, 0, "", "optimise straight chord and blade-angle lines only"},
+          {"save", 0, 1, "FILE", "write the design with the blade in it (.esintar)"},
+      });
+  const std::vector<OptionSpec> output = OutputOptions(false);
+  verb.Options.insert(verb.Options.end(), output.begin(), output.end());
   verb.Run = [](const Arguments &arguments) {
     if (arguments.Operands.size() > 1)
       throw UsageError("only one design file can be given");
