@@ -35,10 +35,9 @@ constexpr double kRootTolerance = 1e-12;
 /// over (0, π/2], each 1.4e-12 rad wide. Node n lies at π/2 × n / 2^40.
 constexpr int kLatticeBits = 40;
 constexpr std::int64_t kLatticeCells = std::int64_t{1} << kLatticeBits;
-/// The guessed root's bracket: half its width is this share of the step the
-/// guess made from the last root, and at least kLeastGuessWidth lattice cells.
-constexpr double kGuessShare = 0.25;
-constexpr std::int64_t kLeastGuessWidth = std::int64_t{1} << 18;
+/// The points of the last roots' searches that a station keeps: their terms
+/// narrow the next state's brackets without a new evaluation.
+constexpr std::size_t kKeptPoints = 16;
 /// The finest cells, in lattice cells, to which a dip of the residual
 /// towards zero is halved (2^12 lattice cells, 5.9e-9 rad).
 constexpr std::int64_t kFinestDipCells = std::int64_t{1} << 12;
@@ -453,11 +452,9 @@ public:
     roots.Stable = found.Stable;
     if (found.Stable == 0)
       return roots;
-    std::tie(roots.Least, roots.LeastState) =
-        PinPredicted(found.Least, m_leastHistory, inverseSpeedRatio);
+    std::tie(roots.Least, roots.LeastState) = PinNarrowed(found.Least);
     if (found.Stable > 1)
-      std::tie(roots.Most, roots.MostState) =
-          PinPredicted(found.Most, m_mostHistory, inverseSpeedRatio);
+      std::tie(roots.Most, roots.MostState) = PinNarrowed(found.Most);
     else
       std::tie(roots.Most, roots.MostState) = std::pair{roots.Least, roots.LeastState};
     return roots;
@@ -569,52 +566,27 @@ public:
   }
 
 private:
-  /// The last two roots of one branch, lattice nodes at inverse speed
-  /// ratios: from them the next root is guessed. Only the speed depends on
-  /// them, never the answer.
-  struct History {
-    std::array<double, 2> InverseSpeedRatio{};
-    std::array<std::int64_t, 2> Node{};
-    int Count = 0;
-  };
-
-  /// Pins a bracket's crossing, looking first next to where the history
-  /// says it lies: the two points it takes there narrow the bracket either
-  /// way, so a wrong guess costs nothing but them.
-  std::pair<double, StationState> PinPredicted(const Bracket &bracket, History &history,
-                                               double mu) {
+  /// Pins a bracket's crossing after narrowing the bracket with the kept
+  /// points. A bracket that holds one crossing still holds it, so the cell
+  /// pinned is the same; only where the scan missed further crossings in
+  /// one cell (see RootSearch) may the narrowed bracket hold another of them.
+  std::pair<double, StationState> PinNarrowed(const Bracket &bracket) {
     Sample below = bracket.Below, above = bracket.Above;
     std::optional<Sample> beyond = bracket.Beyond;
-    if (history.Count == 2 && history.InverseSpeedRatio[1] != history.InverseSpeedRatio[0]) {
-      const double n0 = static_cast<double>(history.Node[0]);
-      const double n1 = static_cast<double>(history.Node[1]);
-      const double predicted =
-          n1 + (n1 - n0) * (mu - history.InverseSpeedRatio[1]) /
-                   (history.InverseSpeedRatio[1] - history.InverseSpeedRatio[0]);
-      const double width =
-          std::max(kGuessShare * std::fabs(predicted - n1), static_cast<double>(kLeastGuessWidth));
-      for (const double guess : {predicted - width, predicted + width}) {
-        if (!(guess > static_cast<double>(below.Node) && guess < static_cast<double>(above.Node)))
-          continue;
-        const auto node = static_cast<std::int64_t>(guess);
-        if (node <= below.Node || node >= above.Node)
-          continue;
-        const Sample sample{node,
-                            Evaluate(m_setup, *m_polar, *m_options, LatticeAngle(node)).Residual};
-        if (sample.Residual < 0.0) {
-          beyond = below;
-          below = sample;
-        } else {
-          beyond = above;
-          above = sample;
-        }
+    for (std::size_t k = 0; k < m_keptCount; ++k) {
+      const KeptPoint &p = m_kept[k];
+      if (p.Node <= below.Node || p.Node >= above.Node)
+        continue;
+      const Sample sample{p.Node, ResidualOf(p.Terms)};
+      if (sample.Residual < 0.0) {
+        beyond = below;
+        below = sample;
+      } else {
+        beyond = above;
+        above = sample;
       }
     }
-    const auto root = PinIn(below, above, beyond);
-    history.InverseSpeedRatio = {history.InverseSpeedRatio[1], mu};
-    history.Node = {history.Node[1], NearestLatticeNode(root.first)};
-    history.Count = std::min(history.Count + 1, 2);
-    return root;
+    return PinIn(below, above, beyond);
   }
 
   /// The brackets from `count` samples in increasing order of angle,
@@ -641,6 +613,17 @@ private:
     found.Least = bracket(highest);
     found.Most = bracket(lowest);
     return found;
+  }
+
+  /// A point whose terms were worked out by a root's search.
+  struct KeptPoint {
+    std::int64_t Node = 0;
+    ResidualTerms Terms;
+  };
+  void Keep(std::int64_t node, const StationState &state) {
+    m_kept[m_keptNext] = {node, TermsOf(state)};
+    m_keptNext = (m_keptNext + 1) % m_kept.size();
+    m_keptCount = std::min(m_keptCount + 1, m_kept.size());
   }
 
   static ResidualTerms TermsOf(const StationState &state) {
@@ -742,6 +725,7 @@ private:
       const std::size_t slot = next++ % states.size();
       states[slot] = Evaluate(m_setup, *m_polar, *m_options, angle);
       stateNodes[slot] = node;
+      Keep(node, states[slot]);
       const Point p{node, angle, states[slot].Residual};
       if (p.Residual < 0.0) {
         c = a;
@@ -771,8 +755,9 @@ private:
   std::vector<double> m_axial;     ///< AxialTerm at each scan point
   std::vector<double> m_plane;     ///< PlaneTerm at each scan point
   std::vector<double> m_residuals; ///< the residuals of the state being solved
-  History m_leastHistory, m_mostHistory;
   std::unordered_map<std::int64_t, ResidualTerms> m_dips;
+  std::array<KeptPoint, kKeptPoints> m_kept{}; ///< a ring of the last points evaluated
+  std::size_t m_keptCount = 0, m_keptNext = 0;
   std::vector<Sample> m_samples;
 };
 
