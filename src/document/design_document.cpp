@@ -515,8 +515,9 @@ std::string DesignDocumentText(const DesignDocument &document) {
     WriteAirfoil(writer, *document.Airfoil);
   }
   // The settings of the later windows, as texts under names of their own.
-  for (const auto &[key, texts] :
-       {std::pair{"optimumWindow", &document.OptimumWindow}, {"bladeShape", &document.BladeShape}})
+  for (const auto &[key, texts] : {std::pair{"optimumWindow", &document.OptimumWindow},
+                                   {"bladeShape", &document.BladeShape},
+                                   {"turbine", &document.Turbine}})
     if (*texts) {
       writer.Key(key);
       writer.Open('{');
@@ -643,6 +644,10 @@ DesignDocument ParseDesignDocument(std::string_view text, const std::string &fil
     if (const Value *shape = root.Member("bladeShape"))
       document.BladeShape = check.TextMap(*shape, "bladeShape");
   }
+  // Before version 3 a member of that name was no member of the format.
+  if (version >= 3)
+    if (const Value *turbine = root.Member("turbine"))
+      document.Turbine = check.TextMap(*turbine, "turbine");
   return document;
 }
 
@@ -684,9 +689,10 @@ void RewriteSeparator(DesignDocument &document, char separator) {
   if (document.RotorFields)
     for (auto &[name, text] : *document.RotorFields)
       RewriteNumber(text, from, separator);
-  if (document.OptimumWindow)
-    for (auto &[name, text] : *document.OptimumWindow)
-      RewriteNumber(text, from, separator);
+  for (auto *texts : {&document.OptimumWindow, &document.Turbine})
+    if (*texts)
+      for (auto &[name, text] : **texts)
+        RewriteNumber(text, from, separator);
   for (int row = 1; row < ResultsTable::kRows; ++row)
     for (int column = 0; column < ResultsTable::kColumns; ++column) {
       std::string text = document.Table.Cell(column, row);

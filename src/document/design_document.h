@@ -21,9 +21,9 @@ class QString;
 namespace esintar {
 
 inline constexpr std::string_view kDesignFormat = "esintar-design";
-/// The version written. Version 1 (members named after the window's
-/// controls) is read as well, forever.
-inline constexpr int kDesignVersion = 2;
+/// The version written. Versions 1 (members named after the window's
+/// controls) and 2 (before the turbine) are read as well, forever.
+inline constexpr int kDesignVersion = 3;
 /// Files larger than this are refused unread, bytes.
 inline constexpr std::size_t kMaxDesignFileSize = 1024 * 1024;
 
@@ -60,6 +60,9 @@ struct DesignDocument {
   /// "quarterChord" or "thickest", "rootDiameterPercent"), when it is not
   /// the default shape.
   std::optional<std::map<std::string, std::string, std::less<>>> BladeShape;
+  /// The rotor window's turbine page by meaning (its fields' texts as typed,
+  /// the load and the site by name), when the window was open; from version 3.
+  std::optional<std::map<std::string, std::string, std::less<>>> Turbine;
 };
 
 /// A document with the main window's texts and states at start-up, under
@@ -89,7 +92,8 @@ DesignDocument OpenDesignDocument(const QString &path);
 
 /// Rewrites the numeric texts of a document taken under another separator
 /// into `separator`: the fields of kDesignFieldNames, the rotor window's
-/// fields, the table's cells in rows 1 to 100 and Label36. Only a text that
+/// fields and turbine page, the table's cells in rows 1 to 100 and Label36.
+/// Only a text that
 /// reads as a number under the document's separator is rewritten (its one
 /// separator character replaced); any other text stays as typed. Sets the
 /// document's separator to `separator`.

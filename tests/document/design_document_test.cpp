@@ -79,6 +79,7 @@ DesignDocument FullDocument() {
   airfoil.Polars = {{60000.0, {{-5.0, -0.2, 0.02}, {0.0, 0.4, 0.011}, {10.0, 1.3, 0.04}}},
                     {200000.0, {{0.0, 0.45, 0.009}}}};
   document.Airfoil = airfoil;
+  document.Turbine = {{"load", "resistance"}, {"voltageConstant", "0,05"}, {"ratedPower", ""}};
   return document;
 }
 
@@ -108,6 +109,7 @@ void ExpectSame(const DesignDocument &a, const DesignDocument &b) {
       EXPECT_EQ(a.Table.Cell(column, row), b.Table.Cell(column, row));
   EXPECT_EQ(a.Label36, b.Label36);
   EXPECT_EQ(a.RotorFields, b.RotorFields);
+  EXPECT_EQ(a.Turbine, b.Turbine);
   ASSERT_EQ(a.Airfoil.has_value(), b.Airfoil.has_value());
   if (a.Airfoil) {
     EXPECT_EQ(a.Airfoil->Name, b.Airfoil->Name);
@@ -154,7 +156,7 @@ TEST(DesignFileTest, SavedFileOpensAsSaved) {
   ExpectSame(document, OpenDesignDocument(path));
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(file.readAll().startsWith("{\n  \"format\": \"esintar-design\",\n  \"version\": 2,"));
+  EXPECT_TRUE(file.readAll().startsWith("{\n  \"format\": \"esintar-design\",\n  \"version\": 3,"));
 }
 
 TEST(DesignFileTest, NonFiniteNumberIsNotWritten) {
@@ -216,8 +218,8 @@ TEST(DesignFileTest, BadFilesAreRefusedWithTheirProblem) {
        "Esintar tasarım dosyası değil (\"format\" \"esintar-design\" değil)"},
       {"no format", Edited("\"format\"", "\"biçim\""),
        "Esintar tasarım dosyası değil (\"format\" \"esintar-design\" değil)"},
-      {"newer version", Edited("\"version\": 1", "\"version\": 3"),
-       "sürüm 3 bu programın okuyabildiğinden yeni (en çok 2)"},
+      {"newer version", Edited("\"version\": 1", "\"version\": 4"),
+       "sürüm 4 bu programın okuyabildiğinden yeni (en çok 3)"},
       {"version 0", Edited("\"version\": 1", "\"version\": 0"),
        "\"version\" 1 ile 9223372036854775807 arasında olmalı (0)"},
       {"version as text", Edited("\"version\": 1", "\"version\": \"1\""),
@@ -339,7 +341,7 @@ TEST(DesignFileTest, BadVersion2FilesAreRefusedWithTheirProblem) {
 // The files of the first format version open as they always did, forever:
 // the default document, the four classroom examples as they were shipped,
 // and a window's rotor settings and own airfoil. Saved again, each is of
-// version 2 and opens as the same document.
+// the version written now and opens as the same document.
 TEST(DesignFileTest, Version1FilesOpenAsBefore) {
   const struct Case {
     const char *file;
@@ -386,6 +388,54 @@ TEST(DesignFileTest, Version1FilesOpenAsBefore) {
   std::map<std::string, std::string, std::less<>> kept = fields;
   kept.erase("Eski");
   EXPECT_EQ(ParseDesignDocument(DesignDocumentText(rotor), "x").RotorFields, kept);
+}
+
+// A file of version 2, as the program wrote it before the turbine page,
+// opens as it always did; saved again it is of version 3 and the same
+// document. A member "turbine" was none of version 2's and stays unread in
+// such a file; from version 3 on it holds the turbine page's texts.
+TEST(DesignFileTest, Version2FilesOpenAsBefore) {
+  QFile file(QDir(QStringLiteral(ESINTAR_VERSION2_DIR))
+                 .filePath(QStringLiteral("e387-rotor-settings.esintar")));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const std::string text = file.readAll().toStdString();
+  const DesignDocument document = ParseDesignDocument(text, "e387.esintar");
+  EXPECT_EQ(document.Model, kE387);
+  EXPECT_EQ(document.Design.BladeCount, 6);
+  EXPECT_EQ(document.Label36, "382");
+  EXPECT_EQ(document.Table.Cell(2, 1), "0,0169");
+  using Texts = std::map<std::string, std::string, std::less<>>;
+  EXPECT_EQ(document.RotorFields, (Texts{{"WindSpeedEdit", "9,5"},
+                                         {"LambdaToEdit", "12"},
+                                         {"TipLossCheck", "false"},
+                                         {"WeibullKEdit", "1,8"},
+                                         {"RatedPowerEdit", "800"},
+                                         {"RayleighRadio", "false"},
+                                         {"WeibullRadio", "true"},
+                                         {"ConstantLambdaRadio", "true"},
+                                         {"FixedSpeedRadio", "false"}}));
+  EXPECT_EQ(document.OptimumWindow, (Texts{{"meanSpeed", "5,5"}, {"site", "weibull"}}));
+  EXPECT_EQ(document.BladeShape, (Texts{{"axis", "thickest"}, {"rootDiameterPercent", "30"}}));
+  EXPECT_FALSE(document.Turbine.has_value());
+  const std::string again = DesignDocumentText(document);
+  EXPECT_EQ(again.substr(0, 48), "{\n  \"format\": \"esintar-design\",\n  \"version\": 3,\n");
+  ExpectSame(document, ParseDesignDocument(again, "e387.esintar"));
+
+  const std::string turbine = "\"turbine\": {\"load\": \"battery\", \"batteryVoltage\": \"24\"}, ";
+  const std::string withTurbine =
+      Edited("\"designRotorSpeed\"", turbine + "\"designRotorSpeed\"", false);
+  EXPECT_EQ(ParseDesignDocument(withTurbine, "x").Turbine,
+            (Texts{{"load", "battery"}, {"batteryVoltage", "24"}}));
+  std::string version2 = withTurbine;
+  version2.replace(version2.find("\"version\": 3"), 12, "\"version\": 2");
+  EXPECT_FALSE(ParseDesignDocument(version2, "x").Turbine.has_value());
+  EXPECT_EQ(test::ErrorText([&] {
+              (void)ParseDesignDocument(
+                  Edited("\"designRotorSpeed\"",
+                         "\"turbine\": {\"voltageConstant\": 0.05}, \"designRotorSpeed\"", false),
+                  "x");
+            }),
+            "Tasarım dosyası \"x\" açılamadı: \"turbine.voltageConstant\" bir metin olmalı");
 }
 
 TEST(DesignFileTest, OwnAirfoilPolarsAreCheckedAsTheAirfoilFilesCheckThem) {
@@ -523,6 +573,7 @@ TEST(DesignFileTest, SeparatorRewritesNumericTextsOnly) {
     document.Table.SetCell(0, 1, c.saved);
     document.Label36 = c.saved;
     document.RotorFields = {{"RotorEdit1", c.saved}};
+    document.Turbine = {{"voltageConstant", c.saved}};
     RewriteSeparator(document, '.');
     EXPECT_EQ(document.Separator, '.');
     EXPECT_EQ(document.Fields.at("Edit2"), c.opened);
@@ -531,6 +582,7 @@ TEST(DesignFileTest, SeparatorRewritesNumericTextsOnly) {
     EXPECT_EQ(document.Table.Cell(0, 1), c.opened);
     EXPECT_EQ(document.Label36, c.opened);
     EXPECT_EQ(document.RotorFields->at("RotorEdit1"), c.opened);
+    EXPECT_EQ(document.Turbine->at("voltageConstant"), c.opened);
   }
   // The heading row is never a number, and back again restores the texts.
   DesignDocument document = DefaultDesignDocument('.');

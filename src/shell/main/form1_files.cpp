@@ -247,10 +247,13 @@ DesignDocument TForm1::DocumentOfWindow() const {
   TabSheet5->ReadInto(document.Table);
   document.Label36 = TabSheet2->Label36->text().toStdString();
   // The window's fields as they stand, else those the last opened file held.
-  if (m_rotorWindow)
-    document.RotorFields = FieldsOfRotorSettings(m_rotorWindow->Settings());
-  else if (m_rotorSettings)
-    document.RotorFields = FieldsOfRotorSettings(*m_rotorSettings);
+  const std::optional<RotorWindowSettings> rotor =
+      m_rotorWindow ? std::optional(m_rotorWindow->Settings()) : m_rotorSettings;
+  if (rotor) {
+    document.RotorFields = FieldsOfRotorSettings(*rotor);
+    if (auto turbine = TextsOfTurbineSettings(rotor->Turbine); !turbine.empty())
+      document.Turbine = std::move(turbine);
+  }
   if (m_own)
     document.Airfoil = *m_own;
   else if (m_outlineOnly)
@@ -293,10 +296,12 @@ void TForm1::ShowDocument(const DesignDocument &document, const DesignView &view
   ShowStationChartFigures(-1);
   m_designedModel = document.DesignedModel;
   SetLoadedAirfoil(document.Airfoil);
-  if (document.RotorFields)
-    m_rotorSettings = RotorSettingsOfFields(*document.RotorFields);
-  else
-    m_rotorSettings.reset();
+  m_rotorSettings.reset();
+  if (document.RotorFields || document.Turbine)
+    m_rotorSettings =
+        document.RotorFields ? RotorSettingsOfFields(*document.RotorFields) : RotorWindowSettings();
+  if (document.Turbine)
+    m_rotorSettings->Turbine = TurbineSettingsOfTexts(*document.Turbine);
   m_optimumSettings = document.OptimumWindow;
   if (m_optimumDialog && m_optimumSettings)
     m_optimumDialog->ShowSettings(*m_optimumSettings);
