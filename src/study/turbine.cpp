@@ -1,9 +1,12 @@
 #include "study/turbine.h"
 
 #include "numbers/error.h"
+#include "numbers/extended.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 
 namespace esintar {
@@ -78,6 +81,94 @@ TurbinePoint IdealDrivePoint(const RotorBlade &blade, const Polar &polar,
   return out;
 }
 
+void CheckSearch(const TurbineSearch &search) {
+  if (!(search.ScanCells >= 4 && Positive(search.HighestTipSpeedRatio)))
+    Fail("Tarama ayarları geçersiz (the scan settings are not valid)");
+}
+
+/// Checks the blade and the rotor's conditions as the rotor layer does,
+/// whatever rotor speed `point` holds.
+void CheckRotor(const RotorBlade &blade, const OperatingPoint &point) {
+  OperatingPoint checked = point;
+  checked.RotorSpeed = 1.0;
+  CheckRotorInputs(blade, checked);
+}
+
+/// The golden ratio's share of an interval, (3 − √5) / 2.
+constexpr double kGoldenShare = 0.3819660112501051;
+/// The best λ is narrowed to this width.
+constexpr double kBestTipSpeedRatioTolerance = 1e-7;
+
+/// The rotor's best λ and Cp, or none where it gives no power at any λ of
+/// the scan.
+std::optional<BestRotorPoint> BestOf(const RotorBlade &blade, const Polar &polar,
+                                     const OperatingPoint &point, const RotorOptions &options,
+                                     const TurbineSearch &search) {
+  const double omegaPerLambda = point.WindSpeed / blade.TipRadius;
+  const auto cp = [&](double lambda) {
+    return RotorAt(blade, polar, point, options, lambda * omegaPerLambda).PowerCoefficient;
+  };
+  const double cell = search.HighestTipSpeedRatio / search.ScanCells;
+  int best = 0;
+  double bestCp = 0.0;
+  for (int i = 1; i <= search.ScanCells; ++i) {
+    const double value = cp(i * cell);
+    if (value > bestCp) {
+      best = i;
+      bestCp = value;
+    } else if (best > 0 && !(value > 0.0)) {
+      // Beyond here the rotor would have to be driven.
+      break;
+    }
+  }
+  if (best == 0)
+    return std::nullopt;
+  // Golden sections of the best sample's neighbourhood: Cp is largest inside it.
+  double a = std::max(best - 1, 0) * cell, b = (best + 1) * cell;
+  if (a == 0.0)
+    a = kRestShare * cell;
+  double x1 = a + kGoldenShare * (b - a), x2 = b - kGoldenShare * (b - a);
+  double f1 = cp(x1), f2 = cp(x2);
+  while (b - a > kBestTipSpeedRatioTolerance) {
+    if (f1 >= f2) {
+      b = x2, x2 = x1, f2 = f1;
+      x1 = a + kGoldenShare * (b - a);
+      f1 = cp(x1);
+    } else {
+      a = x1, x1 = x2, f1 = f2;
+      x2 = b - kGoldenShare * (b - a);
+      f2 = cp(x2);
+    }
+  }
+  BestRotorPoint out{best * cell, bestCp};
+  if (f1 > out.PowerCoefficient)
+    out = {x1, f1};
+  if (f2 > out.PowerCoefficient)
+    out = {x2, f2};
+  return out;
+}
+
+/// The Weibull distribution's share of wind speeds below `v`.
+double CumulativeShare(const WindDistribution &d, double v) {
+  return v > 0.0 ? 1.0 - std::exp(-std::pow(v / d.Scale, d.Shape)) : 0.0;
+}
+
+/// The year's mean of a binned power curve (IEC 61400-12-1), W.
+double MeanPowerOf(const WindDistribution &d, const std::vector<double> &centres,
+                   const std::vector<double> &powers, double cutOut) {
+  double mean = 0.0, lastV = 0.0, lastP = 0.0, lastF = 0.0;
+  for (std::size_t i = 0; i < centres.size(); ++i) {
+    const double f = CumulativeShare(d, centres[i]);
+    mean += (f - lastF) * 0.5 * (lastP + powers[i]);
+    lastV = centres[i], lastP = powers[i], lastF = f;
+  }
+  if (cutOut > lastV)
+    mean += (CumulativeShare(d, cutOut) - lastF) * lastP;
+  return mean;
+}
+
+constexpr double kHoursPerYear = 8760.0;
+
 } // namespace
 
 void CheckGenerator(const Generator &g) {
@@ -150,13 +241,8 @@ TurbinePoint OperatingPointOf(const RotorBlade &blade, const Polar &polar,
                               const OperatingPoint &point, const Generator &g,
                               const RotorOptions &options, const TurbineSearch &search) {
   CheckGenerator(g);
-  if (!(search.ScanCells >= 4 && Positive(search.HighestTipSpeedRatio)))
-    Fail("Tarama ayarları geçersiz (the scan settings are not valid)");
-  {
-    OperatingPoint checked = point;
-    checked.RotorSpeed = 1.0;
-    CheckRotorInputs(blade, checked);
-  }
+  CheckSearch(search);
+  CheckRotor(blade, point);
   TurbinePoint out;
   out.WindSpeedMetresPerSecond = point.WindSpeed;
   if (point.WindSpeed > g.CutOutWindSpeedMetresPerSecond) {
@@ -249,6 +335,136 @@ std::vector<TurbinePoint> TurbinePowerCurve(const RotorBlade &blade, const Polar
     curve.push_back(OperatingPointOf(blade, polar, at, generator, options, search));
   }
   return curve;
+}
+
+BestRotorPoint BestRotorPointOf(const RotorBlade &blade, const Polar &polar,
+                                const OperatingPoint &point, const RotorOptions &options,
+                                const TurbineSearch &search) {
+  CheckSearch(search);
+  CheckRotor(blade, point);
+  const std::optional<BestRotorPoint> best = BestOf(blade, polar, point, options, search);
+  if (!best)
+    Fail(kRotorGivesNoPowerText);
+  return *best;
+}
+
+void CheckSite(const TurbineSite &site) {
+  if (!Positive(site.MeanWindSpeedMetresPerSecond))
+    Fail("Ortalama rüzgâr hızı sıfırdan büyük olmalı (mean wind speed must be above 0)");
+  if (site.Wind == SiteWind::Weibull) {
+    if (!Positive(site.WeibullShape))
+      Fail("Weibull k sıfırdan büyük olmalı (Weibull k must be above 0)");
+    // A very small k puts Γ(1 + 1/k) beyond the doubles.
+    if (!Positive(site.MeanWindSpeedMetresPerSecond / std::tgamma(1.0 + 1.0 / site.WeibullShape)))
+      Fail("Weibull k çok küçük (Weibull k is too small)");
+  }
+}
+
+WindDistribution SiteDistribution(const TurbineSite &site) {
+  CheckSite(site);
+  if (site.Wind == SiteWind::Rayleigh)
+    return RayleighOf(site.MeanWindSpeedMetresPerSecond);
+  return {site.WeibullShape,
+          site.MeanWindSpeedMetresPerSecond / std::tgamma(1.0 + 1.0 / site.WeibullShape)};
+}
+
+TurbineCurveBins TurbinePowerCurveBins(const RotorBlade &blade, const Polar &polar,
+                                       const OperatingPoint &point, const Generator &generator,
+                                       const RotorOptions &options, const TurbineSearch &search) {
+  CheckGenerator(generator);
+  CheckSearch(search);
+  CheckRotor(blade, point);
+  TurbineCurveBins out;
+  out.CutOutWindSpeedMetresPerSecond = generator.CutOutWindSpeedMetresPerSecond;
+  out.RatedPowerWatts = generator.RatedPowerWatts;
+  if (const std::optional<BestRotorPoint> best = BestOf(blade, polar, point, options, search))
+    out.Best = *best;
+  std::vector<double> centres;
+  for (int i = 1; i * kPowerCurveBinWidthMetresPerSecond <= out.CutOutWindSpeedMetresPerSecond; ++i)
+    centres.push_back(i * kPowerCurveBinWidthMetresPerSecond);
+  const std::vector<TurbinePoint> points =
+      TurbinePowerCurve(blade, polar, point, generator, centres, options, search);
+  out.NeverTurns = true;
+  for (std::size_t i = 0; i < centres.size(); ++i) {
+    PowerCurveBin bin;
+    bin.WindSpeedMetresPerSecond = centres[i];
+    bin.Point = points[i];
+    OperatingPoint at = point;
+    at.WindSpeed = centres[i];
+    bin.BestPossiblePowerWatts = out.Best.PowerCoefficient * WindPowerWatts(blade, at);
+    if (!std::isfinite(bin.BestPossiblePowerWatts))
+      throw Error(kOverflowText);
+    if (bin.Point.ElectricalPowerWatts > 0.0)
+      out.NeverTurns = false;
+    out.Bins.push_back(bin);
+  }
+  if (out.NeverTurns)
+    out.Notice = kNeverTurnsText;
+  return out;
+}
+
+TurbineYear TurbineYearOf(const TurbineCurveBins &curve, const TurbineSite &site) {
+  TurbineYear year;
+  year.Distribution = SiteDistribution(site);
+  if (curve.NeverTurns || curve.Bins.empty())
+    Fail(kNeverTurnsText);
+  std::vector<double> centres, powers, best;
+  double highest = 0.0;
+  for (const PowerCurveBin &bin : curve.Bins) {
+    centres.push_back(bin.WindSpeedMetresPerSecond);
+    powers.push_back(bin.Point.ElectricalPowerWatts);
+    best.push_back(bin.BestPossiblePowerWatts);
+    highest = std::max(highest, bin.Point.ElectricalPowerWatts);
+  }
+  const double cutOut = curve.CutOutWindSpeedMetresPerSecond;
+  year.MeanPowerWatts = MeanPowerOf(year.Distribution, centres, powers, cutOut);
+  year.EnergyKilowattHours = year.MeanPowerWatts * kHoursPerYear / 1000.0;
+  year.BestPossibleEnergyKilowattHours =
+      MeanPowerOf(year.Distribution, centres, best, cutOut) * kHoursPerYear / 1000.0;
+  year.AgainstRatedPower = curve.RatedPowerWatts > 0.0;
+  year.CapacityReferenceWatts = year.AgainstRatedPower ? curve.RatedPowerWatts : highest;
+  year.CapacityFactor = year.MeanPowerWatts / year.CapacityReferenceWatts;
+  if (!std::isfinite(year.EnergyKilowattHours) || !std::isfinite(year.CapacityFactor) ||
+      !std::isfinite(year.BestPossibleEnergyKilowattHours))
+    throw Error(kOverflowText);
+  return year;
+}
+
+VoltageConstantMatch MatchingVoltageConstant(const RotorBlade &blade, const Polar &polar,
+                                             const OperatingPoint &point, const Generator &g,
+                                             double windSpeed, const RotorOptions &options,
+                                             const TurbineSearch &search) {
+  if (g.Load != GeneratorLoad::Battery)
+    Fail("Eşleştirme yalnız akü dolduran bir alternatör için yapılır (matching is for a "
+         "battery-charging alternator only)");
+  // The constant sought replaces the generator's own, which need not be valid.
+  Generator matched = g;
+  matched.VoltageConstantVoltsPerRpm = 1.0;
+  CheckGenerator(matched);
+  if (!Positive(windSpeed))
+    Fail("Eşleştirme rüzgâr hızı sıfırdan büyük olmalı (the matching wind speed must be above 0)");
+  if (windSpeed > g.CutOutWindSpeedMetresPerSecond)
+    Fail("Eşleştirme rüzgâr hızı durdurma hızını aşıyor (the matching wind speed is above the "
+         "cut-out speed)");
+  OperatingPoint at = point;
+  at.WindSpeed = windSpeed;
+  VoltageConstantMatch out;
+  out.WindSpeedMetresPerSecond = windSpeed;
+  out.Best = BestRotorPointOf(blade, polar, at, options, search);
+  const double omega = out.Best.TipSpeedRatio * windSpeed / blade.TipRadius;
+  out.RotorSpeedRpm = omega / kRadiansPerSecondPerRpm;
+  out.RotorTorqueNewtonMetres = RotorAt(blade, polar, at, options, omega).Torque;
+  const double n = out.RotorSpeedRpm;
+  const double s = g.RectifierDropVolts + g.BatteryVoltageVolts;
+  const double c = CircuitResistanceOhms(g) * g.OtherEfficiency * out.RotorTorqueNewtonMetres *
+                   kRadiansPerSecondPerRpm;
+  const double k = (s + std::sqrt(s * s + 4.0 * n * c)) / (2.0 * n);
+  out.VoltageConstantVoltsPerRpm = k;
+  matched.VoltageConstantVoltsPerRpm = k;
+  const GeneratorState state = AlternatorAt(matched, n);
+  out.CurrentAmperes = state.CurrentAmperes;
+  out.ElectricalPowerWatts = state.ElectricalPowerWatts;
+  return out;
 }
 
 } // namespace esintar
