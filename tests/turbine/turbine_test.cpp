@@ -182,6 +182,75 @@ TEST(OperatingPointTest, BatteryCutsInWhereTheOpenCircuitVoltageReachesTheBatter
   }
 }
 
+/// The operating point by the plainest search: the rotor solved at every
+/// λ of the scan, and the first fall of the excess bisected to its last bit,
+/// every value from its own solve.
+TurbinePoint DirectlySolved(const RotorBlade &blade, const Polar &polar, double wind,
+                            const Generator &g) {
+  const TurbineSearch search;
+  const double cell = search.HighestTipSpeedRatio / search.ScanCells;
+  const auto excess = [&](double lambda, double *rotorTorque) {
+    OperatingPoint p = WindOf(wind);
+    p.RotorSpeed = lambda * (wind / blade.TipRadius);
+    const double torque = AnalyseRotor(blade, polar, p).Torque;
+    if (rotorTorque)
+      *rotorTorque = torque;
+    return torque - AlternatorAt(g, p.RotorSpeed / kRadiansPerSecondPerRpm).ShaftTorqueNewtonMetres;
+  };
+  double low = cell / 16.0, fLow = excess(low, nullptr), torque = 0.0;
+  double a = 0.0, b = 0.0;
+  int crossings = 0;
+  for (int i = 1; i <= search.ScanCells; ++i) {
+    const double f = excess(i * cell, &torque);
+    if (fLow > 0.0 && !(f > 0.0) && crossings++ == 0)
+      a = low, b = i * cell;
+    low = i * cell, fLow = f;
+    if (!(torque > 0.0))
+      break;
+  }
+  TurbinePoint t;
+  t.Crossings = crossings;
+  while (crossings > 0) {
+    const double mid = 0.5 * (a + b);
+    if (!(mid > a && mid < b))
+      break;
+    (excess(mid, nullptr) > 0.0 ? a : b) = mid;
+  }
+  t.TipSpeedRatio = b;
+  return t;
+}
+
+TEST(PowerCurveTest, SharedSolvesAgreeWithTheDirectSolve) {
+  // A power curve shares the rotor's solves between its wind speeds; each
+  // point must still be the one a search of its own finds.
+  const RotorBlade blade = ThreeBlades();
+  const Polar polar = BuiltInPolar(kE387);
+  std::vector<double> winds;
+  for (int i = 0; i < 50; ++i)
+    winds.push_back(2.0 + 0.25 * i);
+  for (const Generator &g : {Battery(0.05, 0.3, 1.4, 12.0), Resistive(0.05, 0.3, 1.4, 4.0)}) {
+    const std::vector<TurbinePoint> curve =
+        TurbinePowerCurve(blade, polar, OperatingPoint{}, g, winds);
+    ASSERT_EQ(curve.size(), winds.size());
+    for (std::size_t i = 0; i < winds.size(); i += 7) {
+      SCOPED_TRACE(winds[i]);
+      const TurbinePoint &t = curve[i];
+      const TurbinePoint direct = DirectlySolved(blade, polar, winds[i], g);
+      EXPECT_EQ(t.Crossings, direct.Crossings);
+      EXPECT_NEAR(t.TipSpeedRatio, direct.TipSpeedRatio, 1e-10 * direct.TipSpeedRatio);
+      // The rotor's values are those of a solve at the speed reported.
+      OperatingPoint p = WindOf(winds[i]);
+      p.RotorSpeed = t.RotorSpeedRpm * kRadiansPerSecondPerRpm;
+      const RotorResult rotor = AnalyseRotor(blade, polar, p);
+      EXPECT_NEAR(t.RotorTorqueNewtonMetres, rotor.Torque, 1e-12 * std::abs(rotor.Torque) + 1e-15);
+      EXPECT_NEAR(t.PowerCoefficient, rotor.PowerCoefficient, 1e-12);
+      const double generator = AlternatorAt(g, t.RotorSpeedRpm).ShaftTorqueNewtonMetres;
+      // Free running below the cut-in both are 0 (to the rounding of N·m).
+      EXPECT_NEAR(rotor.Torque, generator, 1e-10 * generator + 1e-11);
+    }
+  }
+}
+
 TEST(OperatingPointTest, StoppedAboveCutOutRunawayBeyondTheScanLimitedAtRatedPower) {
   const RotorBlade blade = ThreeBlades();
   const Polar polar = BuiltInPolar(kE387);
