@@ -103,15 +103,10 @@ constexpr double kGoldenShare = 0.3819660112501051;
 /// The best λ is narrowed to this width.
 constexpr double kBestTipSpeedRatioTolerance = 1e-7;
 
-/// The rotor's best λ and Cp, or none where it gives no power at any λ of
-/// the scan.
-std::optional<BestRotorPoint> BestOf(const RotorBlade &blade, const Polar &polar,
-                                     const OperatingPoint &point, const RotorOptions &options,
+/// The rotor's best λ and Cp from its Cp over λ, or none where it gives no
+/// power at any λ of the scan.
+std::optional<BestRotorPoint> BestOf(const std::function<double(double)> &cp,
                                      const TurbineSearch &search) {
-  const double omegaPerLambda = point.WindSpeed / blade.TipRadius;
-  const auto cp = [&](double lambda) {
-    return RotorAt(blade, polar, point, options, lambda * omegaPerLambda).PowerCoefficient;
-  };
   const double cell = search.HighestTipSpeedRatio / search.ScanCells;
   int best = 0;
   double bestCp = 0.0;
@@ -528,7 +523,9 @@ BestRotorPoint BestRotorPointOf(const RotorBlade &blade, const Polar &polar,
                                 const TurbineSearch &search) {
   CheckSearch(search);
   CheckRotor(blade, point);
-  const std::optional<BestRotorPoint> best = BestOf(blade, polar, point, options, search);
+  RotorTable table(blade, polar, point, options);
+  const std::optional<BestRotorPoint> best = BestOf(
+      [&](double lambda) { return table.At(lambda, point.WindSpeed).PowerCoefficient; }, search);
   if (!best)
     Fail(kRotorGivesNoPowerText);
   return *best;
@@ -563,13 +560,17 @@ TurbineCurveBins TurbinePowerCurveBins(const RotorBlade &blade, const Polar &pol
   TurbineCurveBins out;
   out.CutOutWindSpeedMetresPerSecond = generator.CutOutWindSpeedMetresPerSecond;
   out.RatedPowerWatts = generator.RatedPowerWatts;
-  if (const std::optional<BestRotorPoint> best = BestOf(blade, polar, point, options, search))
+  // The best λ's scan solves the same λ as the operating points' scans.
+  RotorTable table(blade, polar, point, options);
+  if (const std::optional<BestRotorPoint> best =
+          BestOf([&](double lambda) { return table.At(lambda, point.WindSpeed).PowerCoefficient; },
+                 search))
     out.Best = *best;
   std::vector<double> centres;
   for (int i = 1; i * kPowerCurveBinWidthMetresPerSecond <= out.CutOutWindSpeedMetresPerSecond; ++i)
     centres.push_back(i * kPowerCurveBinWidthMetresPerSecond);
   const std::vector<TurbinePoint> points =
-      TurbinePowerCurve(blade, polar, point, generator, centres, options, search);
+      CurveWith(table, blade, polar, point, generator, centres, options, search);
   out.NeverTurns = true;
   for (std::size_t i = 0; i < centres.size(); ++i) {
     PowerCurveBin bin;
