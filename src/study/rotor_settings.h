@@ -37,8 +37,10 @@ struct RotorWindowSettings {
   std::optional<std::string> EnergyTipSpeedRatio;
   std::optional<std::string> FixedSpeedRpm;
   std::optional<std::string> RatedPowerW; ///< empty: no rated power
-  /// The turbine page; a design file keeps it apart from the names above.
+  /// The turbine page; a design file keeps it in a member of its own.
   TurbineSettings Turbine;
+
+  bool operator==(const RotorWindowSettings &) const = default;
 };
 
 /// The settings as the design file's first format keeps them: texts and

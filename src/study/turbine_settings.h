@@ -2,12 +2,10 @@
 // The turbine page's settings as the user left them: the generator and what
 // it feeds, the site's wind and the wind speed the matching help aims at,
 // each field's text as typed and each choice, named by what it is. A design
-// file keeps them under these names in its "turbine" member; the rotor
-// analysis window fills them and shows them again.
+// file keeps them; the rotor analysis window fills them and shows them again.
 
 #include "study/turbine.h"
 
-#include <map>
 #include <optional>
 #include <string>
 
@@ -34,15 +32,5 @@ struct TurbineSettings {
 
   bool operator==(const TurbineSettings &) const = default;
 };
-
-/// The settings as a design file keeps them: texts by meaning ("load":
-/// "battery", "resistance" or "idealDrive"; "site": "rayleigh" or
-/// "weibull"; the fields' texts as typed). Names it does not know are left
-/// out, and so is a choice that is none of its values.
-TurbineSettings
-TurbineSettingsOfTexts(const std::map<std::string, std::string, std::less<>> &texts);
-/// The settings under those names; unset ones are left out.
-std::map<std::string, std::string, std::less<>>
-TextsOfTurbineSettings(const TurbineSettings &settings);
 
 } // namespace esintar
