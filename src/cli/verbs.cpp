@@ -55,9 +55,9 @@ char SeparatorOfLocale() {
 } // namespace
 
 const std::vector<Verb> &Verbs() {
-  static const std::vector<Verb> verbs = {CheckVerb(),   DesignVerb(),    SweepVerb(), RotorVerb(),
-                                          ChartsVerb(),  TemplatesVerb(), StlVerb(),   StepVerb(),
-                                          CarvingVerb(), OptimumVerb()};
+  static const std::vector<Verb> verbs = {CheckVerb(),   DesignVerb(),    SweepVerb(),  RotorVerb(),
+                                          ChartsVerb(),  TemplatesVerb(), StlVerb(),    StepVerb(),
+                                          CarvingVerb(), OptimumVerb(),   TurbineVerb()};
   return verbs;
 }
 
@@ -146,9 +146,9 @@ std::vector<Input> ReadInputs(const Arguments &arguments, bool &failed) {
                                  std::span<const FieldMeaning>(kSweepFieldMeanings)})
         for (const FieldMeaning &field : fields)
           if (arguments.Has(field.Name))
-            document.Fields[std::string(field.ObjectName)] = OptionValue(arguments, field.Name);
+            document.Fields.*field.Field = OptionValue(arguments, field.Name);
       if (arguments.Has("manual-scale"))
-        document.CheckBoxes["CheckBox2"] = true;
+        document.Switches.FixedChartMaximum = true;
       if (redesign) {
         EnsureGuiApplication("esintar-cli");
         Redesign(document);
