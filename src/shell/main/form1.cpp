@@ -248,9 +248,17 @@ int TForm1::ChosenModel() const { return TabSheet1->ComboBox1->currentIndex(); }
 int TForm1::RadioGroup1ItemIndex() const { return TabSheet2->RadioGroup1ItemIndex(); }
 
 void TForm1::FormCreate() {
-  for (Surface *surface :
-       {&m_view.Image1, &m_view.Image2, &m_view.Image3, &m_image4, &m_image5, &m_image6, &m_image7})
+  for (Surface *surface : {&m_view.Image1, &m_view.Image2, &m_view.Image3, &m_image4})
     surface->Rectangle(0, 0, surface->Width(), surface->Height());
+  // The station chart and the two hidden ones start as Image2 does, framed
+  // and blank: as its copies they share its pixels until they are drawn on,
+  // so that sheets not shown take no memory at start.
+  static_assert(kStationChartSize.Width == kPlanformChartSize.Width &&
+                kStationChartSize.Height == kPlanformChartSize.Height &&
+                kHiddenChartSize.Width == kPlanformChartSize.Width &&
+                kHiddenChartSize.Height == kPlanformChartSize.Height);
+  for (Surface *surface : {&m_image5, &m_image6, &m_image7})
+    *surface = m_view.Image2;
   for (ImageControl *image :
        {TabSheet1->Image1, TabSheet1->Image2, TabSheet1->Image3, TabSheet2->Image4,
         TabSheet2->Image5, TabSheet3->Image6, TabSheet3->Image7})
