@@ -28,7 +28,7 @@ DesignDocument WorkedExample() {
   DesignView view;
   Button1Click(fields, document.Design, view);
   document.Table = view.Table;
-  document.Label36 = view.DesignSpeedCaption;
+  document.DesignRotorSpeed = view.DesignSpeedCaption;
   OwnAirfoil airfoil;
   airfoil.Name = "NACA 4412";
   for (int i = 0; i < 200; ++i) {

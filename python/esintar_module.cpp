@@ -78,12 +78,12 @@ bool ApplyFields(DesignDocument &document, const py::kwargs &fields) {
     bool known = false;
     for (const cli::FieldMeaning &field : cli::kDesignFieldMeanings)
       if (field.Name == name) {
-        document.Fields[std::string(field.ObjectName)] = FieldText(value);
+        document.Fields.*field.Field = FieldText(value);
         designField = known = true;
       }
     for (const cli::FieldMeaning &field : cli::kSweepFieldMeanings)
       if (field.Name == name) {
-        document.Fields[std::string(field.ObjectName)] = FieldText(value);
+        document.Fields.*field.Field = FieldText(value);
         known = true;
       }
     if (!known)
@@ -122,7 +122,7 @@ py::dict Fields(const PyDesign &design) {
     for (const cli::FieldMeaning &field : list) {
       std::string name(field.Name);
       std::replace(name.begin(), name.end(), '-', '_');
-      fields[py::str(name)] = design.Document.Fields.at(std::string(field.ObjectName));
+      fields[py::str(name)] = design.Document.Fields.*field.Field;
     }
   return fields;
 }
@@ -330,7 +330,7 @@ PYBIND11_MODULE(esintar, m) {
       .def_property_readonly("design_lift",
                              [](const PyDesign &d) { return d.Document.Design.DesignLift; })
       .def_property_readonly("design_speed_text",
-                             [](const PyDesign &d) { return d.Document.Label36; })
+                             [](const PyDesign &d) { return d.Document.DesignRotorSpeed; })
       .def("blade_table", &BladeTable,
            "station, radius (m), twist (degrees from the wind direction), chord (m).")
       .def("table_texts", &TableTexts, "The results table's 101 rows of 3 texts.")

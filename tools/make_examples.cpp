@@ -48,13 +48,13 @@ void Design(const Example &example, const std::string &gamma, esintar::DesignDoc
   document = esintar::DefaultDesignDocument(',');
   document.Model = example.model;
   document.DesignedModel = example.model;
-  document.Fields["Edit1"] = example.tipSpeedRatio;
-  document.Fields["Edit2"] = example.radius;
-  document.Fields["Edit3"] = example.windSpeed;
-  document.Fields["Edit4"] = example.blades;
-  document.Fields["Edit5"] = example.alpha;
-  document.Fields["Edit6"] = example.windSpeed;
-  document.Fields["Edit13"] = gamma;
+  document.Fields.TipSpeedRatio = example.tipSpeedRatio;
+  document.Fields.Radius = example.radius;
+  document.Fields.DesignWindSpeed = example.windSpeed;
+  document.Fields.BladeCount = example.blades;
+  document.Fields.AngleOfAttack = example.alpha;
+  document.Fields.WindSpeed = example.windSpeed;
+  document.Fields.Gamma = gamma;
   esintar::DesignFields fields;
   fields.Model = example.model;
   fields.TipSpeedRatio = example.tipSpeedRatio;
@@ -66,7 +66,7 @@ void Design(const Example &example, const std::string &gamma, esintar::DesignDoc
   esintar::DesignView view;
   esintar::Button1Click(fields, document.Design, view);
   document.Table = view.Table;
-  document.Label36 = view.DesignSpeedCaption;
+  document.DesignRotorSpeed = view.DesignSpeedCaption;
 }
 
 /// The rotor study of a design as the rotor window starts it: its defaults,
@@ -76,7 +76,7 @@ esintar::RotorStudyResult Study(const esintar::DesignDocument &document) {
   inputs.Design = document.Design;
   inputs.DesignedModel = document.DesignedModel;
   inputs.ChosenModel = document.Model;
-  inputs.Gamma = static_cast<double>(esintar::ParseNumber(document.Fields.at("Edit13")).Value());
+  inputs.Gamma = static_cast<double>(esintar::ParseNumber(document.Fields.Gamma).Value());
   inputs.TipSpeedRatioTo = 2 * document.Design.TipSpeedRatio;
   inputs.HubRadiusM = 0.1 * document.Design.Radius;
   return esintar::StudyRotor(inputs, document.Design.TipSpeedRatio);

@@ -39,14 +39,14 @@ AirfoilModel RedrawnModel(const DesignDocument &document) {
 DesignFields DesignFieldsOf(const DesignDocument &document, AirfoilModel model) {
   DesignFields fields;
   fields.Model = model;
-  fields.TipSpeedRatio = document.Fields.at("Edit1");
-  fields.Radius = document.Fields.at("Edit2");
-  fields.WindSpeed = document.Fields.at("Edit3");
-  fields.BladeCount = document.Fields.at("Edit4");
-  fields.DesignAlpha = document.Fields.at("Edit5");
-  fields.Gamma = document.Fields.at("Edit13");
-  fields.ComputeAngles = document.CheckBoxes.at("CheckBox5");
-  fields.ComputeChords = document.CheckBoxes.at("CheckBox6");
+  fields.TipSpeedRatio = document.Fields.TipSpeedRatio;
+  fields.Radius = document.Fields.Radius;
+  fields.WindSpeed = document.Fields.DesignWindSpeed;
+  fields.BladeCount = document.Fields.BladeCount;
+  fields.DesignAlpha = document.Fields.AngleOfAttack;
+  fields.Gamma = document.Fields.Gamma;
+  fields.ComputeAngles = document.Switches.ComputeAngles;
+  fields.ComputeChords = document.Switches.ComputeChords;
   fields.Own = document.Airfoil ? &*document.Airfoil : nullptr;
   return fields;
 }
@@ -113,7 +113,7 @@ void Redesign(DesignDocument &document, DesignView &view) {
   view.Table = designed.Table;
   Button1Click(DesignFieldsOf(designed, designed.Model), designed.Design, view);
   designed.Table = view.Table;
-  designed.Label36 = view.DesignSpeedCaption;
+  designed.DesignRotorSpeed = view.DesignSpeedCaption;
   designed.DesignedModel = designed.Model;
   document = std::move(designed);
 }
@@ -140,15 +140,15 @@ SweepFields SweepFieldsOf(const DesignDocument &document) {
   fields.Own = document.Design.Polar.Own;
   if (!fields.Own && document.Airfoil && !document.Airfoil->Polars.empty())
     fields.Own = DesignPolar(DesignFieldsOf(document, kOwnDesign)).Own;
-  fields.MaxSpeed = document.Fields.at("Edit8");
-  fields.WindSpeed = document.Fields.at("Edit6");
-  fields.Gamma = document.Fields.at("Edit13");
-  fields.Yaw = document.Fields.at("Edit7");
-  fields.BladeCount = document.Fields.at("Edit4");
-  fields.ClearChart = document.CheckBoxes.at("CheckBox3");
-  fields.ManualScale = document.CheckBoxes.at("CheckBox2");
-  fields.ManualScaleText = document.Fields.at("Edit9");
-  fields.StationChart = document.RadioGroup1;
+  fields.MaxSpeed = document.Fields.HighestRotorSpeed;
+  fields.WindSpeed = document.Fields.WindSpeed;
+  fields.Gamma = document.Fields.Gamma;
+  fields.Yaw = document.Fields.Yaw;
+  fields.BladeCount = document.Fields.BladeCount;
+  fields.ClearChart = document.Switches.ClearAndRedraw;
+  fields.ManualScale = document.Switches.FixedChartMaximum;
+  fields.ManualScaleText = document.Fields.ChartMaximum;
+  fields.StationChart = static_cast<int>(document.StationChart);
   return fields;
 }
 
@@ -157,7 +157,7 @@ SweepResult SweepOf(const DesignDocument &document) {
 }
 
 double MaxSpeedOf(const DesignDocument &document) {
-  return Store(ParseNumber(document.Fields.at("Edit8")));
+  return Store(ParseNumber(document.Fields.HighestRotorSpeed));
 }
 
 } // namespace esintar::cli

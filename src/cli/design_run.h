@@ -18,27 +18,30 @@ namespace esintar::cli {
 
 /// A field of the main window named by what it means.
 struct FieldMeaning {
-  std::string_view Name;       ///< the option's name, "tip-speed-ratio"
-  std::string_view ObjectName; ///< the design file's key, "Edit1"
-  std::string_view Help;       ///< what it holds, with its unit
+  std::string_view Name;                ///< the option's name, "tip-speed-ratio"
+  std::string DesignFieldTexts::*Field; ///< the document's text it sets
+  std::string_view Help;                ///< what it holds, with its unit
 };
 
 /// The fields that the design command reads.
 inline constexpr std::array<FieldMeaning, 6> kDesignFieldMeanings = {{
-    {"tip-speed-ratio", "Edit1", "design tip speed ratio (default 5)"},
-    {"radius", "Edit2", "rotor radius, m (default 1)"},
-    {"design-wind-speed", "Edit3", "design wind speed, m/s (default 8)"},
-    {"blades", "Edit4", "number of blades (default 6)"},
-    {"angle-of-attack", "Edit5", "design angle of attack, degrees (default 10)"},
-    {"gamma", "Edit13", "axial velocity factor Gamma (default 0.25)"},
+    {"tip-speed-ratio", &DesignFieldTexts::TipSpeedRatio, "design tip speed ratio (default 5)"},
+    {"radius", &DesignFieldTexts::Radius, "rotor radius, m (default 1)"},
+    {"design-wind-speed", &DesignFieldTexts::DesignWindSpeed, "design wind speed, m/s (default 8)"},
+    {"blades", &DesignFieldTexts::BladeCount, "number of blades (default 6)"},
+    {"angle-of-attack", &DesignFieldTexts::AngleOfAttack,
+     "design angle of attack, degrees (default 10)"},
+    {"gamma", &DesignFieldTexts::Gamma, "axial velocity factor Gamma (default 0.25)"},
 }};
 
 /// The fields that the sweep reads besides Gamma and the number of blades.
 inline constexpr std::array<FieldMeaning, 4> kSweepFieldMeanings = {{
-    {"wind-speed", "Edit6", "wind speed of the sweep, m/s (default 8)"},
-    {"yaw", "Edit7", "yaw angle, degrees (default 0)"},
-    {"max-speed", "Edit8", "highest rotor speed, revolutions per minute (default 1500)"},
-    {"chart-maximum", "Edit9", "the power chart's full scale, W, with --manual-scale"},
+    {"wind-speed", &DesignFieldTexts::WindSpeed, "wind speed of the sweep, m/s (default 8)"},
+    {"yaw", &DesignFieldTexts::Yaw, "yaw angle, degrees (default 0)"},
+    {"max-speed", &DesignFieldTexts::HighestRotorSpeed,
+     "highest rotor speed, revolutions per minute (default 1500)"},
+    {"chart-maximum", &DesignFieldTexts::ChartMaximum,
+     "the power chart's full scale, W, with --manual-scale"},
 }};
 
 /// The names of the airfoils as options take them, by model index 0..4.

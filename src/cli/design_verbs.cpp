@@ -79,7 +79,7 @@ std::string DesignJson(const Input &input) {
   json.Key("designLift");
   json.Number(design.DesignLift);
   json.Key("designSpeedText");
-  json.String(document.Label36);
+  json.String(document.DesignRotorSpeed);
   std::vector<double> station, radius, twist, chord;
   for (std::size_t k = 1; k <= kStations; ++k) {
     station.push_back(static_cast<double>(k));

@@ -201,8 +201,8 @@ Verb OptimumVerb() {
         saved.Design.Polar = DesignPolar(ChosenDesignFieldsOf(saved));
         saved.DesignedModel = saved.Model;
         // The next design in the window keeps the blade.
-        saved.CheckBoxes["CheckBox5"] = false;
-        saved.CheckBoxes["CheckBox6"] = false;
+        saved.Switches.ComputeAngles = false;
+        saved.Switches.ComputeChords = false;
         SaveDesignDocument(saved, QString::fromStdString(OptionValue(arguments, "save")));
       }
       WriteOutput(OptionValue(arguments, "output"),

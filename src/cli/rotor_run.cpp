@@ -58,8 +58,9 @@ void TakeOver(RotorFieldTexts &into, const RotorFieldTexts &from) {
 
 RotorFieldTexts RotorFieldsOf(const DesignDocument &document, const RotorFieldTexts &overrides) {
   RotorFieldTexts fields = DefaultFields(document.Design);
-  if (document.RotorFields)
-    TakeOver(fields, *document.RotorFields);
+  if (document.RotorWindow)
+    for (auto &[name, text] : FieldsOfRotorSettings(*document.RotorWindow))
+      fields[name] = text;
   TakeOver(fields, overrides);
   return fields;
 }
@@ -72,7 +73,7 @@ RotorStudy RunRotorStudy(const DesignDocument &document, const RotorFieldTexts &
   in.DesignedModel = document.DesignedModel;
   in.ChosenModel = document.Model;
   in.Own = document.Airfoil;
-  const std::string &gammaText = document.Fields.at("Edit13");
+  const std::string &gammaText = document.Fields.Gamma;
   if (const auto gamma = NumberOrNothing(gammaText))
     in.Gamma = gamma->ToDouble();
   if (const std::string refusal = RotorStudyRefusal(in); !refusal.empty())

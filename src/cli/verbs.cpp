@@ -146,9 +146,9 @@ std::vector<Input> ReadInputs(const Arguments &arguments, bool &failed) {
                                  std::span<const FieldMeaning>(kSweepFieldMeanings)})
         for (const FieldMeaning &field : fields)
           if (arguments.Has(field.Name))
-            document.Fields[std::string(field.ObjectName)] = OptionValue(arguments, field.Name);
+            document.Fields.*field.Field = OptionValue(arguments, field.Name);
       if (arguments.Has("manual-scale"))
-        document.CheckBoxes["CheckBox2"] = true;
+        document.Switches.FixedChartMaximum = true;
       if (redesign) {
         EnsureGuiApplication("esintar-cli");
         Redesign(document);

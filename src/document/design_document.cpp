@@ -21,80 +21,79 @@ using json::Value;
 
 constexpr const char *kTooLargeText = "dosya 1 MiB'den büyük";
 
-/// The default texts in the order of kDesignFieldNames (Edit1..Edit9).
-constexpr std::string_view kDefaultTexts[] = {
-    FieldDefaults::TipSpeedRatio, FieldDefaults::Radius,      FieldDefaults::WindSpeed,
-    FieldDefaults::BladeCount,    FieldDefaults::DesignAlpha, FieldDefaults::SweepWindSpeed,
-    FieldDefaults::Yaw,           FieldDefaults::MaxSpeed,    FieldDefaults::ManualScale};
-
-/// A member's name in each format version: version 1 named the main window's
-/// controls, version 2 names what they hold. The one table of each.
-struct Names {
-  std::string_view First;  ///< version 1: the control's object name
-  std::string_view Second; ///< version 2: what it holds
+/// A text of the document with its member's name in each format version:
+/// version 1 named the members after the main window's controls, version 2
+/// names what they hold. The one table of each.
+struct FieldName {
+  std::string DesignFieldTexts::*Text;
+  std::string_view First;  ///< version 1
+  std::string_view Second; ///< version 2
 };
-
-/// Parallel to kDesignFieldNames.
-constexpr Names kFieldNames[] = {{"Edit1", "tipSpeedRatio"},
-                                 {"Edit2", "radius"},
-                                 {"Edit3", "designWindSpeed"},
-                                 {"Edit4", "bladeCount"},
-                                 {"Edit5", "angleOfAttack"},
-                                 {"Edit6", "windSpeed"},
-                                 {"Edit7", "yaw"},
-                                 {"Edit8", "highestRotorSpeed"},
-                                 {"Edit9", "chartMaximum"},
-                                 {"Edit13", "gamma"}};
-/// Parallel to kDesignCheckBoxNames.
-constexpr Names kSwitchNames[] = {{"CheckBox1", "followScrollBars"},
-                                  {"CheckBox2", "fixedChartMaximum"},
-                                  {"CheckBox3", "clearAndRedraw"},
-                                  {"CheckBox5", "computeAngles"},
-                                  {"CheckBox6", "computeChords"}};
-static_assert(std::size(kFieldNames) == kDesignFieldNames.size());
-static_assert(std::size(kSwitchNames) == kDesignCheckBoxNames.size());
-/// The station chart's choices in version 2, by RadioGroup1's index.
-constexpr std::string_view kStationCharts[] = {"angleOfAttack", "reynoldsNumber"};
-
-/// The rotor window's settings in version 2, by the names version 1 gave
-/// them (those of the window's controls, which the document keeps).
-enum class RotorKind { Text, Switch };
-struct RotorName {
+constexpr FieldName kFieldNames[] = {
+    {&DesignFieldTexts::TipSpeedRatio, "Edit1", "tipSpeedRatio"},
+    {&DesignFieldTexts::Radius, "Edit2", "radius"},
+    {&DesignFieldTexts::DesignWindSpeed, "Edit3", "designWindSpeed"},
+    {&DesignFieldTexts::BladeCount, "Edit4", "bladeCount"},
+    {&DesignFieldTexts::AngleOfAttack, "Edit5", "angleOfAttack"},
+    {&DesignFieldTexts::WindSpeed, "Edit6", "windSpeed"},
+    {&DesignFieldTexts::Yaw, "Edit7", "yaw"},
+    {&DesignFieldTexts::HighestRotorSpeed, "Edit8", "highestRotorSpeed"},
+    {&DesignFieldTexts::ChartMaximum, "Edit9", "chartMaximum"},
+    {&DesignFieldTexts::Gamma, "Edit13", "gamma"}};
+struct SwitchName {
+  bool DesignSwitches::*On;
   std::string_view First;
   std::string_view Second;
-  RotorKind Kind;
+};
+constexpr SwitchName kSwitchNames[] = {
+    {&DesignSwitches::FollowScrollBars, "CheckBox1", "followScrollBars"},
+    {&DesignSwitches::FixedChartMaximum, "CheckBox2", "fixedChartMaximum"},
+    {&DesignSwitches::ClearAndRedraw, "CheckBox3", "clearAndRedraw"},
+    {&DesignSwitches::ComputeAngles, "CheckBox5", "computeAngles"},
+    {&DesignSwitches::ComputeChords, "CheckBox6", "computeChords"}};
+/// The station chart's choices in version 2, by the index version 1 wrote.
+constexpr std::string_view kStationCharts[] = {"angleOfAttack", "reynoldsNumber"};
+
+/// The rotor window's settings under their version 2 names, in the order
+/// they are written: each a text or a switch. (Version 1 kept them by the
+/// names that RotorSettingsOfFields reads.)
+using RotorText = std::optional<std::string> RotorWindowSettings::*;
+using RotorSwitch = std::optional<bool> RotorWindowSettings::*;
+struct RotorName {
+  std::string_view Second;
+  RotorText Text = nullptr;
+  RotorSwitch On = nullptr;
 };
 constexpr RotorName kRotorNames[] = {
-    {"WindSpeedEdit", "windSpeed", RotorKind::Text},
-    {"LambdaFromEdit", "tipSpeedRatioFrom", RotorKind::Text},
-    {"LambdaToEdit", "tipSpeedRatioTo", RotorKind::Text},
-    {"HubRadiusEdit", "hubRadius", RotorKind::Text},
-    {"PitchEdit", "pitch", RotorKind::Text},
-    {"DensityEdit", "airDensity", RotorKind::Text},
-    {"TipLossCheck", "tipLoss", RotorKind::Switch},
-    {"HubLossCheck", "hubLoss", RotorKind::Switch},
-    {"WakeRotationCheck", "wakeRotation", RotorKind::Switch},
-    {"BuhlCheck", "highInductionCorrection", RotorKind::Switch},
-    {"MeanSpeedEdit", "meanWindSpeed", RotorKind::Text},
-    {"WeibullKEdit", "weibullK", RotorKind::Text},
-    {"WeibullCEdit", "weibullC", RotorKind::Text},
-    {"CutInEdit", "cutInSpeed", RotorKind::Text},
-    {"CutOutEdit", "cutOutSpeed", RotorKind::Text},
-    {"EnergyLambdaEdit", "energyTipSpeedRatio", RotorKind::Text},
-    {"FixedSpeedEdit", "fixedSpeed", RotorKind::Text},
-    {"RatedPowerEdit", "ratedPower", RotorKind::Text},
+    {"windSpeed", &RotorWindowSettings::WindSpeedMps},
+    {"tipSpeedRatioFrom", &RotorWindowSettings::TipSpeedRatioFrom},
+    {"tipSpeedRatioTo", &RotorWindowSettings::TipSpeedRatioTo},
+    {"hubRadius", &RotorWindowSettings::HubRadiusM},
+    {"pitch", &RotorWindowSettings::PitchDegrees},
+    {"airDensity", &RotorWindowSettings::AirDensityKgPerM3},
+    {"tipLoss", nullptr, &RotorWindowSettings::TipLoss},
+    {"hubLoss", nullptr, &RotorWindowSettings::HubLoss},
+    {"wakeRotation", nullptr, &RotorWindowSettings::WakeRotation},
+    {"highInductionCorrection", nullptr, &RotorWindowSettings::HighInductionCorrection},
+    {"meanWindSpeed", &RotorWindowSettings::MeanSpeedMps},
+    {"weibullK", &RotorWindowSettings::WeibullK},
+    {"weibullC", &RotorWindowSettings::WeibullCMps},
+    {"cutInSpeed", &RotorWindowSettings::CutInSpeedMps},
+    {"cutOutSpeed", &RotorWindowSettings::CutOutSpeedMps},
+    {"energyTipSpeedRatio", &RotorWindowSettings::EnergyTipSpeedRatio},
+    {"fixedSpeed", &RotorWindowSettings::FixedSpeedRpm},
+    {"ratedPower", &RotorWindowSettings::RatedPowerW},
 };
-/// The window's two choices of two radio buttons each: version 1 kept each
-/// button as "true" or "false", version 2 the name of the one chosen.
+/// The window's two choices of two: the switch is on for the first value.
 struct RotorChoice {
+  RotorSwitch First;
   std::string_view Second;
-  std::string_view Buttons[2]; ///< version 1 names
-  std::string_view Values[2];  ///< version 2 values
+  std::string_view Values[2];
 };
 constexpr RotorChoice kRotorChoices[] = {
-    {"windDistribution", {"RayleighRadio", "WeibullRadio"}, {"rayleigh", "weibull"}},
-    {"energyOperation",
-     {"ConstantLambdaRadio", "FixedSpeedRadio"},
+    {&RotorWindowSettings::Rayleigh, "windDistribution", {"rayleigh", "weibull"}},
+    {&RotorWindowSettings::ConstantTipSpeedRatio,
+     "energyOperation",
      {"constantTipSpeedRatio", "fixedSpeed"}},
 };
 
@@ -182,31 +181,25 @@ void WriteStations(Writer &writer, std::string_view name,
 }
 
 /// The rotor window's settings under their version 2 names; a setting the
-/// window did not give (or gave as neither "true" nor "false" for a switch)
-/// is left out.
-void WriteRotorWindow(Writer &writer,
-                      const std::map<std::string, std::string, std::less<>> &fields) {
+/// window did not give is left out.
+void WriteRotorWindow(Writer &writer, const RotorWindowSettings &settings) {
   writer.Open('{');
   for (const RotorName &name : kRotorNames) {
-    const auto found = fields.find(name.First);
-    if (found == fields.end())
-      continue;
-    if (name.Kind == RotorKind::Text) {
+    if (name.Text != nullptr) {
+      if (const std::optional<std::string> &text = settings.*name.Text) {
+        writer.Key(name.Second);
+        writer.String(*text);
+      }
+    } else if (const std::optional<bool> &on = settings.*name.On) {
       writer.Key(name.Second);
-      writer.String(found->second);
-    } else if (found->second == "true" || found->second == "false") {
-      writer.Key(name.Second);
-      writer.Raw(found->second);
+      writer.Raw(*on ? "true" : "false");
     }
   }
   for (const RotorChoice &choice : kRotorChoices)
-    for (int i = 0; i < 2; ++i)
-      if (const auto found = fields.find(choice.Buttons[i]);
-          found != fields.end() && found->second == "true") {
-        writer.Key(choice.Second);
-        writer.String(choice.Values[i]);
-        break;
-      }
+    if (const std::optional<bool> &first = settings.*choice.First) {
+      writer.Key(choice.Second);
+      writer.String(choice.Values[*first ? 0 : 1]);
+    }
   writer.Close('}');
 }
 
@@ -385,34 +378,26 @@ OwnAirfoil ReadAirfoil(const Checker &check, const Value &object) {
   return airfoil;
 }
 
-/// The rotor window's settings of version 2, under the names version 1 gave
-/// them. Each is optional: a file from before a setting existed leaves the
-/// window's own.
-std::map<std::string, std::string, std::less<>> ReadRotorWindow(const Checker &check,
-                                                                const Value &object) {
+/// The rotor window's settings of version 2. Each is optional: a file from
+/// before a setting existed leaves the window's own.
+RotorWindowSettings ReadRotorWindow(const Checker &check, const Value &object) {
   check.Typed(object, Kind::Object, "rotorWindow");
-  std::map<std::string, std::string, std::less<>> fields;
+  RotorWindowSettings settings;
   for (const RotorName &name : kRotorNames) {
     const Value *value = object.Member(name.Second);
     if (value == nullptr)
       continue;
     const std::string where = "rotorWindow." + std::string(name.Second);
-    if (name.Kind == RotorKind::Text)
-      fields[std::string(name.First)] = check.Typed(*value, Kind::String, where).Text;
+    if (name.Text != nullptr)
+      settings.*name.Text = check.Typed(*value, Kind::String, where).Text;
     else
-      fields[std::string(name.First)] =
-          check.Typed(*value, Kind::Boolean, where).Boolean ? "true" : "false";
+      settings.*name.On = check.Typed(*value, Kind::Boolean, where).Boolean;
   }
-  for (const RotorChoice &choice : kRotorChoices) {
-    const Value *value = object.Member(choice.Second);
-    if (value == nullptr)
-      continue;
-    const int chosen =
-        check.Choice(*value, choice.Values, "rotorWindow." + std::string(choice.Second));
-    fields[std::string(choice.Buttons[0])] = chosen == 0 ? "true" : "false";
-    fields[std::string(choice.Buttons[1])] = chosen == 1 ? "true" : "false";
-  }
-  return fields;
+  for (const RotorChoice &choice : kRotorChoices)
+    if (const Value *value = object.Member(choice.Second))
+      settings.*choice.First =
+          check.Choice(*value, choice.Values, "rotorWindow." + std::string(choice.Second)) == 0;
+  return settings;
 }
 
 /// The text with its one decimal separator changed, when it reads as a number
@@ -430,11 +415,19 @@ void RewriteNumber(std::string &text, char from, char to) {
 DesignDocument DefaultDesignDocument(char separator) {
   DesignDocument document;
   document.Separator = separator;
-  for (std::size_t i = 0; i < std::size(kDefaultTexts); ++i)
-    document.Fields[std::string(kDesignFieldNames[i])] = std::string(kDefaultTexts[i]);
-  document.Fields["Edit13"] = FieldDefaults::Gamma(separator);
-  for (const std::string_view name : kDesignCheckBoxNames)
-    document.CheckBoxes[std::string(name)] = name == "CheckBox5" || name == "CheckBox6";
+  DesignFieldTexts &fields = document.Fields;
+  fields.TipSpeedRatio = FieldDefaults::TipSpeedRatio;
+  fields.Radius = FieldDefaults::Radius;
+  fields.DesignWindSpeed = FieldDefaults::WindSpeed;
+  fields.BladeCount = FieldDefaults::BladeCount;
+  fields.AngleOfAttack = FieldDefaults::DesignAlpha;
+  fields.WindSpeed = FieldDefaults::SweepWindSpeed;
+  fields.Yaw = FieldDefaults::Yaw;
+  fields.HighestRotorSpeed = FieldDefaults::MaxSpeed;
+  fields.ChartMaximum = FieldDefaults::ManualScale;
+  fields.Gamma = FieldDefaults::Gamma(separator);
+  document.Switches.ComputeAngles = true;
+  document.Switches.ComputeChords = true;
   return document;
 }
 
@@ -450,10 +443,9 @@ std::string DesignDocumentText(const DesignDocument &document) {
 
   writer.Key("fields");
   writer.Open('{');
-  for (const Names &name : kFieldNames) {
+  for (const FieldName &name : kFieldNames) {
     writer.Key(name.Second);
-    const auto text = document.Fields.find(name.First);
-    writer.String(text == document.Fields.end() ? std::string_view() : text->second);
+    writer.String(document.Fields.*name.Text);
   }
   writer.Close('}');
   writer.Key("model");
@@ -462,14 +454,14 @@ std::string DesignDocumentText(const DesignDocument &document) {
   writer.Raw(WholeText(document.DesignedModel));
   writer.Key("switches");
   writer.Open('{');
-  for (const Names &name : kSwitchNames) {
+  for (const SwitchName &name : kSwitchNames) {
     writer.Key(name.Second);
-    const auto state = document.CheckBoxes.find(name.First);
-    writer.Raw(state != document.CheckBoxes.end() && state->second ? "true" : "false");
+    writer.Raw(document.Switches.*name.On ? "true" : "false");
   }
   writer.Close('}');
   writer.Key("stationChart");
-  writer.String(kStationCharts[document.RadioGroup1 == 1 ? 1 : 0]);
+  writer.String(
+      kStationCharts[document.StationChart == StationChartChoice::ReynoldsNumber ? 1 : 0]);
 
   const BladeDesign &design = document.Design;
   writer.Key("design");
@@ -504,11 +496,11 @@ std::string DesignDocumentText(const DesignDocument &document) {
   }
   writer.Close(']');
   writer.Key("designRotorSpeed");
-  writer.String(document.Label36);
+  writer.String(document.DesignRotorSpeed);
 
-  if (document.RotorFields) {
+  if (document.RotorWindow) {
     writer.Key("rotorWindow");
-    WriteRotorWindow(writer, *document.RotorFields);
+    WriteRotorWindow(writer, *document.RotorWindow);
   }
   if (document.Airfoil) {
     writer.Key("ownAirfoil");
@@ -564,10 +556,10 @@ DesignDocument ParseDesignDocument(std::string_view text, const std::string &fil
   // Version 1 named the members after the window's controls.
   const bool first = version == 1;
   const Value &fields = check.Member(root, "fields", Kind::Object, "fields");
-  for (const Names &name : kFieldNames) {
+  for (const FieldName &name : kFieldNames) {
     const std::string_view key = first ? name.First : name.Second;
     const std::string where = "fields." + std::string(key);
-    document.Fields[std::string(name.First)] = check.Member(fields, key, Kind::String, where).Text;
+    document.Fields.*name.Text = check.Member(fields, key, Kind::String, where).Text;
   }
   document.Model = static_cast<AirfoilModel>(
       check.Integer(check.Member(root, "model", "model"), "model", kNoModel, kOwnDesign));
@@ -575,19 +567,17 @@ DesignDocument ParseDesignDocument(std::string_view text, const std::string &fil
       check.Member(root, "designedModel", "designedModel"), "designedModel", kNoModel, kOwnDesign));
   const std::string switches = first ? "checkBoxes" : "switches";
   const Value &boxes = check.Member(root, switches, Kind::Object, switches);
-  for (const Names &name : kSwitchNames) {
+  for (const SwitchName &name : kSwitchNames) {
     const std::string_view key = first ? name.First : name.Second;
     const std::string where = switches + "." + std::string(key);
-    document.CheckBoxes[std::string(name.First)] =
-        check.Member(boxes, key, Kind::Boolean, where).Boolean;
+    document.Switches.*name.On = check.Member(boxes, key, Kind::Boolean, where).Boolean;
   }
-  if (first) {
-    document.RadioGroup1 = static_cast<int>(
-        check.Integer(check.Member(root, "radioGroup1", "radioGroup1"), "radioGroup1", 0, 1));
-  } else {
-    document.RadioGroup1 = check.Choice(check.Member(root, "stationChart", "stationChart"),
-                                        kStationCharts, "stationChart");
-  }
+  const int stationChart =
+      first ? static_cast<int>(check.Integer(check.Member(root, "radioGroup1", "radioGroup1"),
+                                             "radioGroup1", 0, 1))
+            : check.Choice(check.Member(root, "stationChart", "stationChart"), kStationCharts,
+                           "stationChart");
+  document.StationChart = static_cast<StationChartChoice>(stationChart);
 
   const Value &design = check.Member(root, "design", Kind::Object, "design");
   BladeDesign &record = document.Design;
@@ -627,13 +617,14 @@ DesignDocument ParseDesignDocument(std::string_view text, const std::string &fil
                                  .Text);
   }
   const char *speed = first ? "label36" : "designRotorSpeed";
-  document.Label36 = check.Member(root, speed, Kind::String, speed).Text;
+  document.DesignRotorSpeed = check.Member(root, speed, Kind::String, speed).Text;
 
   if (first) {
+    // By the names the rotor window's controls had then.
     if (const Value *rotor = root.Member("rotorFields"))
-      document.RotorFields = check.TextMap(*rotor, "rotorFields");
+      document.RotorWindow = RotorSettingsOfFields(check.TextMap(*rotor, "rotorFields"));
   } else if (const Value *rotor = root.Member("rotorWindow")) {
-    document.RotorFields = ReadRotorWindow(check, *rotor);
+    document.RotorWindow = ReadRotorWindow(check, *rotor);
   }
   if (const Value *airfoil = root.Member("ownAirfoil"))
     document.Airfoil = ReadAirfoil(check, *airfoil);
@@ -679,11 +670,13 @@ void RewriteSeparator(DesignDocument &document, char separator) {
   const char from = document.Separator;
   if (from == separator)
     return;
-  for (auto &[name, text] : document.Fields)
-    RewriteNumber(text, from, separator);
-  if (document.RotorFields)
-    for (auto &[name, text] : *document.RotorFields)
-      RewriteNumber(text, from, separator);
+  for (const FieldName &name : kFieldNames)
+    RewriteNumber(document.Fields.*name.Text, from, separator);
+  if (document.RotorWindow)
+    for (const RotorName &name : kRotorNames)
+      if (name.Text != nullptr)
+        if (std::optional<std::string> &text = (*document.RotorWindow).*name.Text)
+          RewriteNumber(*text, from, separator);
   if (document.OptimumWindow)
     for (auto &[name, text] : *document.OptimumWindow)
       RewriteNumber(text, from, separator);
@@ -693,7 +686,7 @@ void RewriteSeparator(DesignDocument &document, char separator) {
       RewriteNumber(text, from, separator);
       document.Table.SetCell(column, row, std::move(text));
     }
-  RewriteNumber(document.Label36, from, separator);
+  RewriteNumber(document.DesignRotorSpeed, from, separator);
   document.Separator = separator;
 }
 

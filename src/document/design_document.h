@@ -1,15 +1,16 @@
 #pragma once
 // The design file: everything that makes a design in the main window (the
-// field texts as typed, the chosen model, the check boxes and the radio
-// group, the separator in force, the design record, the results table and
-// the design speed label, and optionally the rotor analysis window's fields
-// and the user's own airfoil), and its versioned UTF-8 JSON form ".esintar".
+// field texts as typed, the chosen model, the switches and the station
+// chart's choice, the separator in force, the design record, the results
+// table and the design rotor speed, and optionally the rotor analysis
+// window's settings and the user's own airfoil), and its versioned UTF-8
+// JSON form ".esintar".
 // The format is described in docs/design-file.md.
 
 #include "airfoil/own_airfoil.h"
 #include "design/design.h"
+#include "study/rotor_settings.h"
 
-#include <array>
 #include <cstddef>
 #include <map>
 #include <optional>
@@ -27,31 +28,54 @@ inline constexpr int kDesignVersion = 2;
 /// Files larger than this are refused unread, bytes.
 inline constexpr std::size_t kMaxDesignFileSize = 1024 * 1024;
 
-/// The main window's fields that a command reads, by object name. All hold
-/// numbers: the design's Edit1 to Edit5, the sweep's Edit6 to Edit9 and Gamma, Edit13.
-inline constexpr std::array<std::string_view, 10> kDesignFieldNames = {
-    "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Edit13"};
-/// The check boxes that a command reads, by object name.
-inline constexpr std::array<std::string_view, 5> kDesignCheckBoxNames = {
-    "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox5", "CheckBox6"};
+/// The texts of the main window's fields that a command reads, as typed.
+/// All hold numbers.
+struct DesignFieldTexts {
+  // The design command's.
+  std::string TipSpeedRatio;
+  std::string Radius;          ///< m
+  std::string DesignWindSpeed; ///< m/s
+  std::string BladeCount;
+  std::string AngleOfAttack; ///< degrees
+  // The sweep's.
+  std::string WindSpeed;         ///< m/s
+  std::string Yaw;               ///< degrees
+  std::string HighestRotorSpeed; ///< revolutions per minute
+  std::string ChartMaximum;      ///< W, the power chart's full scale when fixed
+  std::string Gamma;             ///< the axial velocity factor, read by both
 
-/// One design as the main window holds it.
+  bool operator==(const DesignFieldTexts &) const = default;
+};
+
+/// The main window's switches, true when on.
+struct DesignSwitches {
+  bool FollowScrollBars = false;  ///< the sweep runs again when a scroll bar moves
+  bool FixedChartMaximum = false; ///< the power chart's full scale is ChartMaximum
+  bool ClearAndRedraw = false;    ///< each sweep clears the power chart first
+  bool ComputeAngles = false;     ///< the design command computes the blade angles
+  bool ComputeChords = false;     ///< the design command computes the chords
+
+  bool operator==(const DesignSwitches &) const = default;
+};
+
+/// What the chart along the blade shows, by the index the sweep reads.
+enum class StationChartChoice { AngleOfAttack = 0, ReynoldsNumber = 1 };
+
+/// One design as the main window holds it, by meaning.
 struct DesignDocument {
-  /// Texts of kDesignFieldNames as typed, under the separator `Separator`.
-  std::map<std::string, std::string, std::less<>> Fields;
-  AirfoilModel Model = kNoModel; ///< ComboBox1's chosen index, -1 to 4
+  DesignFieldTexts Fields;       ///< under the separator `Separator`
+  AirfoilModel Model = kNoModel; ///< the chosen entry of the model list, -1 to 4
   /// The model of the last design run that finished, which the charts show;
   /// -1 before any (the charts then show the chosen model's, if any).
   AirfoilModel DesignedModel = kNoModel;
-  /// States of kDesignCheckBoxNames, true when ticked.
-  std::map<std::string, bool, std::less<>> CheckBoxes;
-  int RadioGroup1 = 0;  ///< 0 angle of attack, 1 Reynolds number
+  DesignSwitches Switches;
+  StationChartChoice StationChart = StationChartChoice::AngleOfAttack;
   char Separator = '.'; ///< the decimal separator in force when the texts were taken
   BladeDesign Design;
-  ResultsTable Table;        ///< StringGrid1's 303 texts
-  std::string Label36 = "1"; ///< the design rotor speed as shown
-  /// The rotor analysis window's field texts by object name, when it exists.
-  std::optional<std::map<std::string, std::string, std::less<>>> RotorFields;
+  ResultsTable Table;                 ///< the results table's 303 texts
+  std::string DesignRotorSpeed = "1"; ///< the design rotor speed as shown
+  /// The rotor analysis window's settings, when it exists or a file held them.
+  std::optional<RotorWindowSettings> RotorWindow;
   std::optional<OwnAirfoil> Airfoil; ///< the user's own airfoil, when there is one
   /// The optimum-rotor window's settings by meaning (its fields' texts as
   /// typed, its switches "true" or "false"), when the window was used.
@@ -88,8 +112,8 @@ void SaveDesignDocument(const DesignDocument &document, const QString &path);
 DesignDocument OpenDesignDocument(const QString &path);
 
 /// Rewrites the numeric texts of a document taken under another separator
-/// into `separator`: the fields of kDesignFieldNames, the rotor window's
-/// fields, the table's cells in rows 1 to 100 and Label36. Only a text that
+/// into `separator`: the fields, the rotor and optimum windows' texts, the
+/// table's cells in rows 1 to 100 and the design rotor speed. Only a text that
 /// reads as a number under the document's separator is rewritten (its one
 /// separator character replaced); any other text stays as typed. Sets the
 /// document's separator to `separator`.

@@ -35,6 +35,8 @@ struct RotorWindowSettings {
   std::optional<std::string> EnergyTipSpeedRatio;
   std::optional<std::string> FixedSpeedRpm;
   std::optional<std::string> RatedPowerW; ///< empty: no rated power
+
+  bool operator==(const RotorWindowSettings &) const = default;
 };
 
 /// The settings as the design file's first format keeps them: texts and

@@ -17,6 +17,7 @@
 
 #include "rotor/rotor.h"
 
+#include <string>
 #include <vector>
 
 namespace esintar {
@@ -123,5 +124,126 @@ std::vector<TurbinePoint> TurbinePowerCurve(const RotorBlade &blade, const Polar
                                             const std::vector<double> &windSpeeds,
                                             const RotorOptions &options = {},
                                             const TurbineSearch &search = {});
+
+/// The rotor at its best: the tip speed ratio of the largest Cp of the
+/// rule's branch (the state a rotor speeding up from rest is on).
+struct BestRotorPoint {
+  double TipSpeedRatio = 0.0;
+  double PowerCoefficient = 0.0; ///< Cp at that λ, above 0
+};
+
+/// The best λ: Cp is sampled at the scan's λ (TurbineSearch, from one cell up
+/// to HighestTipSpeedRatio, ending where the rotor stops giving power) and
+/// the best sample's neighbourhood is narrowed by golden sections to 1e-7
+/// in λ. `point`'s rotor speed is not used. Throws Error with
+/// kRotorGivesNoPowerText where the rotor gives no power at any λ scanned.
+BestRotorPoint BestRotorPointOf(const RotorBlade &blade, const Polar &polar,
+                                const OperatingPoint &point, const RotorOptions &options = {},
+                                const TurbineSearch &search = {});
+inline constexpr const char *kRotorGivesNoPowerText =
+    "Rotor hiçbir uç hız oranında güç vermiyor (the rotor gives no power at any tip speed ratio)";
+
+/// The wind of a site: a Rayleigh distribution of its mean wind speed, or a
+/// Weibull distribution of its mean wind speed and shape k, the scale then
+/// c = mean / Γ(1 + 1/k) (Manwell, McGowan and Rogers, Wind Energy
+/// Explained, 2.4). The air's density is the OperatingPoint's.
+enum class SiteWind { Rayleigh, Weibull };
+struct TurbineSite {
+  SiteWind Wind = SiteWind::Rayleigh;
+  double MeanWindSpeedMetresPerSecond = 5.0;
+  double WeibullShape = 2.0; ///< k (Weibull only; Rayleigh is k = 2)
+};
+/// Checks a site; throws Error with the text of the first value it cannot take.
+void CheckSite(const TurbineSite &site);
+/// The site's Weibull k and c (the rotor layer's WindDistribution); checks it.
+WindDistribution SiteDistribution(const TurbineSite &site);
+
+/// The width of a power curve's wind speed bins, m/s.
+inline constexpr double kPowerCurveBinWidthMetresPerSecond = 0.5;
+
+/// One bin of a power curve: the wind speeds within ±0.25 m/s of its centre.
+struct PowerCurveBin {
+  double WindSpeedMetresPerSecond = 0.0; ///< the bin's centre
+  /// The turbine's operating point at the centre (its ElectricalPowerWatts
+  /// is the bin's power: a computed curve has no scatter to average).
+  TurbinePoint Point;
+  /// The rotor's best possible power at the centre, ½ρπR²V³·Cp at its best
+  /// λ (BestRotorPoint), W: no generator, no rated power, no cut-out.
+  double BestPossiblePowerWatts = 0.0;
+};
+
+/// A turbine's power curve in bins of kPowerCurveBinWidthMetresPerSecond as
+/// a power curve is reported for small turbines (IEC 61400-12-1): the bins
+/// are centred on the whole and half wind speeds from 0.5 m/s up to the
+/// last centre at or below the generator's cut-out.
+struct TurbineCurveBins {
+  std::vector<PowerCurveBin> Bins;
+  /// The rotor's best; both 0 where it gives no power at any λ.
+  BestRotorPoint Best;
+  double CutOutWindSpeedMetresPerSecond = 0.0; ///< the generator's
+  double RatedPowerWatts = 0.0;                ///< the generator's; 0: none set
+  /// No bin delivers power: the generator never turns out power at any wind
+  /// up to the cut-out. Notice then holds kNeverTurnsText, else it is empty.
+  bool NeverTurns = false;
+  std::string Notice;
+};
+inline constexpr const char *kNeverTurnsText =
+    "Jeneratör durdurma hızına kadar hiçbir rüzgârda güç vermiyor (the generator never delivers "
+    "power at any wind up to the cut-out speed)";
+
+/// The binned power curve of a generator's rotor. `point` gives the air's
+/// density, the pitch and the viscosity; its rotor speed is not used, its
+/// wind speed only for the best λ (BestRotorPointOf; with a polar that does
+/// not depend on the Reynolds number, λ alone decides the rotor's Cp). Throws Error for a
+/// generator, blade or search it cannot take; a generator that never delivers power is not an error
+/// here (NeverTurns).
+TurbineCurveBins TurbinePowerCurveBins(const RotorBlade &blade, const Polar &polar,
+                                       const OperatingPoint &point, const Generator &generator,
+                                       const RotorOptions &options = {},
+                                       const TurbineSearch &search = {});
+
+/// A turbine's year at a site, from its binned power curve by the method of
+/// IEC 61400-12-1: the sum over the bins of the share of the year between
+/// two neighbouring bin centres, F(Vᵢ) − F(Vᵢ₋₁) of the site's cumulative
+/// Weibull distribution F, times the mean of their powers (below the first
+/// bin the power falls to 0 at 0 m/s), and from the last bin's centre up to
+/// the cut-out that bin's power held. A year is 8760 hours.
+struct TurbineYear {
+  WindDistribution Distribution;    ///< the site's k and c
+  double MeanPowerWatts = 0.0;      ///< the year's mean delivered power
+  double EnergyKilowattHours = 0.0; ///< delivered in a year
+  double BestPossibleEnergyKilowattHours =
+      0.0; ///< of the rotor's best possible curve, the same bins
+  /// The mean delivered power over CapacityReferenceWatts.
+  double CapacityFactor = 0.0;
+  /// The generator's rated power where one is set; with none (0), the
+  /// highest power of the curve's bins.
+  double CapacityReferenceWatts = 0.0;
+  bool AgainstRatedPower = false; ///< CapacityReferenceWatts is the rated power
+};
+/// Throws Error for a site it cannot take, and kNeverTurnsText for a curve
+/// that never delivers power.
+TurbineYear TurbineYearOf(const TurbineCurveBins &curve, const TurbineSite &site);
+
+/// The matching help of a battery-charging alternator: the voltage constant
+/// with which the rotor runs at its best λ at a chosen wind speed, the other
+/// values of the generator kept. There the rotor's torque Q meets the
+/// alternator's k·60/(2π)·I/η with I = (k·n − drop − battery) / 2R, so k is
+/// the positive root of n·k² − (drop + battery)·k − 2R·η·Q·2π/60 = 0.
+struct VoltageConstantMatch {
+  double VoltageConstantVoltsPerRpm = 0.0;
+  double WindSpeedMetresPerSecond = 0.0; ///< the chosen wind speed
+  BestRotorPoint Best;                   ///< the λ it runs at and its Cp
+  double RotorSpeedRpm = 0.0;            ///< at that wind speed and λ
+  double RotorTorqueNewtonMetres = 0.0;
+  double CurrentAmperes = 0.0;
+  double ElectricalPowerWatts = 0.0; ///< into the battery, before the rated power
+};
+/// Throws Error for a generator that is not a battery's alternator, a wind
+/// speed that is not above 0, and the errors of the rotor and the search.
+VoltageConstantMatch
+MatchingVoltageConstant(const RotorBlade &blade, const Polar &polar, const OperatingPoint &point,
+                        const Generator &generator, double windSpeedMetresPerSecond,
+                        const RotorOptions &options = {}, const TurbineSearch &search = {});
 
 } // namespace esintar

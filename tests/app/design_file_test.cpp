@@ -312,10 +312,10 @@ void DesignFileTest::RotorWindowFieldsTravelWithTheDesign() {
   Child<QRadioButton>(*rotor, "WeibullRadio")->setChecked(true);
   QVERIFY2(first->SaveDesignFile(Path("rotor.esintar")), BoxTexts(boxes).constData());
   const DesignDocument saved = OpenDesignDocument(Path("rotor.esintar"));
-  QVERIFY(saved.RotorFields.has_value());
-  QCOMPARE(saved.RotorFields->at("WindSpeedEdit"), std::string("9,5"));
-  QCOMPARE(saved.RotorFields->at("TipLossCheck"), std::string("false"));
-  QCOMPARE(saved.RotorFields->at("WeibullRadio"), std::string("true"));
+  QVERIFY(saved.RotorWindow.has_value());
+  QCOMPARE(saved.RotorWindow->WindSpeedMps, std::optional<std::string>("9,5"));
+  QCOMPARE(saved.RotorWindow->TipLoss, std::optional(false));
+  QCOMPARE(saved.RotorWindow->Rayleigh, std::optional(false));
 
   // Opened under the other separator, before the window is opened: the
   // window shows the saved fields when it opens.
@@ -330,8 +330,8 @@ void DesignFileTest::RotorWindowFieldsTravelWithTheDesign() {
   QVERIFY(Child<QRadioButton>(*opened, "WeibullRadio")->isChecked());
   // Saved again without touching the window, the fields stay.
   QVERIFY2(second->SaveDesignFile(Path("again.esintar")), BoxTexts(boxes).constData());
-  QCOMPARE(OpenDesignDocument(Path("again.esintar")).RotorFields->at("WindSpeedEdit"),
-           std::string("9.5"));
+  QCOMPARE(OpenDesignDocument(Path("again.esintar")).RotorWindow->WindSpeedMps,
+           std::optional<std::string>("9.5"));
   QVERIFY(boxes.Boxes().empty());
 }
 

@@ -125,7 +125,7 @@ void PlainTextTest::EverySinkShowsTheTextAsWritten() {
   // list's tooltip.
   {
     DesignDocument document = DefaultDesignDocument(',');
-    document.Label36 = text.toStdString();
+    document.DesignRotorSpeed = text.toStdString();
     document.Airfoil = TwoPolarAirfoil(text.toStdString());
     const QString path = folder.filePath(QStringLiteral("etiket.esintar"));
     SaveDesignDocument(document, path);
@@ -193,8 +193,7 @@ void PlainTextTest::EverySinkShowsTheTextAsWritten() {
   {
     DesignDocument document = DefaultDesignDocument(',');
     document.Model = kE387;
-    document.RotorFields =
-        std::map<std::string, std::string, std::less<>>{{"WindSpeedEdit", text.toStdString()}};
+    document.RotorWindow.emplace().WindSpeedMps = text.toStdString();
     const QString path = folder.filePath(QStringLiteral("rotor.esintar"));
     SaveDesignDocument(document, path);
     const auto form = ShownWindow();

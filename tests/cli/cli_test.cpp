@@ -416,8 +416,8 @@ TEST(CliOptimum, TheWindowsBladesAndADesignSavedWithThem) {
   ASSERT_EQ(save.Status, 0) << save.Err;
   EXPECT_EQ(RunCli({"check", saved}).Out, saved + ": ok\n");
   const DesignDocument reopened = cli::OpenDesign(saved);
-  EXPECT_FALSE(reopened.CheckBoxes.at("CheckBox5"));
-  EXPECT_FALSE(reopened.CheckBoxes.at("CheckBox6"));
+  EXPECT_FALSE(reopened.Switches.ComputeAngles);
+  EXPECT_FALSE(reopened.Switches.ComputeChords);
   EXPECT_EQ(FileText(folder.filePath("tablo.csv")), BladeTableCsv(reopened.Design, '.'));
   EXPECT_EQ(RunCli({"design", saved}).Out, BladeTableCsv(reopened.Design, '.'));
 

@@ -43,15 +43,15 @@ QByteArray Contents(const QString &path) {
 /// double, thirds and tenths.
 DesignDocument FullDocument() {
   DesignDocument document = DefaultDesignDocument(',');
-  document.Fields["Edit1"] = "5,5";
-  document.Fields["Edit5"] = " 1e-3 ";
-  document.Fields["Edit9"] = "yüz \"bin\" \\ \t\n\x01 ğüşıöç İ";
-  document.Fields["Edit13"] = std::string("nul\0inside", 10);
+  document.Fields.TipSpeedRatio = "5,5";
+  document.Fields.AngleOfAttack = " 1e-3 ";
+  document.Fields.ChartMaximum = "yüz \"bin\" \\ \t\n\x01 ğüşıöç İ";
+  document.Fields.Gamma = std::string("nul\0inside", 10);
   document.Model = kSD2030;
   document.DesignedModel = kFX63137;
-  document.CheckBoxes["CheckBox1"] = true;
-  document.CheckBoxes["CheckBox6"] = false;
-  document.RadioGroup1 = 1;
+  document.Switches.FollowScrollBars = true;
+  document.Switches.ComputeChords = false;
+  document.StationChart = StationChartChoice::ReynoldsNumber;
   BladeDesign &design = document.Design;
   design.Radius = 1.0 / 3.0;
   design.TipSpeedRatio = -0.0;
@@ -67,12 +67,16 @@ DesignDocument FullDocument() {
     for (int column = 0; column < ResultsTable::kColumns; ++column)
       document.Table.SetCell(column, row,
                              "r" + std::to_string(row) + "c" + std::to_string(column) + ",5");
-  document.Label36 = "382";
-  document.RotorFields = {{"WindSpeedEdit", "0,3"},     {"PitchEdit", ""},
-                          {"DensityEdit", "ağ\u00e7"},  {"TipLossCheck", "false"},
-                          {"BuhlCheck", "true"},        {"RayleighRadio", "false"},
-                          {"WeibullRadio", "true"},     {"ConstantLambdaRadio", "true"},
-                          {"FixedSpeedRadio", "false"}, {"RatedPowerEdit", "1 kW"}};
+  document.DesignRotorSpeed = "382";
+  RotorWindowSettings &rotor = document.RotorWindow.emplace();
+  rotor.WindSpeedMps = "0,3";
+  rotor.PitchDegrees = "";
+  rotor.AirDensityKgPerM3 = "ağ\u00e7";
+  rotor.TipLoss = false;
+  rotor.HighInductionCorrection = true;
+  rotor.Rayleigh = false;
+  rotor.ConstantTipSpeedRatio = true;
+  rotor.RatedPowerW = "1 kW";
   OwnAirfoil airfoil;
   airfoil.Name = "NACA 4412 (kendi)";
   airfoil.Coordinates = {{1.0, 0.0013}, {0.5, 0.0981}, {0.0, 0.0}, {0.5, -0.0141}, {1.0, -0.0013}};
@@ -92,8 +96,8 @@ void ExpectSame(const DesignDocument &a, const DesignDocument &b) {
   EXPECT_EQ(a.Fields, b.Fields);
   EXPECT_EQ(a.Model, b.Model);
   EXPECT_EQ(a.DesignedModel, b.DesignedModel);
-  EXPECT_EQ(a.CheckBoxes, b.CheckBoxes);
-  EXPECT_EQ(a.RadioGroup1, b.RadioGroup1);
+  EXPECT_EQ(a.Switches, b.Switches);
+  EXPECT_EQ(a.StationChart, b.StationChart);
   EXPECT_EQ(a.Separator, b.Separator);
   EXPECT_EQ(Bits(a.Design.Radius), Bits(b.Design.Radius));
   EXPECT_EQ(Bits(a.Design.TipSpeedRatio), Bits(b.Design.TipSpeedRatio));
@@ -106,8 +110,8 @@ void ExpectSame(const DesignDocument &a, const DesignDocument &b) {
   for (int row = 0; row < ResultsTable::kRows; ++row)
     for (int column = 0; column < ResultsTable::kColumns; ++column)
       EXPECT_EQ(a.Table.Cell(column, row), b.Table.Cell(column, row));
-  EXPECT_EQ(a.Label36, b.Label36);
-  EXPECT_EQ(a.RotorFields, b.RotorFields);
+  EXPECT_EQ(a.DesignRotorSpeed, b.DesignRotorSpeed);
+  EXPECT_EQ(a.RotorWindow, b.RotorWindow);
   ASSERT_EQ(a.Airfoil.has_value(), b.Airfoil.has_value());
   if (a.Airfoil) {
     EXPECT_EQ(a.Airfoil->Name, b.Airfoil->Name);
@@ -276,7 +280,7 @@ TEST(DesignFileTest, BadFilesAreRefusedWithTheirProblem) {
   }
   // A file of exactly 1 MiB is read.
   const std::string largest = valid + std::string(kMaxDesignFileSize - valid.size(), ' ');
-  EXPECT_EQ(ParseDesignDocument(largest, "x").Fields.at("Edit13"), "0,25");
+  EXPECT_EQ(ParseDesignDocument(largest, "x").Fields.Gamma, "0,25");
 }
 
 // Version 2 names its members by what they hold; a file of version 2 that
@@ -330,10 +334,10 @@ TEST(DesignFileTest, BadVersion2FilesAreRefusedWithTheirProblem) {
              "\"rotorWindow\": {\"pitch\": \"2,5\", \"energyOperation\": \"fixedSpeed\", "
              "\"gelecek\": 1}, \"designRotorSpeed\""),
       "x");
-  EXPECT_EQ(some.RotorFields,
-            (std::map<std::string, std::string, std::less<>>{{"PitchEdit", "2,5"},
-                                                             {"ConstantLambdaRadio", "false"},
-                                                             {"FixedSpeedRadio", "true"}}));
+  RotorWindowSettings expected;
+  expected.PitchDegrees = "2,5";
+  expected.ConstantTipSpeedRatio = false;
+  EXPECT_EQ(some.RotorWindow, expected);
 }
 
 // The files of the first format version open as they always did, forever:
@@ -346,7 +350,7 @@ TEST(DesignFileTest, Version1FilesOpenAsBefore) {
     AirfoilModel model;
     int blades;
     double radius;
-    const char *label36;
+    const char *designRotorSpeed;
     const char *gamma;
   } cases[] = {
       {"default.esintar", kNoModel, 0, 0.0, "1", "0,25"},
@@ -361,9 +365,9 @@ TEST(DesignFileTest, Version1FilesOpenAsBefore) {
     EXPECT_EQ(document.Model, c.model);
     EXPECT_EQ(document.Design.BladeCount, c.blades);
     EXPECT_EQ(Bits(document.Design.Radius), Bits(c.radius));
-    EXPECT_EQ(document.Label36, c.label36);
-    EXPECT_EQ(document.Fields.at("Edit13"), c.gamma);
-    EXPECT_FALSE(document.RotorFields.has_value());
+    EXPECT_EQ(document.DesignRotorSpeed, c.designRotorSpeed);
+    EXPECT_EQ(document.Fields.Gamma, c.gamma);
+    EXPECT_FALSE(document.RotorWindow.has_value());
     ExpectSame(document, ParseDesignDocument(DesignDocumentText(document), c.file));
   }
   const DesignDocument rotor = ParseDesignDocument(
@@ -374,18 +378,15 @@ TEST(DesignFileTest, Version1FilesOpenAsBefore) {
              "[{\"reynolds\": 100000, \"points\": [[0, 0.3, 0.01], [4, 0.7, 0.012]]}]}, "
              "\"label36\""),
       "x");
-  const std::map<std::string, std::string, std::less<>> fields = {{"WindSpeedEdit", "9,5"},
-                                                                  {"TipLossCheck", "false"},
-                                                                  {"RayleighRadio", "false"},
-                                                                  {"WeibullRadio", "true"},
-                                                                  {"Eski", "x"}};
-  EXPECT_EQ(rotor.RotorFields, fields);
+  // The settings the window has; a name no window has is gone.
+  RotorWindowSettings settings;
+  settings.WindSpeedMps = "9,5";
+  settings.TipLoss = false;
+  settings.Rayleigh = false;
+  EXPECT_EQ(rotor.RotorWindow, settings);
   ASSERT_TRUE(rotor.Airfoil.has_value());
   EXPECT_EQ(rotor.Airfoil->Polars.at(0).Points.at(1).Lift, 0.7);
-  // Version 2 keeps the settings the window has; a name no window has is gone.
-  std::map<std::string, std::string, std::less<>> kept = fields;
-  kept.erase("Eski");
-  EXPECT_EQ(ParseDesignDocument(DesignDocumentText(rotor), "x").RotorFields, kept);
+  EXPECT_EQ(ParseDesignDocument(DesignDocumentText(rotor), "x").RotorWindow, settings);
 }
 
 TEST(DesignFileTest, OwnAirfoilPolarsAreCheckedAsTheAirfoilFilesCheckThem) {
@@ -469,7 +470,7 @@ TEST(DesignFileTest, OnlyRegularFilesAreRead) {
   ASSERT_TRUE(pad.open(QIODevice::Append));
   pad.write(QByteArray(static_cast<qsizetype>(kMaxDesignFileSize) - pad.size(), ' '));
   pad.close();
-  EXPECT_EQ(OpenDesignDocument(large).Fields.at("Edit13"), "0,25");
+  EXPECT_EQ(OpenDesignDocument(large).Fields.Gamma, "0,25");
   ASSERT_TRUE(pad.open(QIODevice::Append));
   pad.write(" ");
   pad.close();
@@ -480,7 +481,7 @@ TEST(DesignFileTest, OnlyRegularFilesAreRead) {
   SaveDesignDocument(DefaultDesignDocument(','), file);
   const QString toFile = folder.filePath(QStringLiteral("bağ.esintar"));
   ASSERT_TRUE(QFile::link(file, toFile));
-  EXPECT_EQ(OpenDesignDocument(toFile).Fields.at("Edit13"), "0,25");
+  EXPECT_EQ(OpenDesignDocument(toFile).Fields.Gamma, "0,25");
 }
 
 // Escaping (a DEL becomes six characters) and indenting make the file larger
@@ -489,15 +490,15 @@ TEST(DesignFileTest, WhatIsSavedOpensAgain) {
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("büyük.esintar"));
   DesignDocument document = DefaultDesignDocument(',');
-  document.Label36.clear();
+  document.DesignRotorSpeed.clear();
   const std::size_t room = kMaxDesignFileSize - DesignDocumentText(document).size();
-  document.Label36 = std::string(room / 6, '\x7f') + std::string(room % 6, 'x');
+  document.DesignRotorSpeed = std::string(room / 6, '\x7f') + std::string(room % 6, 'x');
   ASSERT_EQ(DesignDocumentText(document).size(), kMaxDesignFileSize);
   SaveDesignDocument(document, path);
-  EXPECT_EQ(OpenDesignDocument(path).Label36, document.Label36);
+  EXPECT_EQ(OpenDesignDocument(path).DesignRotorSpeed, document.DesignRotorSpeed);
 
   const QByteArray earlier = Contents(path);
-  document.Label36 += 'x';
+  document.DesignRotorSpeed += 'x';
   EXPECT_EQ(test::ErrorText([&] { SaveDesignDocument(document, path); }),
             "Tasarım dosyası \"" + path.toStdString() +
                 "\" kaydedilemedi: tasarım 1 MiB'den büyük bir dosya olurdu (1048577 bayt)");
@@ -518,19 +519,21 @@ TEST(DesignFileTest, SeparatorRewritesNumericTextsOnly) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.saved);
     DesignDocument document = DefaultDesignDocument(',');
-    document.Fields["Edit2"] = c.saved;
+    document.Fields.Radius = c.saved;
     document.Table.SetCell(2, 100, c.saved);
     document.Table.SetCell(0, 1, c.saved);
-    document.Label36 = c.saved;
-    document.RotorFields = {{"RotorEdit1", c.saved}};
+    document.DesignRotorSpeed = c.saved;
+    document.RotorWindow.emplace().WindSpeedMps = c.saved;
+    document.RotorWindow->RatedPowerW = c.saved;
     RewriteSeparator(document, '.');
     EXPECT_EQ(document.Separator, '.');
-    EXPECT_EQ(document.Fields.at("Edit2"), c.opened);
-    EXPECT_EQ(document.Fields.at("Edit13"), "0.25");
+    EXPECT_EQ(document.Fields.Radius, c.opened);
+    EXPECT_EQ(document.Fields.Gamma, "0.25");
     EXPECT_EQ(document.Table.Cell(2, 100), c.opened);
     EXPECT_EQ(document.Table.Cell(0, 1), c.opened);
-    EXPECT_EQ(document.Label36, c.opened);
-    EXPECT_EQ(document.RotorFields->at("RotorEdit1"), c.opened);
+    EXPECT_EQ(document.DesignRotorSpeed, c.opened);
+    EXPECT_EQ(document.RotorWindow->WindSpeedMps, c.opened);
+    EXPECT_EQ(document.RotorWindow->RatedPowerW, c.opened);
   }
   // The heading row is never a number, and back again restores the texts.
   DesignDocument document = DefaultDesignDocument('.');
@@ -539,7 +542,7 @@ TEST(DesignFileTest, SeparatorRewritesNumericTextsOnly) {
   RewriteSeparator(document, ',');
   EXPECT_EQ(document.Table.Cell(1, 0), "burulma");
   EXPECT_EQ(document.Table.Cell(1, 5), "31,8");
-  EXPECT_EQ(document.Fields.at("Edit13"), "0,25");
+  EXPECT_EQ(document.Fields.Gamma, "0,25");
 }
 
 /// A folder on a small file system of its own, mounted for the test (the

@@ -41,7 +41,7 @@ TEST(ExamplesTest, EachOpensAsItsDesign) {
     EXPECT_EQ(document.Model, c.model);
     EXPECT_EQ(document.Design.BladeCount, c.blades);
     EXPECT_EQ(document.Design.Radius, c.radius);
-    EXPECT_EQ(document.Label36, c.label36);
+    EXPECT_EQ(document.DesignRotorSpeed, c.label36);
     EXPECT_EQ(document.Separator, ',');
     ResultsTable table;
     {
@@ -68,10 +68,10 @@ TEST(ExamplesTest, EachOpensAsItsDesign) {
     ASSERT_TRUE(study.MeanAxialFactorAtDesign.has_value());
     const std::string button = FormatGeneral(*study.MeanAxialFactorAtDesign, 1, 3);
     if (c.stalledLesson) {
-      EXPECT_EQ(document.Fields.at("Edit13"), "0,25");
+      EXPECT_EQ(document.Fields.Gamma, "0,25");
       EXPECT_LT(study.Picked.PowerCoefficient, 0.0);
     } else {
-      EXPECT_EQ(document.Fields.at("Edit13"), button);
+      EXPECT_EQ(document.Fields.Gamma, button);
       EXPECT_GT(study.Picked.PowerCoefficient, 0.2);
     }
   }

@@ -43,20 +43,29 @@ namespace esintar {
 
 namespace {
 
-/// The fields of the document by object name, on the window's two sheets.
-std::map<std::string_view, QLineEdit *> FieldsOf(DesignSheet *design, PowerSheet *power) {
-  return {{"Edit1", design->Edit1}, {"Edit2", design->Edit2}, {"Edit3", design->Edit3},
-          {"Edit4", design->Edit4}, {"Edit5", design->Edit5}, {"Edit6", power->Edit6},
-          {"Edit7", power->Edit7},  {"Edit8", power->Edit8},  {"Edit9", power->Edit9},
-          {"Edit13", power->Edit13}};
-}
+/// The window's controls that the document keeps, each with what it means
+/// there: the one table of them.
+struct DocumentControls {
+  std::pair<std::string DesignFieldTexts::*, QLineEdit *> Fields[10];
+  std::pair<bool DesignSwitches::*, QCheckBox *> Switches[5];
+};
 
-std::map<std::string_view, QCheckBox *> CheckBoxesOf(DesignSheet *design, PowerSheet *power) {
-  return {{"CheckBox1", power->CheckBox1},
-          {"CheckBox2", power->CheckBox2},
-          {"CheckBox3", power->CheckBox3},
-          {"CheckBox5", design->CheckBox5},
-          {"CheckBox6", design->CheckBox6}};
+DocumentControls ControlsOf(DesignSheet *design, PowerSheet *power) {
+  return {{{&DesignFieldTexts::TipSpeedRatio, design->Edit1},
+           {&DesignFieldTexts::Radius, design->Edit2},
+           {&DesignFieldTexts::DesignWindSpeed, design->Edit3},
+           {&DesignFieldTexts::BladeCount, design->Edit4},
+           {&DesignFieldTexts::AngleOfAttack, design->Edit5},
+           {&DesignFieldTexts::WindSpeed, power->Edit6},
+           {&DesignFieldTexts::Yaw, power->Edit7},
+           {&DesignFieldTexts::HighestRotorSpeed, power->Edit8},
+           {&DesignFieldTexts::ChartMaximum, power->Edit9},
+           {&DesignFieldTexts::Gamma, power->Edit13}},
+          {{&DesignSwitches::FollowScrollBars, power->CheckBox1},
+           {&DesignSwitches::FixedChartMaximum, power->CheckBox2},
+           {&DesignSwitches::ClearAndRedraw, power->CheckBox3},
+           {&DesignSwitches::ComputeAngles, design->CheckBox5},
+           {&DesignSwitches::ComputeChords, design->CheckBox6}}};
 }
 
 /// A surface as the window frames it at start.
@@ -84,14 +93,14 @@ AirfoilModel RedrawnModel(const DesignDocument &document) {
 DesignFields DesignFieldsOf(const DesignDocument &document, const OwnAirfoil *own) {
   DesignFields fields;
   fields.Model = RedrawnModel(document);
-  fields.TipSpeedRatio = document.Fields.at("Edit1");
-  fields.Radius = document.Fields.at("Edit2");
-  fields.WindSpeed = document.Fields.at("Edit3");
-  fields.BladeCount = document.Fields.at("Edit4");
-  fields.DesignAlpha = document.Fields.at("Edit5");
-  fields.Gamma = document.Fields.at("Edit13");
-  fields.ComputeAngles = document.CheckBoxes.at("CheckBox5");
-  fields.ComputeChords = document.CheckBoxes.at("CheckBox6");
+  fields.TipSpeedRatio = document.Fields.TipSpeedRatio;
+  fields.Radius = document.Fields.Radius;
+  fields.WindSpeed = document.Fields.DesignWindSpeed;
+  fields.BladeCount = document.Fields.BladeCount;
+  fields.DesignAlpha = document.Fields.AngleOfAttack;
+  fields.Gamma = document.Fields.Gamma;
+  fields.ComputeAngles = document.Switches.ComputeAngles;
+  fields.ComputeChords = document.Switches.ComputeChords;
   fields.Own = own;
   return fields;
 }
@@ -236,21 +245,23 @@ void TForm1::closeEvent(QCloseEvent *event) {
 DesignDocument TForm1::DocumentOfWindow() const {
   DesignDocument document;
   document.Separator = DecimalSeparator();
-  for (const auto &[name, field] : FieldsOf(TabSheet1, TabSheet2))
-    document.Fields[std::string(name)] = field->text().toStdString();
+  const DocumentControls controls = ControlsOf(TabSheet1, TabSheet2);
+  for (const auto &[text, field] : controls.Fields)
+    document.Fields.*text = field->text().toStdString();
   document.Model = ChosenModel();
   document.DesignedModel = m_designedModel;
-  for (const auto &[name, box] : CheckBoxesOf(TabSheet1, TabSheet2))
-    document.CheckBoxes[std::string(name)] = box->isChecked();
-  document.RadioGroup1 = std::max(0, RadioGroup1ItemIndex());
+  for (const auto &[on, box] : controls.Switches)
+    document.Switches.*on = box->isChecked();
+  document.StationChart = RadioGroup1ItemIndex() == 1 ? StationChartChoice::ReynoldsNumber
+                                                      : StationChartChoice::AngleOfAttack;
   document.Design = m_design;
   TabSheet5->ReadInto(document.Table);
-  document.Label36 = TabSheet2->Label36->text().toStdString();
-  // The window's fields as they stand, else those the last opened file held.
+  document.DesignRotorSpeed = TabSheet2->Label36->text().toStdString();
+  // The window's settings as they stand, else those the last opened file held.
   if (m_rotorWindow)
-    document.RotorFields = FieldsOfRotorSettings(OnDemand().RotorSettings(*m_rotorWindow));
-  else if (m_rotorSettings)
-    document.RotorFields = FieldsOfRotorSettings(*m_rotorSettings);
+    document.RotorWindow = OnDemand().RotorSettings(*m_rotorWindow);
+  else
+    document.RotorWindow = m_rotorSettings;
   if (m_own)
     document.Airfoil = *m_own;
   else if (m_outlineOnly)
@@ -267,20 +278,22 @@ DesignDocument TForm1::DocumentOfWindow() const {
 void TForm1::ShowDocument(const DesignDocument &document, const DesignView &view) {
   m_showingDocument = true;
   const auto shown = qScopeGuard([this] { m_showingDocument = false; });
-  for (const auto &[name, field] : FieldsOf(TabSheet1, TabSheet2))
-    field->setText(QString::fromStdString(document.Fields.at(std::string(name))));
+  const DocumentControls controls = ControlsOf(TabSheet1, TabSheet2);
+  for (const auto &[text, field] : controls.Fields)
+    field->setText(QString::fromStdString(document.Fields.*text));
   TabSheet1->ComboBox1->setCurrentIndex(document.Model);
-  for (const auto &[name, box] : CheckBoxesOf(TabSheet1, TabSheet2))
-    box->setChecked(document.CheckBoxes.at(std::string(name)));
+  for (const auto &[on, box] : controls.Switches)
+    box->setChecked(document.Switches.*on);
   TabSheet2
-      ->findChild<QRadioButton *>(QStringLiteral("RadioGroup1Item%1").arg(document.RadioGroup1))
+      ->findChild<QRadioButton *>(
+          QStringLiteral("RadioGroup1Item%1").arg(static_cast<int>(document.StationChart)))
       ->setChecked(true);
   m_design = document.Design;
   m_view.Image1 = view.Image1;
   m_view.Image2 = view.Image2;
   m_view.Image3 = view.Image3;
   m_view.Table = document.Table;
-  m_view.DesignSpeedCaption = document.Label36;
+  m_view.DesignSpeedCaption = document.DesignRotorSpeed;
   // As the design command does: a model with tables past the flat plate
   // enables the analysis sheets, and nothing disables them.
   if (document.Model > kFlatPlate)
@@ -293,10 +306,7 @@ void TForm1::ShowDocument(const DesignDocument &document, const DesignView &view
   ShowStationChartFigures(-1);
   m_designedModel = document.DesignedModel;
   SetLoadedAirfoil(document.Airfoil);
-  if (document.RotorFields)
-    m_rotorSettings = RotorSettingsOfFields(*document.RotorFields);
-  else
-    m_rotorSettings.reset();
+  m_rotorSettings = document.RotorWindow;
   m_optimumSettings = document.OptimumWindow;
   if (m_optimumDialog && m_optimumSettings)
     m_optimumDialog->ShowSettings(*m_optimumSettings);
