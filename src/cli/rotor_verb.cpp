@@ -44,14 +44,40 @@ const std::vector<std::string> &SwitchHelps(bool on) {
   return helps[on ? 1 : 0];
 }
 
-std::vector<OptionSpec> AnalysisOptions() {
+} // namespace
+
+std::vector<OptionSpec> RotorSettingOptions(std::span<const std::string_view> fields) {
   std::vector<OptionSpec> options;
   for (const RotorFieldMeaning &field : kRotorFieldMeanings)
-    options.push_back({field.Name, 0, 1, "NUMBER", field.Help});
+    if (fields.empty() || std::find(fields.begin(), fields.end(), field.Name) != fields.end())
+      options.push_back({field.Name, 0, 1, "NUMBER", field.Help});
   for (std::size_t i = 0; i < kRotorSwitchMeanings.size(); ++i) {
     options.push_back({kRotorSwitchMeanings[i].Name, 0, 0, "", SwitchHelps(true)[i]});
     options.push_back({NoSwitchNames()[i], 0, 0, "", SwitchHelps(false)[i]});
   }
+  return options;
+}
+
+RotorFieldTexts RotorSettingOverrides(const Arguments &arguments) {
+  RotorFieldTexts texts;
+  for (const RotorFieldMeaning &field : kRotorFieldMeanings)
+    if (arguments.Has(field.Name))
+      texts[std::string(field.ObjectName)] = OptionValue(arguments, field.Name);
+  // Of a switch and its "no-", the one given last counts.
+  for (std::size_t i = 0; i < kRotorSwitchMeanings.size(); ++i) {
+    const std::string on(kRotorSwitchMeanings[i].Name);
+    const std::string &off = NoSwitchNames()[i];
+    for (const auto &[name, values] : arguments.Options)
+      if (name == on || name == off)
+        texts[std::string(kRotorSwitchMeanings[i].ObjectName)] = name == on ? "true" : "false";
+  }
+  return texts;
+}
+
+namespace {
+
+std::vector<OptionSpec> AnalysisOptions() {
+  std::vector<OptionSpec> options = RotorSettingOptions({});
   options.push_back({"rayleigh", 0, 1, "MEAN", "Rayleigh wind of MEAN m/s (default 5)"});
   options.push_back({"weibull", 0, 2, "K C", "Weibull wind of shape K and scale C m/s"});
   options.push_back({"cut-in", 0, 1, "NUMBER", "cut-in wind speed, m/s (default 3)"});
@@ -65,18 +91,7 @@ std::vector<OptionSpec> AnalysisOptions() {
 
 /// The rotor window's texts that the options give, by object name.
 RotorFieldTexts Overrides(const Arguments &arguments) {
-  RotorFieldTexts texts;
-  for (const RotorFieldMeaning &field : kRotorFieldMeanings)
-    if (arguments.Has(field.Name))
-      texts[std::string(field.ObjectName)] = OptionValue(arguments, field.Name);
-  // Of a switch and its "no-", the one given last counts.
-  for (std::size_t i = 0; i < kRotorSwitchMeanings.size(); ++i) {
-    const std::string on(kRotorSwitchMeanings[i].Name);
-    const std::string &off = NoSwitchNames()[i];
-    for (const auto &[name, values] : arguments.Options)
-      if (name == on || name == off)
-        texts[std::string(kRotorSwitchMeanings[i].ObjectName)] = name == on ? "true" : "false";
-  }
+  RotorFieldTexts texts = RotorSettingOverrides(arguments);
   if (arguments.Has("rayleigh") && arguments.Has("weibull"))
     throw UsageError("--rayleigh and --weibull cannot both be given");
   if (arguments.Has("rayleigh")) {

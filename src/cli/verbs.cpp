@@ -55,9 +55,9 @@ char SeparatorOfLocale() {
 } // namespace
 
 const std::vector<Verb> &Verbs() {
-  static const std::vector<Verb> verbs = {CheckVerb(),   DesignVerb(),    SweepVerb(), RotorVerb(),
-                                          ChartsVerb(),  TemplatesVerb(), StlVerb(),   StepVerb(),
-                                          CarvingVerb(), OptimumVerb()};
+  static const std::vector<Verb> verbs = {CheckVerb(),   DesignVerb(),    SweepVerb(),  RotorVerb(),
+                                          ChartsVerb(),  TemplatesVerb(), StlVerb(),    StepVerb(),
+                                          CarvingVerb(), OptimumVerb(),   TurbineVerb()};
   return verbs;
 }
 

@@ -6,10 +6,12 @@
 // adding a verb.
 
 #include "cli/options.h"
+#include "cli/rotor_run.h"
 #include "document/design_document.h"
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +60,7 @@ Verb StlVerb();
 Verb StepVerb();
 Verb CarvingVerb();
 Verb OptimumVerb();
+Verb TurbineVerb();
 
 // Shared by the verbs that read designs.
 
@@ -65,6 +68,13 @@ Verb OptimumVerb();
 std::vector<OptionSpec> DesignOptions();
 /// The options naming the sweep's fields.
 std::vector<OptionSpec> SweepOptions();
+/// The rotor window's settings as options: the text fields of
+/// kRotorFieldMeanings named in `fields` (all when it is empty) and every
+/// correction's switch with its "--no-".
+std::vector<OptionSpec> RotorSettingOptions(std::span<const std::string_view> fields);
+/// The rotor window's texts that those options give, by object name; of a
+/// switch and its "--no-", the one given last counts.
+RotorFieldTexts RotorSettingOverrides(const Arguments &arguments);
 /// -o, --json and --summary.
 std::vector<OptionSpec> OutputOptions(bool summary);
 

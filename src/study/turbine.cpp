@@ -551,6 +551,26 @@ WindDistribution SiteDistribution(const TurbineSite &site) {
           site.MeanWindSpeedMetresPerSecond / std::tgamma(1.0 + 1.0 / site.WeibullShape)};
 }
 
+double MostEnergeticWindSpeed(const WindDistribution &d) {
+  return d.Scale * std::pow((d.Shape + 2.0) / d.Shape, 1.0 / d.Shape);
+}
+
+const char *TurbineStatusText(TurbineStatus status) {
+  switch (status) {
+  case TurbineStatus::Running:
+    return "çalışıyor (running)";
+  case TurbineStatus::BelowCutIn:
+    return "devreye girmedi (below cut-in)";
+  case TurbineStatus::Stalled:
+    return "duruyor (stalled)";
+  case TurbineStatus::CutOut:
+    return "durduruldu (cut out)";
+  case TurbineStatus::Runaway:
+    return "kaçıyor (runaway)";
+  }
+  return "";
+}
+
 TurbineCurveBins TurbinePowerCurveBins(const RotorBlade &blade, const Polar &polar,
                                        const OperatingPoint &point, const Generator &generator,
                                        const RotorOptions &options, const TurbineSearch &search) {

@@ -158,6 +158,15 @@ void CheckSite(const TurbineSite &site);
 /// The site's Weibull k and c (the rotor layer's WindDistribution); checks it.
 WindDistribution SiteDistribution(const TurbineSite &site);
 
+/// The wind speed that carries the most energy at a site, the peak of
+/// V³ times the density: c·((k + 2)/k)^(1/k), m/s (Manwell, McGowan and
+/// Rogers, 2.4); for Rayleigh √2·c. The matching help's usual wind speed.
+double MostEnergeticWindSpeed(const WindDistribution &distribution);
+
+/// A status as the program names it, Turkish with the English gloss:
+/// "çalışıyor (running)".
+const char *TurbineStatusText(TurbineStatus status);
+
 /// The width of a power curve's wind speed bins, m/s.
 inline constexpr double kPowerCurveBinWidthMetresPerSecond = 0.5;
 

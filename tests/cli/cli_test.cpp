@@ -4,6 +4,7 @@
 
 #include "cli/design_run.h"
 #include "cli/rotor_run.h"
+#include "cli/turbine_run.h"
 #include "document/json.h"
 #include "export/csv.h"
 #include "export/images.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -114,6 +116,12 @@ TEST(CliUsage, MisusedCommandLinesEndWithTwoAndAHint) {
       {{"carving", kE387, "--root-diameter", "3"},
        "esintar-cli: --root-diameter takes a whole percentage from 5 to 100, not '3'\n"
        "Try 'esintar-cli carving --help' for more information.\n"},
+      {{"turbine", kE387, "--load", "grid"},
+       "esintar-cli: unknown load 'grid' (battery, resistance or idealDrive)\n"
+       "Try 'esintar-cli turbine --help' for more information.\n"},
+      {{"turbine", kE387, "--year", "--json"},
+       "esintar-cli: --json and --year cannot both be given\n"
+       "Try 'esintar-cli turbine --help' for more information.\n"},
       {{"charts", kE387, "-o", "/tmp", "--click", "12x"},
        "esintar-cli: --click takes a whole number of pixels from 0 to 504, not '12x'\n"
        "Try 'esintar-cli charts --help' for more information.\n"},
@@ -130,7 +138,7 @@ TEST(CliUsage, EveryVerbAnswersHelp) {
   const Outcome program = RunCli({"--help"});
   EXPECT_EQ(program.Status, 0);
   for (const char *verb : {"check", "design", "sweep", "rotor", "charts", "templates", "stl",
-                           "step", "carving", "optimum"}) {
+                           "step", "carving", "optimum", "turbine"}) {
     EXPECT_NE(program.Out.find(std::string("  ") + verb + " "), std::string::npos) << verb;
     const Outcome run = RunCli({verb, "--help"});
     EXPECT_EQ(run.Status, 0) << verb;
@@ -224,6 +232,16 @@ TEST(CliNumbers, FieldsThatAreNotNumbersFailWithTheProgramsText) {
       {{"rotor", kE387, "--hub-radius", "8 m"},
        "C.UTF-8",
        "esintar-cli: " + kE387 + ": '8 m' is not a valid floating point value\n"},
+      {{"turbine", kE387, "--phase-resistance", "0"},
+       "C.UTF-8",
+       "esintar-cli: " + kE387 +
+           ": Faz direnci sıfırdan büyük olmalı (phase resistance must be above 0)\n"},
+      {{"turbine", kE387, "--site", "weibull", "--weibull-k", "-2"},
+       "C.UTF-8",
+       "esintar-cli: " + kE387 + ": Weibull k sıfırdan büyük olmalı (Weibull k must be above 0)\n"},
+      {{"turbine", kE387, "--mean-wind-speed", "5,5"},
+       "C.UTF-8",
+       "esintar-cli: " + kE387 + ": '5,5' is not a valid floating point value\n"},
       {{"rotor", kE387, "--lambda-from", "3", "--lambda-to", "2"},
        "C.UTF-8",
        "esintar-cli: " + kE387 +
@@ -351,6 +369,60 @@ TEST(CliJson, RotorNumbersReadBackBitForBit) {
   const json::Value *energy = root.Member("energy")->Member("energyPerYear");
   EXPECT_EQ(Bits(NumberOf(*energy)), Bits(study.Energy.EnergyPerYear));
   EXPECT_EQ(root.Member("airfoil")->Text, "E387");
+}
+
+// The turbine's curve, year and matching help are the turbine layer's
+// numbers, bit for bit, in CSV, text and JSON.
+TEST(CliTurbine, CurveYearAndMatchingAreTheLayersNumbers) {
+  const DesignDocument document = cli::OpenDesign(kE387);
+  const cli::TurbineStudy study =
+      cli::RunTurbineStudy(document, {{"PitchEdit", "1"}}, {{"ratedPower", "150"}});
+  ASSERT_TRUE(study.Year);
+  ASSERT_TRUE(study.Match);
+  EXPECT_EQ(study.TheGenerator.RatedPowerWatts, 150.0);
+  ASSERT_EQ(study.Curve.Bins.size(), 50u);
+
+  const Outcome csv = RunCli({"turbine", kE387, "--pitch", "1", "--rated-power", "150"});
+  ASSERT_EQ(csv.Status, 0) << csv.Err;
+  const std::string heading =
+      "durum,rüzgâr hızı V (m/s),rotor devri n (rpm),λ,Cp,tork Q (N·m),akım I (A),elektrik gücü "
+      "P (W),rotorun en iyisi P (W)\r\n";
+  ASSERT_EQ(csv.Out.rfind(heading, 0), 0u) << csv.Out;
+  EXPECT_EQ(std::count(csv.Out.begin(), csv.Out.end(), '\n'), 51);
+  EXPECT_NE(csv.Out.find("\r\ndevreye girmedi (below cut-in),0.5,"), std::string::npos);
+  EXPECT_NE(csv.Out.find("\r\nçalışıyor (running),25,"), std::string::npos);
+
+  const Outcome year = RunCli({"turbine", kE387, "--year", "--pitch", "1", "--rated-power", "150"});
+  ASSERT_EQ(year.Status, 0) << year.Err;
+  EXPECT_EQ(year.Out, cli::TurbineYearText(study, '.'));
+  EXPECT_NE(year.Out.find("\nkapasite faktörü (capacity factor): "), std::string::npos);
+  EXPECT_NE(year.Out.find(", anma gücüne göre (against the rated power) 150 W\n"),
+            std::string::npos);
+
+  const Outcome json = RunCli({"turbine", "--json", kE387, "--pitch", "1", "--rated-power", "150"});
+  ASSERT_EQ(json.Status, 0) << json.Err;
+  const json::Value root = json::Parse(json.Out);
+  const json::Value *power = root.Member("bins")->Member("electricalPower");
+  ASSERT_EQ(power->Items.size(), study.Curve.Bins.size());
+  for (std::size_t i = 0; i < power->Items.size(); ++i)
+    EXPECT_EQ(Bits(NumberOf(power->Items[i])), Bits(study.Curve.Bins[i].Point.ElectricalPowerWatts))
+        << i;
+  EXPECT_EQ(Bits(NumberOf(*root.Member("year")->Member("energyPerYear"))),
+            Bits(study.Year->EnergyKilowattHours));
+  EXPECT_EQ(Bits(NumberOf(*root.Member("matching")->Member("voltageConstant"))),
+            Bits(study.Match->VoltageConstantVoltsPerRpm));
+  EXPECT_EQ(root.Member("bins")->Member("status")->Items[0].Text, "devreye girmedi (below cut-in)");
+}
+
+// A generator that never delivers power is told and fails, and its curve
+// (standing at every wind) is written all the same.
+TEST(CliTurbine, NeverTurningGeneratorIsTold) {
+  const Outcome run = RunCli({"turbine", kE387, "--battery-voltage", "5000", "--year"});
+  EXPECT_EQ(run.Status, 1);
+  const std::string notice = "Jeneratör durdurma hızına kadar hiçbir rüzgârda güç vermiyor (the "
+                             "generator never delivers power at any wind up to the cut-out speed)";
+  EXPECT_EQ(run.Err, "esintar-cli: " + kE387 + ": " + notice + "\n");
+  EXPECT_NE(run.Out.find("yıllık enerji (energy per year): " + notice + "\n"), std::string::npos);
 }
 
 // Charts and templates need no display: the PNGs are the window's surfaces

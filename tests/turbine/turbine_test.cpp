@@ -482,6 +482,20 @@ TEST(TurbineYearTest, BinsWeighedByTheShareOfTheYearBetweenTheirCentres) {
   EXPECT_EQ(TurbineYearOf(curve, site).CapacityFactor, mean / 50.0);
 }
 
+TEST(TurbineYearTest, MostEnergeticWindSpeedIsThePeakOfTheWindsEnergy) {
+  for (const WindDistribution d : {RayleighOf(5.0), WindDistribution{1.6, 7.0}}) {
+    SCOPED_TRACE(d.Shape);
+    const double v = MostEnergeticWindSpeed(d);
+    const auto energy = [&](double speed) {
+      return speed * speed * speed * WindProbabilityDensity(d, speed);
+    };
+    EXPECT_GT(energy(v), energy(v * (1.0 - 1e-4)));
+    EXPECT_GT(energy(v), energy(v * (1.0 + 1e-4)));
+  }
+  EXPECT_NEAR(MostEnergeticWindSpeed(RayleighOf(5.0)), std::sqrt(2.0) * RayleighOf(5.0).Scale,
+              1e-14);
+}
+
 TEST(MatchingTest, TheRotorThenRunsAtItsBestRatio) {
   const RotorBlade blade = ThreeBlades();
   const Polar polar = BuiltInPolar(kE387);

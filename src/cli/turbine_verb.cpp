@@ -1,0 +1,256 @@
+// esintar-cli turbine: the design's rotor on a generator at a site, as the
+// rotor window's turbine page shows it: the binned power curve beside the
+// rotor's best, the year, and the matching help.
+
+#include "cli/design_run.h"
+#include "cli/output.h"
+#include "cli/turbine_run.h"
+#include "cli/verbs.h"
+#include "export/csv.h"
+#include "numbers/error.h"
+#include "numbers/numbers.h"
+
+#include <array>
+#include <string_view>
+
+namespace esintar::cli {
+
+namespace {
+
+/// The rotor window's settings that the turbine reads: the blade's hub, the
+/// pitch and the air (its curves' and energy's settings play no part).
+constexpr std::array<std::string_view, 3> kRotorFields = {"hub-radius", "pitch", "air-density"};
+
+TurbineTexts Overrides(const Arguments &arguments) {
+  TurbineTexts texts;
+  for (const TurbineFieldMeaning &field : kTurbineFieldMeanings)
+    if (arguments.Has(field.Name))
+      texts[std::string(field.Key)] = OptionValue(arguments, field.Name);
+  // The choices are told before any work, as the command line's.
+  const std::string load = OptionValue(arguments, "load", "battery");
+  if (load != "battery" && load != "resistance" && load != "idealDrive")
+    throw UsageError("unknown load '" + load + "' (battery, resistance or idealDrive)");
+  const std::string site = OptionValue(arguments, "site", "rayleigh");
+  if (site != "rayleigh" && site != "weibull")
+    throw UsageError("unknown site wind '" + site + "' (rayleigh or weibull)");
+  return texts;
+}
+
+void Numbers(JsonWriter &json, std::string_view key, const std::vector<double> &values) {
+  json.Key(key);
+  json.Numbers(values);
+}
+
+std::string TurbineJson(const Input &input, const TurbineStudy &study) {
+  JsonWriter json;
+  json.BeginObject();
+  json.Key("file");
+  if (input.File.empty())
+    json.Null();
+  else
+    json.String(input.File);
+  json.Key("airfoil");
+  json.String(ModelCaption(study.Rotor.Model));
+  json.Key("bestTipSpeedRatio");
+  json.Number(study.Curve.Best.TipSpeedRatio);
+  json.Key("bestPowerCoefficient");
+  json.Number(study.Curve.Best.PowerCoefficient);
+
+  json.Key("bins");
+  json.BeginObject();
+  std::vector<double> wind, rpm, lambda, cp, torque, current, power, best;
+  json.Key("status");
+  json.BeginArray();
+  for (const PowerCurveBin &bin : study.Curve.Bins) {
+    const TurbinePoint &p = bin.Point;
+    json.String(TurbineStatusText(p.Status));
+    wind.push_back(bin.WindSpeedMetresPerSecond);
+    rpm.push_back(p.RotorSpeedRpm);
+    lambda.push_back(p.TipSpeedRatio);
+    cp.push_back(p.PowerCoefficient);
+    torque.push_back(p.RotorTorqueNewtonMetres);
+    current.push_back(p.CurrentAmperes);
+    power.push_back(p.ElectricalPowerWatts);
+    best.push_back(bin.BestPossiblePowerWatts);
+  }
+  json.EndArray();
+  Numbers(json, "windSpeed", wind);
+  Numbers(json, "rotorSpeed", rpm);
+  Numbers(json, "tipSpeedRatio", lambda);
+  Numbers(json, "powerCoefficient", cp);
+  Numbers(json, "torque", torque);
+  Numbers(json, "current", current);
+  Numbers(json, "electricalPower", power);
+  Numbers(json, "bestPossiblePower", best);
+  json.EndObject();
+  json.Key("neverTurns");
+  json.Boolean(study.Curve.NeverTurns);
+
+  json.Key("site");
+  json.BeginObject();
+  json.Key("weibullK");
+  json.Number(study.Distribution.Shape);
+  json.Key("weibullC");
+  json.Number(study.Distribution.Scale);
+  json.EndObject();
+  json.Key("year");
+  if (study.Year) {
+    const TurbineYear &y = *study.Year;
+    json.BeginObject();
+    json.Key("energyPerYear");
+    json.Number(y.EnergyKilowattHours);
+    json.Key("meanPower");
+    json.Number(y.MeanPowerWatts);
+    json.Key("capacityFactor");
+    json.Number(y.CapacityFactor);
+    json.Key("capacityReference");
+    json.Number(y.CapacityReferenceWatts);
+    json.Key("againstRatedPower");
+    json.Boolean(y.AgainstRatedPower);
+    json.Key("bestPossibleEnergyPerYear");
+    json.Number(y.BestPossibleEnergyKilowattHours);
+    json.EndObject();
+  } else {
+    json.Null();
+  }
+  json.Key("yearFailure");
+  json.String(study.YearFailure);
+  json.Key("matching");
+  if (study.Match) {
+    const VoltageConstantMatch &m = *study.Match;
+    json.BeginObject();
+    json.Key("voltageConstant");
+    json.Number(m.VoltageConstantVoltsPerRpm);
+    json.Key("windSpeed");
+    json.Number(m.WindSpeedMetresPerSecond);
+    json.Key("tipSpeedRatio");
+    json.Number(m.Best.TipSpeedRatio);
+    json.Key("rotorSpeed");
+    json.Number(m.RotorSpeedRpm);
+    json.Key("current");
+    json.Number(m.CurrentAmperes);
+    json.Key("electricalPower");
+    json.Number(m.ElectricalPowerWatts);
+    json.EndObject();
+  } else {
+    json.Null();
+  }
+  json.Key("matchingFailure");
+  json.String(study.MatchFailure);
+  json.Key("fields");
+  json.BeginObject();
+  for (const auto &[name, text] : study.Fields) {
+    json.Key(name);
+    json.String(text);
+  }
+  json.EndObject();
+  json.EndObject();
+  return json.Text();
+}
+
+/// The binned power curve: each bin's status first, then wind speed (m/s),
+/// rotor speed (rpm), λ, Cp, torque (N·m), current (A), electrical power (W)
+/// and the rotor's best possible power (W).
+std::string TurbineCurveCsv(const TurbineStudy &study, char decimalSeparator) {
+  std::vector<CsvColumn> columns{{"rüzgâr hızı V (m/s)", {}},
+                                 {"rotor devri n (rpm)", {}},
+                                 {"λ", {}},
+                                 {"Cp", {}},
+                                 {"tork Q (N·m)", {}},
+                                 {"akım I (A)", {}},
+                                 {"elektrik gücü P (W)", {}},
+                                 {"rotorun en iyisi P (W)", {}}};
+  std::vector<std::vector<std::string>> cells;
+  for (const PowerCurveBin &bin : study.Curve.Bins) {
+    const TurbinePoint &p = bin.Point;
+    const double values[] = {
+        bin.WindSpeedMetresPerSecond, p.RotorSpeedRpm,           p.TipSpeedRatio,
+        p.PowerCoefficient,           p.RotorTorqueNewtonMetres, p.CurrentAmperes,
+        p.ElectricalPowerWatts,       bin.BestPossiblePowerWatts};
+    for (std::size_t c = 0; c < columns.size(); ++c)
+      columns[c].Values.push_back(values[c]);
+    cells.push_back({TurbineStatusText(p.Status)});
+  }
+  return PrefixedCsv({"durum"}, cells, ColumnsCsv(columns, decimalSeparator),
+                     CsvDelimiter(decimalSeparator));
+}
+
+int RunTurbine(const Arguments &arguments) {
+  const RotorFieldTexts rotorOverrides = RotorSettingOverrides(arguments);
+  const TurbineTexts overrides = Overrides(arguments);
+  const bool json = arguments.Has("json");
+  const bool year = arguments.Has("year");
+  if (json && year)
+    throw UsageError("--json and --year cannot both be given");
+  bool failed = false;
+  std::vector<Input> inputs = ReadInputs(arguments, failed);
+  std::vector<std::string> texts, files;
+  for (const Input &input : inputs) {
+    try {
+      const TurbineStudy study = RunTurbineStudy(input.Document, rotorOverrides, overrides);
+      if (json)
+        texts.push_back(TurbineJson(input, study));
+      else if (year)
+        texts.push_back(TurbineYearText(study, DecimalSeparator()));
+      else
+        texts.push_back(TurbineCurveCsv(study, DecimalSeparator()));
+      files.push_back(input.File);
+      // The curve is written all the same: it shows the generator standing.
+      if (study.Curve.NeverTurns) {
+        ComplainAbout(input, study.Curve.Notice);
+        failed = true;
+      }
+    } catch (const Error &e) {
+      ComplainAbout(input, e.Text());
+      failed = true;
+    }
+  }
+  if (!texts.empty()) {
+    std::string text;
+    if (json) {
+      text = JoinedJson(texts);
+    } else if (year) {
+      for (std::size_t i = 0; i < texts.size(); ++i)
+        text += (texts.size() > 1 ? (i ? "\n" : "") + files[i] + ":\n" : "") + texts[i];
+    } else {
+      text = JoinedCsv(files, texts, CsvDelimiter(DecimalSeparator()));
+    }
+    WriteOutput(OptionValue(arguments, "output"), text);
+  }
+  return failed ? kExitFailure : kExitSuccess;
+}
+
+} // namespace
+
+Verb TurbineVerb() {
+  Verb verb;
+  verb.Name = "turbine";
+  verb.Operands = "[FILE]...";
+  verb.Summary = "the rotor on a generator: power curve in 0.5 m/s bins, year, matching help";
+  verb.Description =
+      "Puts the design's rotor (rated by blade-element momentum theory, with the rotor\n"
+      "window's hub, pitch, air and corrections) on a generator: a battery-charging\n"
+      "alternator, an alternator on a resistance, or an ideal variable-speed drive. The\n"
+      "CSV is the power curve in bins of 0.5 m/s centred on whole and half m/s up to the\n"
+      "cut-out: each bin's status, wind speed, rotor speed, λ, Cp, torque, current,\n"
+      "electrical power and the rotor's best possible power (Cp at its best λ). --year\n"
+      "writes the yearly energy and capacity factor at the site (against the rated\n"
+      "power, or with none against the curve's highest power) and, for a battery, the\n"
+      "voltage constant that puts the rotor at its best λ at the matching wind speed.\n"
+      "A generator that never delivers power up to the cut-out is told on standard\n"
+      "error and ends with 1. Only built-in airfoils. Designs are read as by the verb\n"
+      "design.\n";
+  verb.Options = DesignOptions();
+  for (const OptionSpec &spec : RotorSettingOptions(kRotorFields))
+    verb.Options.push_back(spec);
+  for (const TurbineFieldMeaning &field : kTurbineFieldMeanings)
+    verb.Options.push_back({field.Name, 0, 1, field.Metavar, field.Help});
+  verb.Options.push_back(
+      {"year", 0, 0, "", "write the year and the matching help as text instead of the curve"});
+  for (const OptionSpec &spec : OutputOptions(false))
+    verb.Options.push_back(spec);
+  verb.Run = RunTurbine;
+  return verb;
+}
+
+} // namespace esintar::cli
