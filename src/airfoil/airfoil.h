@@ -68,6 +68,33 @@ std::string DragRowText(const AirfoilPolar &polar, int row);
 /// degree, halves to even, clamped to 0..1800. Throws "Invalid floating point
 /// operation" when angle x 10 is beyond the 64-bit range.
 int PolarRow(double angle);
+/// The row of an angle already rounded to tenths of a degree: the low 32 bits
+/// of the tenths plus 900 (a 32-bit sum that wraps like one), clamped to
+/// 0..1800. PolarRow(angle) is this of angle x 10 rounded, halves to even.
+inline int PolarRowOfTenths(std::int64_t tenths) {
+  const auto row = static_cast<std::int32_t>(static_cast<std::uint32_t>(Low32(tenths)) + 900u);
+  if (row > kPolarRows - 1)
+    return kPolarRows - 1;
+  if (row < 0)
+    return 0;
+  return row;
+}
+
+/// The coefficient a row holds: its thousandths divided by 1000 in double,
+/// the double nearest the quotient.
+inline double RowCoefficient(std::int16_t thousandths) {
+  return static_cast<double>(thousandths) / 1000.0;
+}
+
+/// The lift and drag tables of one polar, kPolarRows thousandths each, for a
+/// caller that reads many rows of the same polar: what LiftCoefficient and
+/// DragCoefficient read for it. A polar without tables reads rows of zeros,
+/// the 0 the lookups give it. Model 4's tables live as long as its Own.
+struct PolarRowTables {
+  const std::int16_t *Lift = nullptr;
+  const std::int16_t *Drag = nullptr;
+};
+PolarRowTables RowTablesOf(const AirfoilPolar &polar);
 
 /// Lift coefficient of `polar` at `angle` degrees: row PolarRow(angle) of the
 /// table divided by 1000, the double nearest the quotient. Models without a

@@ -7,6 +7,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <limits>
 
@@ -105,6 +106,39 @@ inline std::int64_t RoundHalfEven(Extended x) {
   if (__builtin_expect(!(r >= -9223372036854775808.0L && r < 9223372036854775808.0L), 0))
     ThrowInvalidOperation();
   return static_cast<std::int64_t>(r);
+}
+
+/// Extended's arithmetic without its checks, for a loop whose inputs have
+/// been shown beforehand to keep every check of Extended silent. The same
+/// operations in the same order give the same values bit for bit: only the
+/// tests for an overflow, a zero divisor or a rounding beyond 64 bits are left
+/// out. A loop written once as a template over the number type runs with
+/// either, and so cannot drift from its checked form.
+class ProvenExtended {
+public:
+  constexpr ProvenExtended() = default;
+  constexpr ProvenExtended(long double v) : m_v(v) {}
+  constexpr ProvenExtended(double v) : m_v(v) {}
+  constexpr ProvenExtended(int v) : m_v(v) {}
+
+  constexpr long double Value() const { return m_v; }
+
+  friend ProvenExtended operator+(ProvenExtended a, ProvenExtended b) { return a.m_v + b.m_v; }
+  friend ProvenExtended operator-(ProvenExtended a, ProvenExtended b) { return a.m_v - b.m_v; }
+  friend ProvenExtended operator*(ProvenExtended a, ProvenExtended b) { return a.m_v * b.m_v; }
+  friend ProvenExtended operator/(ProvenExtended a, ProvenExtended b) { return a.m_v / b.m_v; }
+
+private:
+  long double m_v = 0.0L;
+};
+
+// Templates, so that a plain long double still picks Extended's checked forms.
+template <std::same_as<ProvenExtended> T> double Store(T x) {
+  return static_cast<double>(x.Value());
+}
+template <std::same_as<ProvenExtended> T> T ArcTan(T x) { return atanl(x.Value()); }
+template <std::same_as<ProvenExtended> T> std::int64_t RoundHalfEven(T x) {
+  return static_cast<std::int64_t>(__builtin_rintl(x.Value()));
 }
 
 /// The low 32 bits of a rounded value, as used for pixels, indexes and the blade count.

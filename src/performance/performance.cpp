@@ -3,8 +3,10 @@
 #include "airfoil/airfoil.h"
 #include "numbers/numbers.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <span>
 
 namespace esintar {
 
@@ -14,24 +16,122 @@ namespace {
 constexpr long double kWindPowerFactor = 1.9242255003237483586L;
 
 struct SineAndCosine {
-  Extended Sin;
-  Extended Cos;
+  long double Sin;
+  long double Cos;
 };
 
 /// Sin and Cos of one angle (radians) from one call. The C library computes
 /// both with the same argument reduction and the same kernels as sinl and
 /// cosl, so the values are bit for bit theirs, at little more than the cost of
 /// one of them; the tests hold the two ways against each other.
-SineAndCosine SinCos(Extended angle) {
+SineAndCosine SinCos(double angle) {
   long double s = 0.0L, c = 0.0L;
-  sincosl(angle.Value(), &s, &c);
-  return {Extended(s), Extended(c)};
+  sincosl(angle, &s, &c);
+  return {s, c};
+}
+
+/// What the loop reads of each station beside the record: the parts of its
+/// terms that do not change with the speed.
+struct StationParts {
+  std::array<long double, kStations + 1> BladeAngle;    // radians
+  std::array<long double, kStations + 1> ElementFactor; // ½ρ × chord × spacing
+};
+
+/// The lift and drag of the row an angle (degrees) reads, in a loop shown
+/// beforehand to keep the row's rounding inside 64 bits: PolarCoefficients
+/// without its check, from tables resolved once.
+struct ProvenRowLookup {
+  PolarRowTables Rows;
+  LiftAndDrag operator()(double degrees) const {
+    const auto row =
+        static_cast<std::size_t>(PolarRowOfTenths(RoundHalfEven(ProvenExtended(degrees) * 10)));
+    return {RowCoefficient(Rows.Lift[row]), RowCoefficient(Rows.Drag[row])};
+  }
+};
+
+/// The single-blade sum at one angular speed (rad/s), in the number type
+/// Real: Extended checks every operation, ProvenExtended none (for inputs
+/// that LoopCannotFail has passed). `coefficients` gives lift and then drag
+/// at an angle in degrees.
+template <typename Real, typename Coefficients>
+double SumOverStations(const BladeDesign &design, const StationParts &parts, double omega,
+                       double axialSpeed, double yawAngle, Real axialSquared,
+                       const Coefficients &coefficients) {
+  const Real omegaSquared = Real(omega) * omega;
+  double sum = 0.0;
+  for (std::size_t k = 1; k <= kStations; ++k) {
+    const double radius = design.StationRadius[k];
+    // Inflow angle from the wind direction and angle of attack, radians.
+    const double inflow = Store(ArcTan(Real(omega) * radius / axialSpeed));
+    const double attack = Store(Real(parts.BladeAngle[k]) - inflow + yawAngle);
+    const double attackDegrees = Store(Real(attack) * 180 / kPi);
+    // Lift and then drag at the same angle: one row lookup gives both, and
+    // fails (for an angle beyond the 64-bit range) exactly where the lift
+    // lookup would.
+    const LiftAndDrag c = coefficients(attackDegrees);
+    const SineAndCosine trig = SinCos(inflow);
+    const double cosInflow = Store(Real(trig.Cos));
+    const double sinInflow = Store(Real(trig.Sin));
+    const double term =
+        Store(Real(parts.ElementFactor[k]) * (axialSquared + omegaSquared * radius * radius) *
+              (Real(c.Lift) * cosInflow - Real(c.Drag) * sinInflow) * omega);
+    sum = Store(Real(sum) + term);
+  }
+  return sum;
+}
+
+/// The largest magnitude of `values`; false when one is not finite.
+template <typename Values> bool LargestMagnitude(const Values &values, long double &largest) {
+  largest = 0.0L;
+  for (const auto v : values) {
+    const long double magnitude = fabsl(static_cast<long double>(v));
+    if (!(magnitude <= LDBL_MAX))
+      return false;
+    if (magnitude > largest)
+      largest = magnitude;
+  }
+  return true;
+}
+
+/// True when no check of the loop over these speeds and stations can fire,
+/// so that it may run unchecked with the same numbers. Each value the loop
+/// forms has a bound formed by the same operations on the largest magnitudes
+/// of its operands; rounding never decreases a magnitude that grows, so no
+/// value exceeds its bound. Where this cannot be shown the loop runs checked
+/// and fails where and as it fails.
+bool LoopCannotFail(const BladeDesign &design, const StationParts &parts, double axialSpeed,
+                    double yawAngle, const std::vector<double> &omegas) {
+  // The inflow angle divides by the axial speed.
+  if (axialSpeed == 0.0 || !std::isfinite(axialSpeed) || !std::isfinite(yawAngle))
+    return false;
+  long double omega = 0.0L, radius = 0.0L, bladeAngle = 0.0L, elementFactor = 0.0L;
+  if (!LargestMagnitude(omegas, omega) ||
+      !LargestMagnitude(std::span(design.StationRadius).subspan(1), radius) ||
+      !LargestMagnitude(std::span(parts.BladeAngle).subspan(1), bladeAngle) ||
+      !LargestMagnitude(std::span(parts.ElementFactor).subspan(1), elementFactor))
+    return false;
+  // The bounds are formed in plain long double: an operation of the loop that
+  // overflows overflows in its bound too, which then is infinite and fails
+  // the tests below. Besides, a stored value can pass double and the row's
+  // rounding 64 bits. The inflow angle lies within ±π/2, so the angle of
+  // attack stays within this bound, its degrees within 57.3 times it and their
+  // tenths far inside the 64-bit integers.
+  const long double attack = bladeAngle + 2 + fabsl(static_cast<long double>(yawAngle));
+  if (!(attack <= 1e15L))
+    return false;
+  // |C_L cos φ − C_D sin φ| ≤ 2 × 32.768, a row's thousandths being 16-bit.
+  const long double axial = fabsl(static_cast<long double>(axialSpeed));
+  const long double term =
+      elementFactor * (axial * axial + omega * omega * radius * radius) * 66 * omega;
+  // A term, and a sum of kStations of them, stay inside double.
+  return term <= static_cast<long double>(DBL_MAX) / (2 * kStations);
 }
 
 } // namespace
 
 std::vector<double> SingleBladeSums(const SimpleModelNumbers &numbers, const BladeDesign &design,
-                                    const std::vector<double> &angularSpeeds) {
+                                    const std::vector<double> &angularSpeeds,
+                                    StationChecks checks) {
   const AirfoilPolar polar(numbers.Model, numbers.Own);
   // Every blade element is as wide as the first two stations are apart.
   const double spacing = Store(Extended(design.StationRadius[2]) - design.StationRadius[1]);
@@ -39,11 +139,10 @@ std::vector<double> SingleBladeSums(const SimpleModelNumbers &numbers, const Bla
   // formed once, in extended precision and in the order the terms form them.
   // Products of up to four doubles stay far inside the extended range, so
   // none of these can fail, and forming them first moves no error.
-  std::array<Extended, kStations + 1> bladeAngle;    // radians
-  std::array<Extended, kStations + 1> elementFactor; // ½ρ × chord × spacing
+  StationParts parts{};
   for (std::size_t k = 1; k <= kStations; ++k) {
-    bladeAngle[k] = Extended(design.Twist[k]) * kPi / 180;
-    elementFactor[k] = numbers.HalfAirDensity * Extended(design.Chord[k]) * spacing;
+    parts.BladeAngle[k] = (Extended(design.Twist[k]) * kPi / 180).Value();
+    parts.ElementFactor[k] = (numbers.HalfAirDensity * Extended(design.Chord[k]) * spacing).Value();
   }
   const double axialSpeed = numbers.AxialSpeed;
   const double yawAngle = numbers.YawAngle;
@@ -51,29 +150,17 @@ std::vector<double> SingleBladeSums(const SimpleModelNumbers &numbers, const Bla
 
   std::vector<double> sums;
   sums.reserve(angularSpeeds.size());
-  for (const double omega : angularSpeeds) {
-    const Extended omegaSquared = Extended(omega) * omega;
-    double sum = 0.0;
-    for (std::size_t k = 1; k <= kStations; ++k) {
-      const double radius = design.StationRadius[k];
-      // Inflow angle from the wind direction and angle of attack, radians.
-      const double inflow = Store(ArcTan(Extended(omega) * radius / axialSpeed));
-      const double attack = Store(bladeAngle[k] - inflow + yawAngle);
-      const double attackDegrees = Store(Extended(attack) * 180 / kPi);
-      // Lift and then drag at the same angle: one row lookup gives both, and
-      // fails (for an angle beyond the 64-bit range) exactly where the lift
-      // lookup would.
-      const LiftAndDrag coefficients = PolarCoefficients(polar, attackDegrees);
-      const SineAndCosine trig = SinCos(inflow);
-      const double cosInflow = Store(trig.Cos);
-      const double sinInflow = Store(trig.Sin);
-      const double term = Store(
-          elementFactor[k] * (axialSquared + omegaSquared * radius * radius) *
-          (Extended(coefficients.Lift) * cosInflow - Extended(coefficients.Drag) * sinInflow) *
-          omega);
-      sum = Store(Extended(sum) + term);
-    }
-    sums.push_back(sum);
+  if (checks == StationChecks::OnceWherePossible &&
+      LoopCannotFail(design, parts, axialSpeed, yawAngle, angularSpeeds)) {
+    const ProvenRowLookup lookup{RowTablesOf(polar)};
+    for (const double omega : angularSpeeds)
+      sums.push_back(SumOverStations(design, parts, omega, axialSpeed, yawAngle,
+                                     ProvenExtended(axialSquared.Value()), lookup));
+  } else {
+    const auto lookup = [&polar](double degrees) { return PolarCoefficients(polar, degrees); };
+    for (const double omega : angularSpeeds)
+      sums.push_back(
+          SumOverStations(design, parts, omega, axialSpeed, yawAngle, axialSquared, lookup));
   }
   return sums;
 }

@@ -52,12 +52,23 @@ struct SimpleModelNumbers {
   long double HalfAirDensity = 0.6125L; ///< ½ρ, kg/m³: half of 1.225 in the sweep
 };
 
+/// How SingleBladeSums checks the arithmetic of its loop over the stations.
+enum class StationChecks {
+  /// Every operation checked as it is made.
+  EachStep,
+  /// The inputs checked once, before the loop: where they show that no
+  /// operation of the loop can fail, it runs without its checks, else every
+  /// step is checked. The same numbers and the same errors as EachStep.
+  OnceWherePossible,
+};
+
 /// The simple model's power of one blade (W) at each angular speed (rad/s):
 /// the sum over the stations of each element's lift and drag with the axial
 /// speed held fixed. The sweep multiplies it by the blade count for the
 /// power and divides it by the angular speed for its torque.
 std::vector<double> SingleBladeSums(const SimpleModelNumbers &numbers, const BladeDesign &design,
-                                    const std::vector<double> &angularSpeeds);
+                                    const std::vector<double> &angularSpeeds,
+                                    StationChecks checks = StationChecks::OnceWherePossible);
 
 /// Reads the fields and evaluates the sweep (no drawing).
 SweepResult RunSweep(const SweepFields &fields, const BladeDesign &design);

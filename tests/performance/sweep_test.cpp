@@ -2,6 +2,7 @@
 // recomputation, the 100 % power, the blade count, and the errors that stop
 // the command before anything is drawn.
 
+#include "airfoil/own_polar.h"
 #include "performance_test_support.h"
 #include "support/error_text.h"
 
@@ -9,6 +10,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <vector>
 
 namespace esintar {
 namespace {
@@ -299,6 +304,121 @@ TEST_F(SweepTest, AllZeroDesignDrawsWithAManualScale) {
   Surface image4 = FramedImage4();
   EXPECT_EQ(test::ErrorText([&] { Button2Click(fields, BladeDesign{}, image4); }), "no error");
   EXPECT_EQ(image4.PenColor(), colors::Green);
+}
+
+/// What SingleBladeSums is given, as the sweep gives it for the worked
+/// example; each case of the table below changes some of it.
+struct SumsInputs {
+  SimpleModelNumbers Numbers;
+  BladeDesign Design = WorkedExampleDesign();
+  std::vector<double> Omegas; // rad/s
+  SumsInputs() {
+    Numbers.Model = kE387;
+    Numbers.AxialSpeed = 2;
+    const double maxOmega = static_cast<double>(1500.0L / 60 * 2 * kPiL);
+    for (int i = 1; i <= kSpeeds; ++i)
+      Omegas.push_back(static_cast<double>(i * static_cast<long double>(maxOmega) / 100));
+  }
+};
+
+/// An own airfoil whose rows run through the whole 16-bit range.
+std::shared_ptr<const OwnPolarTables> ExtremeOwnTables() {
+  auto tables = std::make_shared<OwnPolarTables>();
+  for (std::size_t n = 0; n < kPolarRows; ++n) {
+    tables->Lift[n] = static_cast<std::int16_t>(n % 3 == 0 ? -32768 : 32767 - 17 * n);
+    tables->Drag[n] = static_cast<std::int16_t>(n % 2 == 0 ? 32767 : -32768 + 11 * n);
+  }
+  return tables;
+}
+
+struct SumsCase {
+  const char *name;
+  std::function<void(SumsInputs &)> change;
+  std::string error = "no error"; // from both ways
+};
+
+const SumsCase kSumsCases[] = {
+    {"worked example", [](SumsInputs &) {}},
+    {"no model chosen", [](SumsInputs &in) { in.Numbers.Model = kNoModel; }},
+    {"flat plate", [](SumsInputs &in) { in.Numbers.Model = kFlatPlate; }},
+    {"FX63-137", [](SumsInputs &in) { in.Numbers.Model = kFX63137; }},
+    {"SD 2030 with yaw",
+     [](SumsInputs &in) {
+       in.Numbers.Model = kSD2030;
+       in.Numbers.YawAngle = 0.1;
+     }},
+    {"own design entry without an airfoil", [](SumsInputs &in) { in.Numbers.Model = kOwnDesign; }},
+    {"own airfoil with rows at the 16-bit ends",
+     [](SumsInputs &in) {
+       in.Numbers.Model = kOwnDesign;
+       in.Numbers.Own = ExtremeOwnTables();
+     }},
+    // Each term within double, their sum beyond it.
+    {"own airfoil at the 16-bit ends, its sum beyond double",
+     [](SumsInputs &in) {
+       auto tables = std::make_shared<OwnPolarTables>();
+       tables->Lift.fill(-32768);
+       tables->Drag.fill(32767);
+       in.Numbers.Model = kOwnDesign;
+       in.Numbers.Own = tables;
+       in.Design.Chord.fill(3e301);
+     },
+     kOverflowText},
+    {"another air density", [](SumsInputs &in) { in.Numbers.HalfAirDensity = 0.6L; }},
+    {"negative speeds, speed zero and negative yaw",
+     [](SumsInputs &in) {
+       for (double &omega : in.Omegas)
+         omega = -omega;
+       in.Omegas[0] = 0;
+       in.Numbers.YawAngle = -0.75;
+     }},
+    // Tenths of a degree beyond 2^31: the row follows from their low 32 bits.
+    {"blade angles whose tenths pass 32 bits", [](SumsInputs &in) { in.Design.Twist.fill(3e8); }},
+    {"blade angles far beyond any row", [](SumsInputs &in) { in.Design.Twist.fill(1e17); }},
+    {"angles whose tenths pass 64 bits", [](SumsInputs &in) { in.Design.Twist.fill(1e18); },
+     kInvalidOperationText},
+    {"yaw whose degrees pass double", [](SumsInputs &in) { in.Numbers.YawAngle = 1e307; },
+     kOverflowText},
+    {"large chords inside double", [](SumsInputs &in) { in.Design.Chord.fill(1e290); }},
+    {"chords whose terms pass double", [](SumsInputs &in) { in.Design.Chord.fill(1e306); },
+     kOverflowText},
+    {"no axial speed", [](SumsInputs &in) { in.Numbers.AxialSpeed = 0; }, kDivisionByZeroText},
+    {"no axial speed, speed zero first",
+     [](SumsInputs &in) {
+       in.Numbers.AxialSpeed = 0;
+       in.Omegas[0] = 0;
+     },
+     kInvalidOperationText},
+    {"a station radius that is not a number",
+     [](SumsInputs &in) { in.Design.StationRadius[50] = std::nan(""); }, kInvalidOperationText},
+    {"an infinite speed",
+     [](SumsInputs &in) { in.Omegas[70] = std::numeric_limits<double>::infinity(); },
+     kOverflowText},
+};
+
+TEST(SingleBladeSums, CheckingOnceGivesEveryBitAndErrorOfCheckingEachStep) {
+  for (const SumsCase &c : kSumsCases) {
+    SCOPED_TRACE(c.name);
+    SumsInputs in;
+    c.change(in);
+    std::vector<double> eachStep, once;
+    EXPECT_EQ(test::ErrorText([&] {
+                eachStep =
+                    SingleBladeSums(in.Numbers, in.Design, in.Omegas, StationChecks::EachStep);
+              }),
+              c.error);
+    EXPECT_EQ(test::ErrorText([&] {
+                once = SingleBladeSums(in.Numbers, in.Design, in.Omegas,
+                                       StationChecks::OnceWherePossible);
+              }),
+              c.error);
+    ASSERT_EQ(once.size(), eachStep.size());
+    for (std::size_t i = 0; i < once.size(); ++i)
+      ASSERT_EQ(Bits(once[i]), Bits(eachStep[i])) << "speed " << i + 1;
+    if (c.error == "no error") {
+      EXPECT_EQ(once.size(), in.Omegas.size());
+    }
+  }
 }
 
 TEST(SweepTrigonometry, OneSinCosCallGivesWhatSinAndCosGive) {
