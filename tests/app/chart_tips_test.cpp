@@ -87,6 +87,8 @@ private slots:
 
   void ReadingTexts_data();
   void ReadingTexts();
+  void WholeTipsInEitherSeparator_data();
+  void WholeTipsInEitherSeparator();
   void NothingBeforeACommand();
   void PowerChartAtTheSpeedUnderThePointer_data();
   void PowerChartAtTheSpeedUnderThePointer();
@@ -137,6 +139,48 @@ void ChartTipsTest::ReadingTexts_data() {
                                        << "1,23E15";
   QTest::newRow("wild") << -2.5e300 << 3 << "."
                         << "-2.5E300";
+  // Where the general format alone would write an exponent or round at a
+  // whole digit, the tips write every whole digit and small values in full.
+  QTest::newRow("whole digits past the shown ones") << 999999.6 << 3 << ","
+                                                    << "1000000";
+  QTest::newRow("small without an exponent") << 3.12e-5 << 3 << ","
+                                             << "0,0000312";
+  QTest::newRow("twelfth decimal") << 6e-13 << 3 << ","
+                                   << "0,000000000001";
+  // Halves round up, as every number the program writes.
+  QTest::newRow("half") << 1234.5 << 3 << ","
+                        << "1235";
+  QTest::newRow("decimal half") << 0.1245 << 3 << "."
+                                << "0.125";
+}
+
+void ChartTipsTest::WholeTipsInEitherSeparator_data() {
+  QTest::addColumn<char>("separator");
+  QTest::addColumn<QString>("polar");
+  QTest::addColumn<QString>("planform");
+  QTest::newRow("comma")
+      << ',' << "α (alfa): 10,5 derece\nCL: 1,233\nCD: 0,042\nCL/CD: 29,4"
+      << "İstasyon (station): 75\nGenişlik (chord): 0,039 m\nBurulma (blade angle): 96,2 derece";
+  QTest::newRow("point")
+      << '.' << "α (alfa): 10.5 derece\nCL: 1.233\nCD: 0.042\nCL/CD: 29.4"
+      << "İstasyon (station): 75\nGenişlik (chord): 0.039 m\nBurulma (blade angle): 96.2 derece";
+}
+
+// The texts character by character, as the user reads them.
+void ChartTipsTest::WholeTipsInEitherSeparator() {
+  QFETCH(char, separator);
+  QFETCH(QString, polar);
+  QFETCH(QString, planform);
+  // The worked example is designed from its texts with a comma.
+  m_settings->Use(',');
+  ReadRegionalSettings();
+  const Reference reference;
+  m_settings->Use(separator);
+  ReadRegionalSettings();
+  ChartTips tips;
+  tips.DesignDrawn(kE387, reference.Design);
+  QCOMPARE(tips.PolarTip(QPoint(249, 100)), polar);
+  QCOMPARE(tips.PlanformTip(QPoint(370, 100)), planform);
 }
 
 void ChartTipsTest::ReadingTexts() {

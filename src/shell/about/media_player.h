@@ -12,9 +12,9 @@
 #include <optional>
 #include <string>
 
-class QAudioSink;
-
 namespace esintar {
+
+class SoundOutput;
 
 inline constexpr const char *kNoDeviceOpenText = "No MCI device open";
 inline constexpr const char *kUnknownErrorText = "Unknown error code";
@@ -65,7 +65,8 @@ private:
   QString m_fileName = QStringLiteral("./pencereden.wav");
   std::optional<WaveSound> m_sound;
   QBuffer m_buffer;
-  std::unique_ptr<QAudioSink> m_sink;
+  /// The audio output, made when a sound is opened.
+  std::unique_ptr<SoundOutput> m_sink;
 };
 
 } // namespace esintar
