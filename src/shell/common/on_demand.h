@@ -2,7 +2,7 @@
 // What the main window does not show when it opens, made only when it is
 // first needed: the rotor analysis window, the 3D view, the blade's STEP
 // solid and the About sound's audio output. They are what needs Qt Charts,
-// OpenGL, OpenCASCADE and Qt Multimedia, whose libraries would otherwise be
+// OpenGL, OpenCASCADE and PulseAudio, whose libraries would otherwise be
 // loaded at every start before the first frame. The program loads them from
 // its module libesintar-windows.so at their first use; the tests and
 // benchmarks link them in (shell/on_demand_linked.cpp).
