@@ -11,18 +11,20 @@ namespace esintar {
 
 namespace {
 
-RotorWindow *MakeRotorWindow(QWidget *parent, std::function<void(const QString &)> gammaRequested) {
+QWidget *MakeRotorWindow(QWidget *parent, std::function<void(const QString &)> gammaRequested) {
   auto *window = new RotorWindow(parent);
   QObject::connect(window, &RotorWindow::GammaRequested, window, std::move(gammaRequested));
   return window;
 }
 
-void FollowDesign(RotorWindow &window, const RotorWindow::Source &source,
+void FollowDesign(QWidget &window, const RotorWindow::Source &source,
                   const RotorWindowSettings *restored) {
-  window.Follow(source, restored);
+  static_cast<RotorWindow &>(window).Follow(source, restored);
 }
 
-RotorWindowSettings RotorSettings(const RotorWindow &window) { return window.Settings(); }
+RotorWindowSettings RotorSettings(const QWidget &window) {
+  return static_cast<const RotorWindow &>(window).Settings();
+}
 
 QWidget *MakeBladeView(BladeMaker &maker, QWidget *parent) {
   return new BladeView3d(maker, parent);

@@ -38,14 +38,17 @@ public:
 };
 
 struct OnDemandParts {
-  /// A rotor analysis window; `gammaRequested` hears its GammaRequested.
-  RotorWindow *(*MakeRotorWindow)(QWidget *parent,
-                                  std::function<void(const QString &)> gammaRequested);
-  /// RotorWindow::Follow.
-  void (*FollowDesign)(RotorWindow &window, const RotorWindow::Source &source,
+  // The rotor window goes as a QWidget: the program knows no more of its
+  // class than RotorWindow::Source, so that no check or cast in it needs the
+  // class's type information, which only the module holds.
+
+  /// A RotorWindow; `gammaRequested` hears its GammaRequested.
+  QWidget *(*MakeRotorWindow)(QWidget *parent, std::function<void(const QString &)> gammaRequested);
+  /// RotorWindow::Follow of a window MakeRotorWindow made.
+  void (*FollowDesign)(QWidget &window, const RotorWindow::Source &source,
                        const RotorWindowSettings *restored);
-  /// RotorWindow::Settings.
-  RotorWindowSettings (*RotorSettings)(const RotorWindow &window);
+  /// RotorWindow::Settings of a window MakeRotorWindow made.
+  RotorWindowSettings (*RotorSettings)(const QWidget &window);
   /// The 3D view of the maker's blade, a window of its own owned by `parent`.
   QWidget *(*MakeBladeView)(BladeMaker &maker, QWidget *parent);
   /// BladeView3d::Refresh.
