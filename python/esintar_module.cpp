@@ -4,6 +4,7 @@
 
 #include "cli/design_run.h"
 #include "cli/rotor_run.h"
+#include "cli/turbine_run.h"
 #include "export/csv.h"
 #include "numbers/error.h"
 #include "numbers/numbers.h"
@@ -288,6 +289,102 @@ py::dict EnergyOf(const PyDesign &design, const py::kwargs &settings) {
   return EnergyDict(cli::RunRotorStudy(design.Document, RotorSettings(settings)).Energy);
 }
 
+/// The turbine's settings by the design file's names, and the rotor
+/// window's, from keyword settings by meaning: the turbine page's
+/// ("voltage_constant", "site", …) and the rotor's fields and switches.
+std::pair<cli::RotorFieldTexts, cli::TurbineTexts> TurbineSettings(const py::kwargs &settings) {
+  py::kwargs rotor;
+  cli::TurbineTexts turbine;
+  for (const auto &[key, value] : settings) {
+    const std::string name = OptionName(key.cast<std::string>());
+    bool known = false;
+    for (const cli::TurbineFieldMeaning &field : cli::kTurbineFieldMeanings)
+      if (field.Name == name) {
+        turbine[std::string(field.Key)] = FieldText(value);
+        known = true;
+      }
+    if (known)
+      continue;
+    for (const auto &fields : {std::span<const cli::RotorFieldMeaning>(cli::kRotorFieldMeanings),
+                               std::span<const cli::RotorFieldMeaning>(cli::kRotorSwitchMeanings)})
+      for (const cli::RotorFieldMeaning &field : fields)
+        known = known || field.Name == name;
+    if (!known)
+      throw py::type_error("unknown turbine setting '" + key.cast<std::string>() + "'");
+    rotor[key] = value;
+  }
+  return {RotorSettings(rotor), turbine};
+}
+
+py::dict Turbine(const PyDesign &design, const py::kwargs &settings) {
+  const auto [rotorTexts, turbineTexts] = TurbineSettings(settings);
+  const cli::TurbineStudy study = cli::RunTurbineStudy(design.Document, rotorTexts, turbineTexts);
+  std::vector<double> wind, rpm, lambda, cp, torque, current, power, best;
+  py::list status;
+  for (const PowerCurveBin &bin : study.Curve.Bins) {
+    const TurbinePoint &p = bin.Point;
+    status.append(TurbineStatusText(p.Status));
+    wind.push_back(bin.WindSpeedMetresPerSecond);
+    rpm.push_back(p.RotorSpeedRpm);
+    lambda.push_back(p.TipSpeedRatio);
+    cp.push_back(p.PowerCoefficient);
+    torque.push_back(p.RotorTorqueNewtonMetres);
+    current.push_back(p.CurrentAmperes);
+    power.push_back(p.ElectricalPowerWatts);
+    best.push_back(bin.BestPossiblePowerWatts);
+  }
+  py::dict bins;
+  bins["status"] = status;
+  bins["wind_speed"] = Array(wind);
+  bins["rotor_speed"] = Array(rpm);
+  bins["tip_speed_ratio"] = Array(lambda);
+  bins["cp"] = Array(cp);
+  bins["torque"] = Array(torque);
+  bins["current"] = Array(current);
+  bins["electrical_power"] = Array(power);
+  bins["best_possible_power"] = Array(best);
+  py::dict result;
+  result["airfoil"] = cli::ModelCaption(study.Rotor.Model);
+  result["best_tip_speed_ratio"] = study.Curve.Best.TipSpeedRatio;
+  result["best_cp"] = study.Curve.Best.PowerCoefficient;
+  result["bins"] = bins;
+  result["never_turns"] = study.Curve.NeverTurns;
+  result["notice"] = study.Curve.Notice;
+  result["weibull_k"] = study.Distribution.Shape;
+  result["weibull_c"] = study.Distribution.Scale;
+  if (study.Year) {
+    py::dict year;
+    year["energy_per_year"] = study.Year->EnergyKilowattHours;
+    year["mean_power"] = study.Year->MeanPowerWatts;
+    year["capacity_factor"] = study.Year->CapacityFactor;
+    year["capacity_reference"] = study.Year->CapacityReferenceWatts;
+    year["against_rated_power"] = study.Year->AgainstRatedPower;
+    year["best_possible_energy_per_year"] = study.Year->BestPossibleEnergyKilowattHours;
+    result["year"] = year;
+  } else {
+    result["year"] = py::none();
+  }
+  result["year_failure"] = study.YearFailure;
+  if (study.Match) {
+    py::dict match;
+    match["voltage_constant"] = study.Match->VoltageConstantVoltsPerRpm;
+    match["wind_speed"] = study.Match->WindSpeedMetresPerSecond;
+    match["tip_speed_ratio"] = study.Match->Best.TipSpeedRatio;
+    match["rotor_speed"] = study.Match->RotorSpeedRpm;
+    match["current"] = study.Match->CurrentAmperes;
+    match["electrical_power"] = study.Match->ElectricalPowerWatts;
+    result["matching"] = match;
+  } else {
+    result["matching"] = py::none();
+  }
+  result["matching_failure"] = study.MatchFailure;
+  py::dict fields;
+  for (const auto &[name, text] : study.Fields)
+    fields[py::str(name)] = text;
+  result["settings"] = fields;
+  return result;
+}
+
 } // namespace
 
 } // namespace esintar
@@ -341,6 +438,9 @@ PYBIND11_MODULE(esintar, m) {
            "under x pixels of the power chart (500 is the highest speed).")
       .def("rotor", &Rotor, "The BEM analysis of the rotor analysis window.")
       .def("yearly_energy", &EnergyOf, "The power curve P(V) and the energy of a year.")
+      .def("turbine", &Turbine,
+           "The rotor on a generator at a site: the power curve in 0.5 m/s bins beside the "
+           "rotor's best, the year and the matching help.")
       .def(
           "save",
           [](const PyDesign &d, const std::string &path) {
