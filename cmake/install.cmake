@@ -9,6 +9,7 @@
 #   share/man/man1/esintar-cli.1.gz
 #   share/doc/esintar/{copyright,changelog.gz}   what Debian's packages carry
 #   libexec/esintar/libesintar-xfoil-nofpe.so    preloaded into xfoil
+#   libexec/esintar/libesintar-windows.so        the program's windows made on first use
 #   share/mime/packages/esintar-design.xml       the design file's MIME type
 #   share/esintar/examples/*.esintar             the classroom example designs
 
@@ -32,6 +33,12 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${PROJECT_BINARY_DIR}/pa
 # files under libexec, where the runner looks for it relative to bin/esintar.
 # A library is not run by itself: 0644, as Debian's policy has it.
 install(TARGETS xfoil_nofpe LIBRARY DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/esintar
+        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+
+# The program's module of what it makes only when first needed (the rotor
+# analysis window, the 3D view, STEP, the sound's output: src/shell), which
+# the program loads from there relative to bin/esintar.
+install(TARGETS esintar_windows LIBRARY DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/esintar
         PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/esintar-design.xml

@@ -4,6 +4,7 @@
 
 #include "cli/design_run.h"
 #include "cli/rotor_run.h"
+#include "cli/turbine_run.h"
 #include "export/csv.h"
 #include "numbers/error.h"
 #include "numbers/numbers.h"
@@ -288,6 +289,126 @@ py::dict EnergyOf(const PyDesign &design, const py::kwargs &settings) {
   return EnergyDict(cli::RunRotorStudy(design.Document, RotorSettings(settings)).Energy);
 }
 
+/// The turbine page's settings and the rotor window's from keyword settings
+/// by meaning: the page's ("voltage_constant", "load", "site", …) and the
+/// rotor's fields and switches.
+std::pair<cli::RotorFieldTexts, TurbineSettings> TurbineSettingsOf(const py::kwargs &settings) {
+  py::kwargs rotor;
+  TurbineSettings turbine;
+  for (const auto &[key, value] : settings) {
+    const std::string name = OptionName(key.cast<std::string>());
+    bool known = false;
+    for (const cli::TurbineFieldMeaning &field : cli::kTurbineFieldMeanings)
+      if (field.Name == name) {
+        turbine.*field.Field = FieldText(value);
+        known = true;
+      }
+    if (name == "load") {
+      const std::string load = value.cast<std::string>();
+      for (std::size_t i = 0; i < cli::kTurbineLoadNames.size(); ++i)
+        if (load == cli::kTurbineLoadNames[i])
+          turbine.Load = static_cast<GeneratorLoad>(i);
+      if (!turbine.Load)
+        throw py::value_error("load is battery, resistance or idealDrive");
+      known = true;
+    } else if (name == "site") {
+      const std::string site = value.cast<std::string>();
+      if (site != cli::kTurbineSiteNames[0] && site != cli::kTurbineSiteNames[1])
+        throw py::value_error("site is rayleigh or weibull");
+      turbine.Rayleigh = site == cli::kTurbineSiteNames[0];
+      known = true;
+    }
+    if (known)
+      continue;
+    for (const auto &fields : {std::span<const cli::RotorFieldMeaning>(cli::kRotorFieldMeanings),
+                               std::span<const cli::RotorFieldMeaning>(cli::kRotorSwitchMeanings)})
+      for (const cli::RotorFieldMeaning &field : fields)
+        known = known || field.Name == name;
+    if (!known)
+      throw py::type_error("unknown turbine setting '" + key.cast<std::string>() + "'");
+    rotor[key] = value;
+  }
+  return {RotorSettings(rotor), turbine};
+}
+
+py::dict Turbine(const PyDesign &design, const py::kwargs &settings) {
+  const auto [rotorTexts, turbineSettings] = TurbineSettingsOf(settings);
+  const cli::TurbineStudy study =
+      cli::RunTurbineStudy(design.Document, rotorTexts, turbineSettings);
+  const TurbineStudyResult &r = study.Result;
+  std::vector<double> wind, rpm, lambda, cp, torque, current, power, best;
+  py::list status;
+  for (const PowerCurveBin &bin : r.Curve.Bins) {
+    const TurbinePoint &p = bin.Point;
+    status.append(TurbineStatusText(p.Status));
+    wind.push_back(bin.WindSpeedMetresPerSecond);
+    rpm.push_back(p.RotorSpeedRpm);
+    lambda.push_back(p.TipSpeedRatio);
+    cp.push_back(p.PowerCoefficient);
+    torque.push_back(p.RotorTorqueNewtonMetres);
+    current.push_back(p.CurrentAmperes);
+    power.push_back(p.ElectricalPowerWatts);
+    best.push_back(bin.BestPossiblePowerWatts);
+  }
+  py::dict bins;
+  bins["status"] = status;
+  bins["wind_speed"] = Array(wind);
+  bins["rotor_speed"] = Array(rpm);
+  bins["tip_speed_ratio"] = Array(lambda);
+  bins["cp"] = Array(cp);
+  bins["torque"] = Array(torque);
+  bins["current"] = Array(current);
+  bins["electrical_power"] = Array(power);
+  bins["best_possible_power"] = Array(best);
+  py::dict result;
+  result["airfoil"] = cli::ModelCaption(study.Rotor.Model);
+  result["best_tip_speed_ratio"] = r.Curve.Best.TipSpeedRatio;
+  result["best_cp"] = r.Curve.Best.PowerCoefficient;
+  result["bins"] = bins;
+  result["never_turns"] = r.Curve.NeverTurns;
+  result["notice"] = r.Curve.Notice;
+  result["weibull_k"] = study.Distribution.Shape;
+  result["weibull_c"] = study.Distribution.Scale;
+  if (r.Year) {
+    py::dict year;
+    year["energy_per_year"] = r.Year->EnergyKilowattHours;
+    year["mean_power"] = r.Year->MeanPowerWatts;
+    year["capacity_factor"] = r.Year->CapacityFactor;
+    year["capacity_reference"] = r.Year->CapacityReferenceWatts;
+    year["against_rated_power"] = r.Year->AgainstRatedPower;
+    year["best_possible_energy_per_year"] = r.Year->BestPossibleEnergyKilowattHours;
+    result["year"] = year;
+  } else {
+    result["year"] = py::none();
+  }
+  if (r.Match) {
+    py::dict match;
+    match["voltage_constant"] = r.Match->VoltageConstantVoltsPerRpm;
+    match["wind_speed"] = r.Match->WindSpeedMetresPerSecond;
+    match["tip_speed_ratio"] = r.Match->Best.TipSpeedRatio;
+    match["rotor_speed"] = r.Match->RotorSpeedRpm;
+    match["current"] = r.Match->CurrentAmperes;
+    match["electrical_power"] = r.Match->ElectricalPowerWatts;
+    result["matching"] = match;
+  } else {
+    result["matching"] = py::none();
+  }
+  result["matching_failure"] = r.MatchFailure;
+  py::dict fields;
+  if (study.Settings.Load)
+    fields["load"] = cli::kTurbineLoadNames[static_cast<std::size_t>(*study.Settings.Load)];
+  if (study.Settings.Rayleigh)
+    fields["site"] = cli::kTurbineSiteNames[*study.Settings.Rayleigh ? 0 : 1];
+  for (const cli::TurbineFieldMeaning &field : cli::kTurbineFieldMeanings)
+    if (const std::optional<std::string> &text = study.Settings.*field.Field) {
+      std::string name(field.Name);
+      std::replace(name.begin(), name.end(), '-', '_');
+      fields[py::str(name)] = *text;
+    }
+  result["settings"] = fields;
+  return result;
+}
+
 } // namespace
 
 } // namespace esintar
@@ -341,6 +462,9 @@ PYBIND11_MODULE(esintar, m) {
            "under x pixels of the power chart (500 is the highest speed).")
       .def("rotor", &Rotor, "The BEM analysis of the rotor analysis window.")
       .def("yearly_energy", &EnergyOf, "The power curve P(V) and the energy of a year.")
+      .def("turbine", &Turbine,
+           "The rotor on a generator at a site: the power curve in 0.5 m/s bins beside the "
+           "rotor's best, the year and the matching help.")
       .def(
           "save",
           [](const PyDesign &d, const std::string &path) {

@@ -115,6 +115,33 @@ class AnalysisTest(SeparatorTest):
             with self.subTest(bad=bad), self.assertRaises(TypeError):
                 design.rotor(**bad)
 
+    def test_turbine_is_the_command_lines(self):
+        design = esintar.open_design(E387)
+        turbine = design.turbine(rated_power=150, site="weibull", weibull_k=1.8, pitch=1)
+        self.assertEqual(turbine["settings"]["rated_power"], "150")
+        self.assertEqual(turbine["settings"]["site"], "weibull")
+        bins = turbine["bins"]
+        self.assertEqual(bins["wind_speed"].shape, (50,))
+        self.assertEqual(list(bins["wind_speed"][:3]), [0.5, 1.0, 1.5])
+        self.assertEqual(bins["status"][0], "devreye girmedi (below cut-in)")
+        self.assertLessEqual(max(bins["electrical_power"]), 150.0)
+        self.assertTrue(turbine["year"]["against_rated_power"])
+        self.assertEqual(turbine["weibull_k"], 1.8)
+        self.assertGreater(turbine["matching"]["voltage_constant"], 0.0)
+        never = design.turbine(battery_voltage=5000)
+        self.assertTrue(never["never_turns"])
+        self.assertIsNone(never["year"])
+        self.assertEqual(
+            never["notice"],
+            "Jeneratör durdurma hızına kadar hiçbir rüzgârda güç vermiyor (the generator never "
+            "delivers power at any wind up to the cut-out speed)")
+        with self.assertRaises(esintar.Error) as caught:
+            design.turbine(voltage_constant=0)
+        self.assertEqual(str(caught.exception),
+                         "Gerilim sabiti sıfırdan büyük olmalı (voltage constant must be above 0)")
+        with self.assertRaises(TypeError):
+            design.turbine(rayleigh=5)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -99,14 +99,20 @@ template <class Pred> Int64 FirstTrue(Int64 lo, Int64 hi, Pred pred) {
 
 } // namespace
 
-Surface::Surface(int width, int height) : m_image(width, height, QImage::Format_RGB32) {
-  m_image.fill(colors::White);
+Surface::Surface(int width, int height) : m_width(width), m_height(height) {}
+
+QImage &Surface::Pixels() const {
+  if (m_image.isNull()) {
+    m_image = QImage(m_width, m_height, QImage::Format_RGB32);
+    m_image.fill(colors::White);
+  }
+  return m_image;
 }
 
-int Surface::Width() const { return m_image.width(); }
-int Surface::Height() const { return m_image.height(); }
-QRgb Surface::Pixel(int x, int y) const { return m_image.pixel(x, y); }
-const QImage &Surface::Image() const { return m_image; }
+int Surface::Width() const { return m_width; }
+int Surface::Height() const { return m_height; }
+QRgb Surface::Pixel(int x, int y) const { return Pixels().pixel(x, y); }
+const QImage &Surface::Image() const { return Pixels(); }
 
 QRgb Surface::PenColor() const { return m_penColor; }
 void Surface::SetPenColor(QRgb color) { m_penColor = color | 0xff000000u; }
@@ -129,8 +135,9 @@ void Surface::FillBox(std::int64_t left, std::int64_t top, std::int64_t right, s
   bottom = std::min<Int64>(bottom, Height() - 1);
   if (left > right)
     return;
+  QImage &pixels = Pixels();
   for (Int64 y = top; y <= bottom; ++y) {
-    auto *row = reinterpret_cast<QRgb *>(m_image.scanLine(static_cast<int>(y)));
+    auto *row = reinterpret_cast<QRgb *>(pixels.scanLine(static_cast<int>(y)));
     std::fill(row + left, row + right + 1, color);
   }
 }
@@ -205,7 +212,7 @@ void Surface::TextOut(int x, int y, std::string_view text) {
   const bool visible = Int64(x) + width > 0 && x < Width() && Int64(y) + height > 0 && y < Height();
   if (visible) {
     FillBox(x, y, Int64(x) + width - 1, Int64(y) + height - 1, m_brushColor);
-    QPainter painter(&m_image);
+    QPainter painter(&Pixels());
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setFont(SurfaceFont());
     painter.setPen(QColor(colors::Black));
@@ -222,7 +229,7 @@ int Surface::TextWidth(std::string_view text) const {
 int Surface::TextHeight() const { return QFontMetrics(SurfaceFont()).height(); }
 
 bool Surface::SavePng(const std::string &path) const {
-  return m_image.save(QString::fromStdString(path), "PNG");
+  return Pixels().save(QString::fromStdString(path), "PNG");
 }
 
 } // namespace esintar

@@ -23,6 +23,9 @@ inline constexpr QRgb Green = 0xff008000;
 
 /// A drawing surface of a fixed size, pixel (0, 0) at the top left, y downwards.
 /// Starts white, with a black pen of width 1, a white brush and the pen at (0, 0).
+/// Its pixels are made when first read or drawn, and a copy shares them (as
+/// QImage does) until one of the two is drawn on: a window's surfaces on
+/// sheets not yet shown take no memory.
 class Surface {
 public:
   Surface(int width, int height);
@@ -67,7 +70,12 @@ private:
   /// Paints the pen's square at every pixel of left..right x top..bottom.
   void PenBox(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
 
-  QImage m_image;
+  /// The pixels, made white at their first use.
+  QImage &Pixels() const;
+
+  int m_width;
+  int m_height;
+  mutable QImage m_image;
   QRgb m_penColor = colors::Black;
   int m_penWidth = 1;
   QRgb m_brushColor = colors::White;

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 namespace esintar {
 
@@ -96,6 +97,28 @@ constexpr RotorChoice kRotorChoices[] = {
      "energyOperation",
      {"constantTipSpeedRatio", "fixedSpeed"}},
 };
+
+/// The rotor window's turbine page from version 3 on, in a member of its
+/// own: its texts in the order they are written, then its two choices.
+using TurbineText = std::optional<std::string> TurbineSettings::*;
+constexpr std::pair<std::string_view, TurbineText> kTurbineTexts[] = {
+    {"voltageConstant", &TurbineSettings::VoltageConstantVoltsPerRpm},
+    {"phaseResistance", &TurbineSettings::PhaseResistanceOhms},
+    {"rectifierDrop", &TurbineSettings::RectifierDropVolts},
+    {"efficiency", &TurbineSettings::OtherEfficiency},
+    {"batteryVoltage", &TurbineSettings::BatteryVoltageVolts},
+    {"loadResistance", &TurbineSettings::LoadResistanceOhms},
+    {"driveTipSpeedRatio", &TurbineSettings::DriveTipSpeedRatio},
+    {"ratedPower", &TurbineSettings::RatedPowerWatts},
+    {"cutOutSpeed", &TurbineSettings::CutOutWindSpeedMps},
+    {"meanWindSpeed", &TurbineSettings::MeanWindSpeedMps},
+    {"weibullK", &TurbineSettings::WeibullShape},
+    {"matchingWindSpeed", &TurbineSettings::MatchingWindSpeedMps},
+};
+/// The loads by GeneratorLoad's order.
+constexpr std::string_view kTurbineLoads[] = {"battery", "resistance", "idealDrive"};
+constexpr std::string_view kTurbineSites[] = {"rayleigh", "weibull"};
+constexpr int kFirstTurbineVersion = 3;
 
 // ---------------------------------------------------------------- writing
 
@@ -200,6 +223,25 @@ void WriteRotorWindow(Writer &writer, const RotorWindowSettings &settings) {
       writer.Key(choice.Second);
       writer.String(choice.Values[*first ? 0 : 1]);
     }
+  writer.Close('}');
+}
+
+/// The turbine page's settings; a setting the page did not give is left out.
+void WriteTurbine(Writer &writer, const TurbineSettings &settings) {
+  writer.Open('{');
+  if (settings.Load) {
+    writer.Key("load");
+    writer.String(kTurbineLoads[static_cast<int>(*settings.Load)]);
+  }
+  for (const auto &[name, member] : kTurbineTexts)
+    if (const std::optional<std::string> &text = settings.*member) {
+      writer.Key(name);
+      writer.String(*text);
+    }
+  if (settings.Rayleigh) {
+    writer.Key("site");
+    writer.String(kTurbineSites[*settings.Rayleigh ? 0 : 1]);
+  }
   writer.Close('}');
 }
 
@@ -400,6 +442,20 @@ RotorWindowSettings ReadRotorWindow(const Checker &check, const Value &object) {
   return settings;
 }
 
+/// The turbine page's settings; each is optional, as the rotor window's are.
+TurbineSettings ReadTurbine(const Checker &check, const Value &object) {
+  check.Typed(object, Kind::Object, "turbine");
+  TurbineSettings settings;
+  if (const Value *load = object.Member("load"))
+    settings.Load = static_cast<GeneratorLoad>(check.Choice(*load, kTurbineLoads, "turbine.load"));
+  for (const auto &[name, member] : kTurbineTexts)
+    if (const Value *value = object.Member(name))
+      settings.*member = check.Typed(*value, Kind::String, "turbine." + std::string(name)).Text;
+  if (const Value *site = object.Member("site"))
+    settings.Rayleigh = check.Choice(*site, kTurbineSites, "turbine.site") == 0;
+  return settings;
+}
+
 /// The text with its one decimal separator changed, when it reads as a number
 /// under `from`.
 void RewriteNumber(std::string &text, char from, char to) {
@@ -518,6 +574,10 @@ std::string DesignDocumentText(const DesignDocument &document) {
       }
       writer.Close('}');
     }
+  if (document.RotorWindow && document.RotorWindow->Turbine != TurbineSettings()) {
+    writer.Key("turbine");
+    WriteTurbine(writer, document.RotorWindow->Turbine);
+  }
   writer.Close('}');
   std::string text = writer.Take();
   text += '\n';
@@ -634,6 +694,13 @@ DesignDocument ParseDesignDocument(std::string_view text, const std::string &fil
     if (const Value *shape = root.Member("bladeShape"))
       document.BladeShape = check.TextMap(*shape, "bladeShape");
   }
+  // Before version 3 a member of that name was none of the format's.
+  if (version >= kFirstTurbineVersion)
+    if (const Value *turbine = root.Member("turbine")) {
+      if (!document.RotorWindow)
+        document.RotorWindow.emplace();
+      document.RotorWindow->Turbine = ReadTurbine(check, *turbine);
+    }
   return document;
 }
 
@@ -677,6 +744,10 @@ void RewriteSeparator(DesignDocument &document, char separator) {
       if (name.Text != nullptr)
         if (std::optional<std::string> &text = (*document.RotorWindow).*name.Text)
           RewriteNumber(*text, from, separator);
+  if (document.RotorWindow)
+    for (const auto &[name, member] : kTurbineTexts)
+      if (std::optional<std::string> &text = document.RotorWindow->Turbine.*member)
+        RewriteNumber(*text, from, separator);
   if (document.OptimumWindow)
     for (auto &[name, text] : *document.OptimumWindow)
       RewriteNumber(text, from, separator);

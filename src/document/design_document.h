@@ -22,9 +22,9 @@ class QString;
 namespace esintar {
 
 inline constexpr std::string_view kDesignFormat = "esintar-design";
-/// The version written. Version 1 (members named after the window's
-/// controls) is read as well, forever.
-inline constexpr int kDesignVersion = 2;
+/// The version written. Versions 1 (members named after the window's
+/// controls) and 2 (before the turbine page) are read as well, forever.
+inline constexpr int kDesignVersion = 3;
 /// Files larger than this are refused unread, bytes.
 inline constexpr std::size_t kMaxDesignFileSize = 1024 * 1024;
 
@@ -74,7 +74,8 @@ struct DesignDocument {
   BladeDesign Design;
   ResultsTable Table;                 ///< the results table's 303 texts
   std::string DesignRotorSpeed = "1"; ///< the design rotor speed as shown
-  /// The rotor analysis window's settings, when it exists or a file held them.
+  /// The rotor analysis window's settings, when it exists or a file held them;
+  /// its turbine page's (RotorWindowSettings::Turbine) from version 3 on.
   std::optional<RotorWindowSettings> RotorWindow;
   std::optional<OwnAirfoil> Airfoil; ///< the user's own airfoil, when there is one
   /// The optimum-rotor window's settings by meaning (its fields' texts as
@@ -112,7 +113,8 @@ void SaveDesignDocument(const DesignDocument &document, const QString &path);
 DesignDocument OpenDesignDocument(const QString &path);
 
 /// Rewrites the numeric texts of a document taken under another separator
-/// into `separator`: the fields, the rotor and optimum windows' texts, the
+/// into `separator`: the fields, the rotor window's (its turbine page's too)
+/// and the optimum window's texts, the
 /// table's cells in rows 1 to 100 and the design rotor speed. Only a text that
 /// reads as a number under the document's separator is rewritten (its one
 /// separator character replaced); any other text stays as typed. Sets the

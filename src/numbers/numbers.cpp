@@ -1,5 +1,6 @@
 #include "numbers/numbers.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -121,6 +122,67 @@ std::string FormatGeneral(Extended value, int width, int precision) {
   return FormatGeneral(value, width, precision, g_decimalSeparator);
 }
 
+namespace {
+
+/// |v| (finite, at least LDBL_MIN) in 18 significant digits, correctly
+/// rounded, with its exponent: |v| = 0.d1d2... x 10^e.
+std::string SignificantDigits(long double v, int &e) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.17Le", std::fabs(v));
+  std::string digits;
+  const char *p = buffer;
+  for (; *p != 'e'; ++p)
+    if (IsDigit(*p))
+      digits += *p;
+  e = std::atoi(p + 1) + 1;
+  return digits;
+}
+
+/// The first `precision` (1 to 18) of the digits, rounded by the next digit
+/// alone, half up, without trailing zeros; a carry past the first digit
+/// raises e.
+std::string RoundedFigure(const std::string &digits, int precision, int &e) {
+  std::string figure = digits.substr(0, static_cast<std::size_t>(precision));
+  if (digits[static_cast<std::size_t>(precision)] >= '5') {
+    int k = precision - 1;
+    while (k >= 0 && figure[static_cast<std::size_t>(k)] == '9')
+      figure[static_cast<std::size_t>(k--)] = '0';
+    if (k < 0) {
+      figure = "1";
+      ++e;
+    } else {
+      ++figure[static_cast<std::size_t>(k)];
+    }
+  }
+  while (figure.size() > 1 && figure.back() == '0')
+    figure.pop_back();
+  return figure;
+}
+
+/// 0.figure x 10^e written without an exponent.
+std::string FixedLayout(const std::string &figure, int e, char sep) {
+  std::string text;
+  if (e <= 0) {
+    text = "0";
+    text += sep;
+    text.append(static_cast<std::size_t>(-e), '0');
+    text += figure;
+  } else {
+    const auto whole = static_cast<std::size_t>(e);
+    if (figure.size() <= whole) {
+      text = figure;
+      text.append(whole - figure.size(), '0');
+    } else {
+      text = figure.substr(0, whole);
+      text += sep;
+      text += figure.substr(whole);
+    }
+  }
+  return text;
+}
+
+} // namespace
+
 std::string FormatGeneral(Extended value, int width, int precision, char separator) {
   const long double v = value.Value();
   std::string text;
@@ -133,54 +195,14 @@ std::string FormatGeneral(Extended value, int width, int precision, char separat
   } else if (v == 0.0L || std::fabs(v) < LDBL_MIN) {
     text = "0";
   } else {
-    // 18 significant digits, correctly rounded: d.ddddddddddddddddde±x.
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.17Le", std::fabs(v));
-    std::string digits;
-    const char *p = buffer;
-    for (; *p != 'e'; ++p)
-      if (IsDigit(*p))
-        digits += *p;
-    int e = std::atoi(p + 1) + 1; // value = 0.d1d2... x 10^e
-
-    // Round to `precision` digits by the next digit alone, half up.
-    std::string figure = digits.substr(0, static_cast<std::size_t>(precision));
-    if (digits[static_cast<std::size_t>(precision)] >= '5') {
-      int k = precision - 1;
-      while (k >= 0 && figure[static_cast<std::size_t>(k)] == '9')
-        figure[static_cast<std::size_t>(k--)] = '0';
-      if (k < 0) {
-        figure = "1";
-        ++e;
-      } else {
-        ++figure[static_cast<std::size_t>(k)];
-      }
-    }
-    while (figure.size() > 1 && figure.back() == '0')
-      figure.pop_back();
-
-    const char sep = separator;
+    int e = 0; // value = 0.d1d2... x 10^e
+    const std::string figure = RoundedFigure(SignificantDigits(v, e), precision, e);
     if (e >= -3 && e <= precision) {
-      if (e <= 0) {
-        text = "0";
-        text += sep;
-        text.append(static_cast<std::size_t>(-e), '0');
-        text += figure;
-      } else {
-        const auto whole = static_cast<std::size_t>(e);
-        if (figure.size() <= whole) {
-          text = figure;
-          text.append(whole - figure.size(), '0');
-        } else {
-          text = figure.substr(0, whole);
-          text += sep;
-          text += figure.substr(whole);
-        }
-      }
+      text = FixedLayout(figure, e, separator);
     } else {
       text = figure.substr(0, 1);
       if (figure.size() > 1) {
-        text += sep;
+        text += separator;
         text += figure.substr(1);
       }
       text += 'E';
@@ -194,6 +216,38 @@ std::string FormatGeneral(Extended value, int width, int precision, char separat
   }
   if (static_cast<int>(text.size()) < width)
     text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+  return text;
+}
+
+std::string FormatFixed(Extended value, int decimals) {
+  return FormatFixed(value, decimals, g_decimalSeparator);
+}
+
+std::string FormatFixed(Extended value, int decimals, char separator) {
+  const long double v = value.Value();
+  if (std::isnan(v))
+    return "NAN";
+  if (std::isinf(v))
+    return v < 0.0L ? "-INF" : "INF";
+  if (v == 0.0L || std::fabs(v) < LDBL_MIN)
+    return "0";
+  int e = 0;
+  const std::string digits = SignificantDigits(v, e);
+  // The digits from the first to the last decimal kept; none when the value
+  // lies below the last decimal's place, where only its first digit decides.
+  const int precision = std::min(e + decimals, 17);
+  std::string figure;
+  if (precision > 0) {
+    figure = RoundedFigure(digits, precision, e);
+  } else if (precision == 0 && digits[0] >= '5') {
+    figure = "1";
+    e = 1 - decimals;
+  } else {
+    return "0";
+  }
+  std::string text = FixedLayout(figure, e, separator);
+  if (v < 0.0L)
+    text.insert(text.begin(), '-');
   return text;
 }
 

@@ -38,6 +38,14 @@ std::string FormatGeneral(Extended value, int width, int precision);
 /// The same with an explicit decimal separator instead of the setting.
 std::string FormatGeneral(Extended value, int width, int precision, char separator);
 
+/// `value` rounded to `decimals` places as FormatGeneral rounds its digits
+/// (to at most 17 significant digits), written without an exponent and
+/// without trailing zeros: 1234,5 with 0 decimals is "1235", 0,0000312 with
+/// 7 is "0,0000312", and a value that rounds to 0 is "0" without a sign.
+std::string FormatFixed(Extended value, int decimals);
+/// The same with an explicit decimal separator instead of the setting.
+std::string FormatFixed(Extended value, int decimals, char separator);
+
 /// The significant digits of a number written for the user outside the
 /// described fields and labels (a dialog's defaults, a note of XFoil's):
 /// FormatGeneral(value, 0, kUserNumberDigits), so 10⁶ reads 1000000.

@@ -35,10 +35,9 @@ constexpr double kRootTolerance = 1e-12;
 /// over (0, π/2], each 1.4e-12 rad wide. Node n lies at π/2 × n / 2^40.
 constexpr int kLatticeBits = 40;
 constexpr std::int64_t kLatticeCells = std::int64_t{1} << kLatticeBits;
-/// The guessed root's bracket: half its width is this share of the step the
-/// guess made from the last root, and at least kLeastGuessWidth lattice cells.
-constexpr double kGuessShare = 0.25;
-constexpr std::int64_t kLeastGuessWidth = std::int64_t{1} << 18;
+/// The points of the last roots' searches that a station keeps: their terms
+/// narrow the next state's brackets without a new evaluation.
+constexpr std::size_t kKeptPoints = 16;
 /// The finest cells, in lattice cells, to which a dip of the residual
 /// towards zero is halved (2^12 lattice cells, 5.9e-9 rad).
 constexpr std::int64_t kFinestDipCells = std::int64_t{1} << 12;
@@ -108,18 +107,24 @@ struct StationSetup {
   bool UseHubLoss = false;
 };
 
-/// The quantities of one station at one inflow angle.
+/// The quantities of one station at one inflow angle. The search needs only
+/// the residual; the inductions are formed by Complete, from the same
+/// values and in the same order, for the states that become results.
 struct StationState {
   double Residual = 0.0;
   /// The residual is AxialTerm − PlaneTerm × V/(Ωr); both terms depend on the
   /// inflow angle and the blade only, not on the wind or the rotor speed.
   double AxialTerm = 0.0;
   double PlaneTerm = 0.0;
-  double AxialInduction = 0.0;
-  double TangentialInduction = 0.0;
-  double AttackAngle = 0.0; ///< radians
+  double AxialInduction = 0.0;      ///< set by Complete (or where the axial term needs it)
+  double TangentialInduction = 0.0; ///< set by Complete
+  double AttackAngle = 0.0;         ///< radians
   LiftAndDrag Coefficients;
   double LossFactor = 1.0;
+  double Loading = 0.0;              ///< k = σ′cn / (4F sin²φ)
+  double TangentialLoadingCos = 0.0; ///< k′ cos φ
+  double SinInflow = 0.0;
+  double CosInflow = 0.0;
 };
 
 /// The two terms of the residual that do not depend on the speeds.
@@ -154,12 +159,14 @@ template <typename P> LiftAndDrag CoefficientsAt(const P &polar, double attackAn
   return p;
 }
 
+/// The state at an inflow angle whose sine and cosine are given (they are
+/// std::sin and std::cos of it: a scan keeps those of its points).
 template <typename P>
-StationState Evaluate(const StationSetup &s, const P &polar, const RotorOptions &options,
-                      double inflow) {
+StationState EvaluateWith(const StationSetup &s, const P &polar, const RotorOptions &options,
+                          double inflow, double sinPhi, double cosPhi) {
   StationState state;
-  const double sinPhi = std::sin(inflow);
-  const double cosPhi = std::cos(inflow);
+  state.SinInflow = sinPhi;
+  state.CosInflow = cosPhi;
   state.AttackAngle = inflow - s.BladeAngle;
   state.Coefficients = CoefficientsAt(polar, state.AttackAngle);
   const double cl = state.Coefficients.Lift;
@@ -180,29 +187,47 @@ StationState Evaluate(const StationSetup &s, const P &polar, const RotorOptions 
   // σ′ / (4F sin φ), shared by both loadings: one division instead of two.
   const double solidityShare = s.Solidity / (4.0 * loss * sinPhi);
   const double loading = solidityShare * normal / sinPhi;
+  state.Loading = loading;
   // k′ cos φ: the tangential loading without the division by cos φ, so that
   // the residual stays finite at φ = π/2.
   const double tangentialLoadingCos = options.WakeRotation ? solidityShare * tangential : 0.0;
+  state.TangentialLoadingCos = tangentialLoadingCos;
 
   if (inflow > 0) {
-    state.AxialInduction = AxialInductionOf(loading, loss, options.HighInductionCorrection);
     // sin φ / (1 − a), written without the division where momentum theory
     // holds (1 − a = 1 / (1 + k)).
-    const double axialTerm = (loading <= 2.0 / 3.0 || !options.HighInductionCorrection)
-                                 ? sinPhi * (1.0 + loading)
-                                 : sinPhi / (1.0 - state.AxialInduction);
-    state.AxialTerm = axialTerm;
+    if (loading <= 2.0 / 3.0 || !options.HighInductionCorrection) {
+      state.AxialTerm = sinPhi * (1.0 + loading);
+    } else {
+      state.AxialInduction = AxialInductionOf(loading, loss, options.HighInductionCorrection);
+      state.AxialTerm = sinPhi / (1.0 - state.AxialInduction);
+    }
   } else {
     // Propeller brake: the flow through the disc is reversed.
-    state.AxialInduction = loading > 1.0 ? loading / (loading - 1.0) : 0.0;
     state.AxialTerm = sinPhi * (1.0 - loading);
   }
   state.PlaneTerm = cosPhi - tangentialLoadingCos;
   state.Residual = state.AxialTerm - state.PlaneTerm * s.InverseSpeedRatio;
-  const double denominator = cosPhi - tangentialLoadingCos;
-  state.TangentialInduction =
-      (options.WakeRotation && denominator != 0.0) ? tangentialLoadingCos / denominator : 0.0;
   return state;
+}
+
+template <typename P>
+StationState Evaluate(const StationSetup &s, const P &polar, const RotorOptions &options,
+                      double inflow) {
+  return EvaluateWith(s, polar, options, inflow, std::sin(inflow), std::cos(inflow));
+}
+
+/// The inductions of a state at inflow angle `inflow`.
+void Complete(StationState &state, const RotorOptions &options, double inflow) {
+  const double loading = state.Loading;
+  if (inflow > 0)
+    state.AxialInduction =
+        AxialInductionOf(loading, state.LossFactor, options.HighInductionCorrection);
+  else
+    state.AxialInduction = loading > 1.0 ? loading / (loading - 1.0) : 0.0;
+  const double denominator = state.CosInflow - state.TangentialLoadingCos;
+  state.TangentialInduction =
+      (options.WakeRotation && denominator != 0.0) ? state.TangentialLoadingCos / denominator : 0.0;
 }
 
 /// Brent's root finder on [a, b], where f(a) and f(b) differ in sign. It ends
@@ -324,9 +349,38 @@ std::int64_t NearestLatticeNode(double angle) {
   return static_cast<std::int64_t>(position + 0.5);
 }
 
+/// The inflow angles of a scan's points and their sines and cosines, the
+/// same for every station.
+struct ScanAngles {
+  std::vector<double> Angle, Sin, Cos;
+  explicit ScanAngles(int cells) {
+    const std::int64_t step = kLatticeCells / cells;
+    for (int k = 0; k <= cells; ++k) {
+      const double angle = LatticeAngle(k * step);
+      Angle.push_back(angle);
+      Sin.push_back(std::sin(angle));
+      Cos.push_back(std::cos(angle));
+    }
+  }
+};
+
+/// The scan's angles for `cells` cells: those of the usual scan made once,
+/// any other made anew (only tests ask for them).
+const ScanAngles &ScanAnglesOf(int cells) {
+  static const ScanAngles usual(RootSearch{}.ScanCells);
+  if (cells == RootSearch{}.ScanCells)
+    return usual;
+  thread_local std::unique_ptr<ScanAngles> other;
+  if (!other || other->Angle.size() != static_cast<std::size_t>(cells) + 1)
+    other = std::make_unique<ScanAngles>(cells);
+  return *other;
+}
+
 /// A station's state on its solved inflow angle, as a result.
 StationResult SolvedResult(const RotorBlade &blade, const OperatingPoint &point,
-                           const StationSetup &s, double phi, const StationState &state) {
+                           const StationSetup &s, double phi, StationState state,
+                           const RotorOptions &options) {
+  Complete(state, options, phi);
   StationResult out;
   out.Status = StationStatus::Solved;
   out.AxialInduction = state.AxialInduction;
@@ -338,7 +392,7 @@ StationResult SolvedResult(const RotorBlade &blade, const OperatingPoint &point,
   out.LossFactor = state.LossFactor;
   // W from the blade element's own speeds: V(1 − a) / |sin φ| where sin φ
   // is the larger, else Ωr(1 + a′) / |cos φ|.
-  const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
+  const double sinPhi = state.SinInflow, cosPhi = state.CosInflow;
   const double axial = point.WindSpeed * (1.0 - state.AxialInduction);
   const double tangential = point.RotorSpeed * s.Radius * (1.0 + state.TangentialInduction);
   out.RelativeSpeed = std::fabs(sinPhi) > std::fabs(cosPhi) ? std::fabs(axial / sinPhi)
@@ -398,11 +452,9 @@ public:
     roots.Stable = found.Stable;
     if (found.Stable == 0)
       return roots;
-    std::tie(roots.Least, roots.LeastState) =
-        PinPredicted(found.Least, m_leastHistory, inverseSpeedRatio);
+    std::tie(roots.Least, roots.LeastState) = PinNarrowed(found.Least);
     if (found.Stable > 1)
-      std::tie(roots.Most, roots.MostState) =
-          PinPredicted(found.Most, m_mostHistory, inverseSpeedRatio);
+      std::tie(roots.Most, roots.MostState) = PinNarrowed(found.Most);
     else
       std::tie(roots.Most, roots.MostState) = std::pair{roots.Least, roots.LeastState};
     return roots;
@@ -432,48 +484,55 @@ public:
     if (m_axial.empty()) {
       m_axial.reserve(count);
       m_plane.reserve(count);
-      for (int k = 0; k <= cells; ++k) {
-        const StationState state = Evaluate(m_setup, *m_polar, *m_options, LatticeAngle(k * step));
+      const ScanAngles &angles = ScanAnglesOf(cells);
+      for (std::size_t k = 0; k < count; ++k) {
+        const StationState state = EvaluateWith(m_setup, *m_polar, *m_options, angles.Angle[k],
+                                                angles.Sin[k], angles.Cos[k]);
         m_axial.push_back(state.AxialTerm);
         m_plane.push_back(state.PlaneTerm);
       }
       m_residuals.resize(count);
-      m_magnitudes.resize(count);
-      m_negative.resize(count);
-      m_masks.resize(count);
     }
-    // The residuals from their terms, exactly as Evaluate forms them, and
-    // the tests below as masks of all ones or zeros, without a branch per
-    // point (most points fail them), so that the compiler can vectorise.
+    // One pass over the scan: the residuals from their terms, exactly as
+    // Evaluate forms them, the rising crossings and the dips of one sign
+    // towards zero. Most points are neither, so the branches are taken
+    // rarely and predicted well.
     const double mu = inverseSpeedRatio;
+    const double *axial = m_axial.data();
+    const double *plane = m_plane.data();
     double *r = m_residuals.data();
-    double *magnitude = m_magnitudes.data();
-    std::int64_t *negative = m_negative.data();
-    std::int64_t *mask = m_masks.data();
-    for (std::size_t k = 0; k < count; ++k) {
-      const double value = m_axial[k] - m_plane[k] * mu;
-      r[k] = value;
-      magnitude[k] = std::fabs(value);
-      negative[k] = value < 0.0 ? -1 : 0;
-    }
-
-    // A dip of one sign towards zero may hide two roots between the scan's
-    // points: halve the cells around it until it crosses or clearly does not.
     m_samples.clear();
-    std::int64_t anyDip = 0;
-    for (std::size_t k = 1; k + 1 < count; ++k) {
-      const std::int64_t dip = ~(negative[k - 1] ^ negative[k]) & ~(negative[k + 1] ^ negative[k]) &
-                               (magnitude[k] <= magnitude[k - 1] ? -1 : 0) &
-                               (magnitude[k] <= magnitude[k + 1] ? -1 : 0);
-      mask[k] = dip;
-      anyDip |= dip;
+    std::size_t rises = 0, firstRise = 0, lastRise = 0;
+    double before = axial[0] - plane[0] * mu; // the point before the last
+    double last = axial[1] - plane[1] * mu;
+    r[0] = before;
+    r[1] = last;
+    if (before < 0.0 && !(last < 0.0)) {
+      rises = 1;
+      firstRise = lastRise = 0;
     }
-    if (anyDip != 0)
-      for (std::size_t k = 1; k + 1 < count; ++k)
-        if (mask[k] != 0) {
-          const auto node = static_cast<std::int64_t>(k) * step;
-          ExploreDip({node - step, r[k - 1]}, {node, r[k]}, {node + step, r[k + 1]});
+    for (std::size_t k = 2; k < count; ++k) {
+      const double value = axial[k] - plane[k] * mu;
+      r[k] = value;
+      const bool negative = value < 0.0, lastNegative = last < 0.0;
+      if (negative != lastNegative) {
+        // A crossing between k − 1 and k; it cannot be the middle of a dip.
+        if (lastNegative) {
+          if (rises++ == 0)
+            firstRise = k - 1;
+          lastRise = k - 1;
         }
+      } else if ((before < 0.0) == lastNegative && std::fabs(last) <= std::fabs(before) &&
+                 std::fabs(last) <= std::fabs(value)) {
+        // A dip of one sign towards zero may hide two roots between the
+        // scan's points: halve the cells around it until it crosses or
+        // clearly does not.
+        const auto node = static_cast<std::int64_t>(k - 1) * step;
+        ExploreDip({node - step, before}, {node, last}, {node + step, value});
+      }
+      before = last;
+      last = value;
+    }
     if (!m_samples.empty()) {
       for (std::size_t k = 0; k < count; ++k)
         m_samples.push_back({static_cast<std::int64_t>(k) * step, r[k]});
@@ -482,21 +541,10 @@ public:
       return Crossings(m_samples.size(), [&](std::size_t k) { return m_samples[k]; });
     }
     // The scan alone: its rising crossings.
-    std::int64_t stable = 0;
-    for (std::size_t k = 0; k + 1 < count; ++k) {
-      const std::int64_t rising = negative[k] & ~negative[k + 1];
-      mask[k] = rising;
-      stable -= rising;
-    }
     Brackets found;
-    if (stable == 0)
+    if (rises == 0)
       return found;
-    found.Stable = static_cast<int>(stable);
-    std::size_t first = 0, last = count - 2;
-    while (mask[first] == 0)
-      ++first;
-    while (mask[last] == 0)
-      --last;
+    found.Stable = static_cast<int>(rises);
     const auto bracket = [&](std::size_t k) {
       Bracket b{{static_cast<std::int64_t>(k) * step, r[k]},
                 {static_cast<std::int64_t>(k + 1) * step, r[k + 1]},
@@ -505,8 +553,8 @@ public:
         b.Beyond = Sample{static_cast<std::int64_t>(k + 2) * step, r[k + 2]};
       return b;
     };
-    found.Least = bracket(last);
-    found.Most = bracket(first);
+    found.Least = bracket(lastRise);
+    found.Most = bracket(firstRise);
     return found;
   }
 
@@ -518,52 +566,27 @@ public:
   }
 
 private:
-  /// The last two roots of one branch, lattice nodes at inverse speed
-  /// ratios: from them the next root is guessed. Only the speed depends on
-  /// them, never the answer.
-  struct History {
-    std::array<double, 2> InverseSpeedRatio{};
-    std::array<std::int64_t, 2> Node{};
-    int Count = 0;
-  };
-
-  /// Pins a bracket's crossing, looking first next to where the history
-  /// says it lies: the two points it takes there narrow the bracket either
-  /// way, so a wrong guess costs nothing but them.
-  std::pair<double, StationState> PinPredicted(const Bracket &bracket, History &history,
-                                               double mu) {
+  /// Pins a bracket's crossing after narrowing the bracket with the kept
+  /// points. A bracket that holds one crossing still holds it, so the cell
+  /// pinned is the same; only where the scan missed further crossings in
+  /// one cell (see RootSearch) may the narrowed bracket hold another of them.
+  std::pair<double, StationState> PinNarrowed(const Bracket &bracket) {
     Sample below = bracket.Below, above = bracket.Above;
     std::optional<Sample> beyond = bracket.Beyond;
-    if (history.Count == 2 && history.InverseSpeedRatio[1] != history.InverseSpeedRatio[0]) {
-      const double n0 = static_cast<double>(history.Node[0]);
-      const double n1 = static_cast<double>(history.Node[1]);
-      const double predicted =
-          n1 + (n1 - n0) * (mu - history.InverseSpeedRatio[1]) /
-                   (history.InverseSpeedRatio[1] - history.InverseSpeedRatio[0]);
-      const double width =
-          std::max(kGuessShare * std::fabs(predicted - n1), static_cast<double>(kLeastGuessWidth));
-      for (const double guess : {predicted - width, predicted + width}) {
-        if (!(guess > static_cast<double>(below.Node) && guess < static_cast<double>(above.Node)))
-          continue;
-        const auto node = static_cast<std::int64_t>(guess);
-        if (node <= below.Node || node >= above.Node)
-          continue;
-        const Sample sample{node,
-                            Evaluate(m_setup, *m_polar, *m_options, LatticeAngle(node)).Residual};
-        if (sample.Residual < 0.0) {
-          beyond = below;
-          below = sample;
-        } else {
-          beyond = above;
-          above = sample;
-        }
+    for (std::size_t k = 0; k < m_keptCount; ++k) {
+      const KeptPoint &p = m_kept[k];
+      if (p.Node <= below.Node || p.Node >= above.Node)
+        continue;
+      const Sample sample{p.Node, ResidualOf(p.Terms)};
+      if (sample.Residual < 0.0) {
+        beyond = below;
+        below = sample;
+      } else {
+        beyond = above;
+        above = sample;
       }
     }
-    const auto root = PinIn(below, above, beyond);
-    history.InverseSpeedRatio = {history.InverseSpeedRatio[1], mu};
-    history.Node = {history.Node[1], NearestLatticeNode(root.first)};
-    history.Count = std::min(history.Count + 1, 2);
-    return root;
+    return PinIn(below, above, beyond);
   }
 
   /// The brackets from `count` samples in increasing order of angle,
@@ -590,6 +613,17 @@ private:
     found.Least = bracket(highest);
     found.Most = bracket(lowest);
     return found;
+  }
+
+  /// A point whose terms were worked out by a root's search.
+  struct KeptPoint {
+    std::int64_t Node = 0;
+    ResidualTerms Terms;
+  };
+  void Keep(std::int64_t node, const StationState &state) {
+    m_kept[m_keptNext] = {node, TermsOf(state)};
+    m_keptNext = (m_keptNext + 1) % m_kept.size();
+    m_keptCount = std::min(m_keptCount + 1, m_kept.size());
   }
 
   static ResidualTerms TermsOf(const StationState &state) {
@@ -691,6 +725,7 @@ private:
       const std::size_t slot = next++ % states.size();
       states[slot] = Evaluate(m_setup, *m_polar, *m_options, angle);
       stateNodes[slot] = node;
+      Keep(node, states[slot]);
       const Point p{node, angle, states[slot].Residual};
       if (p.Residual < 0.0) {
         c = a;
@@ -717,14 +752,12 @@ private:
   StationSetup m_setup;
   const P *m_polar;
   const RotorOptions *m_options;
-  std::vector<double> m_axial;          ///< AxialTerm at each scan point
-  std::vector<double> m_plane;          ///< PlaneTerm at each scan point
-  std::vector<double> m_residuals;      ///< the residuals of the state being solved
-  std::vector<double> m_magnitudes;     ///< their absolute values
-  std::vector<std::int64_t> m_negative; ///< all ones where a residual is negative, else 0
-  std::vector<std::int64_t> m_masks;    ///< all ones where a point passes the test at hand
-  History m_leastHistory, m_mostHistory;
+  std::vector<double> m_axial;     ///< AxialTerm at each scan point
+  std::vector<double> m_plane;     ///< PlaneTerm at each scan point
+  std::vector<double> m_residuals; ///< the residuals of the state being solved
   std::unordered_map<std::int64_t, ResidualTerms> m_dips;
+  std::array<KeptPoint, kKeptPoints> m_kept{}; ///< a ring of the last points evaluated
+  std::size_t m_keptCount = 0, m_keptNext = 0;
   std::vector<Sample> m_samples;
 };
 
@@ -765,10 +798,12 @@ struct StationPair {
 };
 
 /// One station on both branches; `windmill(setup)` gives the stable roots
-/// of the windmill region.
+/// of the windmill region. `keptLoss` keeps the station's least loss factor
+/// (NaN until it is known): it depends on the blade and the options only.
 template <typename P, typename W>
 StationPair SolveStationWith(const RotorBlade &blade, const P &polar, const OperatingPoint &point,
-                             const RotorOptions &options, std::size_t index, W &&windmill) {
+                             const RotorOptions &options, std::size_t index, double &keptLoss,
+                             W &&windmill) {
   StationPair pair;
   const StationSetup s = SetupOf(blade, point, options, index);
   if (!InSpan(blade, index)) {
@@ -781,25 +816,29 @@ StationPair SolveStationWith(const RotorBlade &blade, const P &polar, const Oper
   }
   // The loss factor is smallest at |sin φ| = 1; where it is 0 there (at the
   // tip or the hub) the annulus carries no load at any angle.
-  double leastLoss = 1.0;
-  if (s.UseTipLoss)
-    leastLoss *= PrandtlFactor(s.TipFactor, 1.0);
-  if (s.UseHubLoss)
-    leastLoss *= PrandtlFactor(s.HubFactor, 1.0);
-  if (!(leastLoss > 0.0)) {
+  if (std::isnan(keptLoss)) {
+    double leastLoss = 1.0;
+    if (s.UseTipLoss)
+      leastLoss *= PrandtlFactor(s.TipFactor, 1.0);
+    if (s.UseHubLoss)
+      leastLoss *= PrandtlFactor(s.HubFactor, 1.0);
+    keptLoss = leastLoss;
+  }
+  if (!(keptLoss > 0.0)) {
     pair.Least = pair.Most = Unloaded(s, polar, point, StationStatus::NoLoad);
     return pair;
   }
   const WindmillRoots roots = windmill(s);
   if (roots.Stable > 0) {
-    pair.Least = SolvedResult(blade, point, s, roots.Least, roots.LeastState);
-    pair.Most =
-        roots.Stable > 1 ? SolvedResult(blade, point, s, roots.Most, roots.MostState) : pair.Least;
+    pair.Least = SolvedResult(blade, point, s, roots.Least, roots.LeastState, options);
+    pair.Most = roots.Stable > 1
+                    ? SolvedResult(blade, point, s, roots.Most, roots.MostState, options)
+                    : pair.Least;
     pair.Least.SeveralSolutions = pair.Most.SeveralSolutions = roots.Stable > 1;
     return pair;
   }
   if (const auto other = OtherRegionRoot(s, polar, options))
-    pair.Least = SolvedResult(blade, point, s, other->first, other->second);
+    pair.Least = SolvedResult(blade, point, s, other->first, other->second, options);
   else
     pair.Least = Unloaded(s, polar, point, StationStatus::NoSolution);
   pair.Most = pair.Least;
@@ -812,12 +851,13 @@ StationPair SolveStationWith(const RotorBlade &blade, const P &polar, const Oper
 template <typename P>
 StationPair SolveStation(const RotorBlade &blade, const P &polar, const OperatingPoint &point,
                          const RotorOptions &options, std::size_t index,
-                         std::optional<WindmillSearch<P>> &search) {
-  return SolveStationWith(blade, polar, point, options, index, [&](const StationSetup &s) {
-    if (!search)
-      search.emplace(s, polar, options);
-    return search->Solve(s.InverseSpeedRatio);
-  });
+                         std::optional<WindmillSearch<P>> &search, double &keptLoss) {
+  return SolveStationWith(blade, polar, point, options, index, keptLoss,
+                          [&](const StationSetup &s) {
+                            if (!search)
+                              search.emplace(s, polar, options);
+                            return search->Solve(s.InverseSpeedRatio);
+                          });
 }
 
 /// The stations of one blade, polar and options, each with its search kept
@@ -832,8 +872,10 @@ public:
       m_searches.clear();
       m_searches.resize(m_blade.Radius.size());
       m_pitch = point.Pitch;
+      m_leastLoss.assign(m_blade.Radius.size(), std::numeric_limits<double>::quiet_NaN());
     }
-    return SolveStation(m_blade, m_polar, point, m_options, index, m_searches[index]);
+    return SolveStation(m_blade, m_polar, point, m_options, index, m_searches[index],
+                        m_leastLoss[index]);
   }
 
 private:
@@ -842,6 +884,7 @@ private:
   const RotorOptions &m_options;
   double m_pitch = 0.0;
   std::vector<std::optional<WindmillSearch<P>>> m_searches;
+  std::vector<double> m_leastLoss; ///< each station's least loss factor, NaN until known
 };
 
 /// Trapezoidal weights (m) of the stations in the span; 0 outside it.
@@ -1013,6 +1056,8 @@ constexpr double kReynoldsTolerance = 1e-10;
 /// solution's own Reynolds number. The pinned root depends only on that
 /// bracket holding its crossing, not on where the scan was made.
 struct ReynoldsScan {
+  /// The station's least loss factor, NaN until known (see SolveStationWith).
+  double LeastLoss = std::numeric_limits<double>::quiet_NaN();
   std::unique_ptr<FixedReynoldsPolar> Polar;
   std::optional<WindmillSearch<FixedReynoldsPolar>> Search;
   double Pitch = 0.0;
@@ -1101,8 +1146,8 @@ StationResult SolveReynoldsBranch(const RotorBlade &blade, const ReynoldsDepende
   std::optional<PassHint> hint;
   for (int pass = 0; pass < kReynoldsPasses; ++pass) {
     const FixedReynoldsPolar held{&polar, reynolds};
-    const StationPair pair =
-        SolveStationWith(blade, held, point, options, index, [&](const StationSetup &s) {
+    const StationPair pair = SolveStationWith(
+        blade, held, point, options, index, scan.LeastLoss, [&](const StationSetup &s) {
           return ReynoldsWindmillRoots(s, held, options, point.Pitch, most, scan, hint);
         });
     StationResult s = most ? pair.Most : pair.Least;

@@ -4,6 +4,8 @@
 // them; the window fills them and shows them again, all in one place, so a
 // setting that is added here is saved and restored, and nothing else is.
 
+#include "study/turbine_settings.h"
+
 #include <map>
 #include <optional>
 #include <string>
@@ -35,6 +37,8 @@ struct RotorWindowSettings {
   std::optional<std::string> EnergyTipSpeedRatio;
   std::optional<std::string> FixedSpeedRpm;
   std::optional<std::string> RatedPowerW; ///< empty: no rated power
+  /// The turbine page; a design file keeps it in a member of its own.
+  TurbineSettings Turbine;
 
   bool operator==(const RotorWindowSettings &) const = default;
 };

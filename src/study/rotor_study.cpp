@@ -24,14 +24,7 @@ bool UsesOwnAirfoil(const RotorStudyInputs &inputs) {
   return inputs.ChosenModel == kOwnDesign && inputs.Own && !inputs.Own->Polars.empty();
 }
 
-/// The state of the study's wind, pitch and air at rest.
-OperatingPoint PointOf(const RotorStudyInputs &inputs) {
-  OperatingPoint point;
-  point.WindSpeed = inputs.WindSpeedMps;
-  point.Pitch = inputs.PitchDegrees * kRadiansPerDegree;
-  point.AirDensity = inputs.AirDensityKgPerM3;
-  return point;
-}
+OperatingPoint PointOf(const RotorStudyInputs &inputs) { return StudyOperatingPoint(inputs); }
 
 /// Calls `work` with the polar that is set.
 template <typename F> auto WithPolar(const StudyPolar &polar, F &&work) {
@@ -164,6 +157,14 @@ EnergyResult StudyEnergy(const RotorStudyInputs &inputs, const RotorStudyResult 
   return WithPolar(result.UsedPolar, [&](const auto &polar) {
     return YearlyEnergy(result.Blade, polar, point, in, inputs.Options);
   });
+}
+
+OperatingPoint StudyOperatingPoint(const RotorStudyInputs &inputs) {
+  OperatingPoint point;
+  point.WindSpeed = inputs.WindSpeedMps;
+  point.Pitch = inputs.PitchDegrees * kRadiansPerDegree;
+  point.AirDensity = inputs.AirDensityKgPerM3;
+  return point;
 }
 
 std::optional<BestPoint> BestPointOf(const RotorStudyInputs &inputs,

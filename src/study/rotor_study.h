@@ -58,6 +58,9 @@ inline constexpr int kStudyCurvePoints = 100;
 /// as the window says it; empty when it can.
 std::string RotorStudyRefusal(const RotorStudyInputs &inputs);
 
+/// The rotor's state at rest in the study's wind, pitch (radians) and air.
+OperatingPoint StudyOperatingPoint(const RotorStudyInputs &inputs);
+
 /// The polar a study uses: a built-in model's, or the own airfoil's by
 /// Reynolds number (exactly one of the two is set).
 struct StudyPolar {

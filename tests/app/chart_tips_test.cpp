@@ -7,6 +7,7 @@
 #include "shell/common/image_control.h"
 #include "shell/main/chart_tips.h"
 #include "shell/main/form1.h"
+#include "shell/rotor/rotor_charts.h"
 #include "support/error_boxes.h"
 #include "support/reference_design.h"
 #include "support/surfaces.h"
@@ -17,6 +18,7 @@
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -87,6 +89,8 @@ private slots:
 
   void ReadingTexts_data();
   void ReadingTexts();
+  void WholeTipsInEitherSeparator_data();
+  void WholeTipsInEitherSeparator();
   void NothingBeforeACommand();
   void PowerChartAtTheSpeedUnderThePointer_data();
   void PowerChartAtTheSpeedUnderThePointer();
@@ -137,6 +141,58 @@ void ChartTipsTest::ReadingTexts_data() {
                                        << "1,23E15";
   QTest::newRow("wild") << -2.5e300 << 3 << "."
                         << "-2.5E300";
+  // Where the general format alone would write an exponent or round at a
+  // whole digit, the tips write every whole digit and small values in full.
+  QTest::newRow("whole digits past the shown ones") << 999999.6 << 3 << ","
+                                                    << "1000000";
+  QTest::newRow("small without an exponent") << 3.12e-5 << 3 << ","
+                                             << "0,0000312";
+  QTest::newRow("twelfth decimal") << 6e-13 << 3 << ","
+                                   << "0,000000000001";
+  // Halves round up, as every number the program writes.
+  QTest::newRow("half") << 1234.5 << 3 << ","
+                        << "1235";
+  QTest::newRow("decimal half") << 0.1245 << 3 << "."
+                                << "0.125";
+}
+
+void ChartTipsTest::WholeTipsInEitherSeparator_data() {
+  QTest::addColumn<char>("separator");
+  QTest::addColumn<QString>("polar");
+  QTest::addColumn<QString>("planform");
+  QTest::addColumn<QString>("rotorCurve");
+  QTest::newRow("comma")
+      << ',' << "α (alfa): 10,5 derece\nCL: 1,233\nCD: 0,042\nCL/CD: 29,4"
+      << "İstasyon (station): 75\nGenişlik (chord): 0,039 m\nBurulma (blade angle): 96,2 derece"
+      << "BEM\nλ = 6,25, Cp = 0,1755";
+  QTest::newRow("point")
+      << '.' << "α (alfa): 10.5 derece\nCL: 1.233\nCD: 0.042\nCL/CD: 29.4"
+      << "İstasyon (station): 75\nGenişlik (chord): 0.039 m\nBurulma (blade angle): 96.2 derece"
+      << "BEM\nλ = 6.25, Cp = 0.1755";
+}
+
+// The texts character by character, as the user reads them.
+void ChartTipsTest::WholeTipsInEitherSeparator() {
+  QFETCH(char, separator);
+  QFETCH(QString, polar);
+  QFETCH(QString, planform);
+  QFETCH(QString, rotorCurve);
+  // The worked example is designed from its texts with a comma.
+  m_settings->Use(',');
+  ReadRegionalSettings();
+  const Reference reference;
+  m_settings->Use(separator);
+  ReadRegionalSettings();
+  ChartTips tips;
+  tips.DesignDrawn(kE387, reference.Design);
+  QCOMPARE(tips.PolarTip(QPoint(249, 100)), polar);
+  QCOMPARE(tips.PlanformTip(QPoint(370, 100)), planform);
+  // The rotor window's curves read the point nearest the pointer alike.
+  QLineSeries curve;
+  curve.setName(QStringLiteral("BEM"));
+  curve.append({{6.0, 0.17}, {6.25, 0.175540001}, {6.5, 0.17}});
+  RotorChartView::SetHoverNames(&curve, QStringLiteral("λ"), QStringLiteral("Cp"));
+  QCOMPARE(RotorChartView::HoverText(&curve, QPointF(6.3, 0)), rotorCurve);
 }
 
 void ChartTipsTest::ReadingTexts() {

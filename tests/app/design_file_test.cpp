@@ -343,10 +343,10 @@ void DesignFileTest::BadFilesLeaveTheWindowAsItWas_data() {
                             << QStringLiteral(
                                    "JSON değil (satır 1, sütun 1: beklenmeyen karakter)");
   std::string newer = valid;
-  newer.replace(newer.find("\"version\": 2"), 12, "\"version\": 7");
+  newer.replace(newer.find("\"version\": 3"), 12, "\"version\": 7");
   QTest::newRow("newer version") << QByteArray::fromStdString(newer)
                                  << QStringLiteral(
-                                        "sürüm 7 bu programın okuyabildiğinden yeni (en çok 2)");
+                                        "sürüm 7 bu programın okuyabildiğinden yeni (en çok 3)");
   std::string shortArray = valid;
   shortArray.replace(shortArray.find("\"chord\": [0, "), 13, "\"chord\": [");
   QTest::newRow("short array") << QByteArray::fromStdString(shortArray)

@@ -77,6 +77,10 @@ DesignDocument FullDocument() {
   rotor.Rayleigh = false;
   rotor.ConstantTipSpeedRatio = true;
   rotor.RatedPowerW = "1 kW";
+  rotor.Turbine.Load = GeneratorLoad::Resistance;
+  rotor.Turbine.VoltageConstantVoltsPerRpm = "0,05";
+  rotor.Turbine.RatedPowerWatts = "";
+  rotor.Turbine.Rayleigh = false;
   OwnAirfoil airfoil;
   airfoil.Name = "NACA 4412 (kendi)";
   airfoil.Coordinates = {{1.0, 0.0013}, {0.5, 0.0981}, {0.0, 0.0}, {0.5, -0.0141}, {1.0, -0.0013}};
@@ -158,7 +162,7 @@ TEST(DesignFileTest, SavedFileOpensAsSaved) {
   ExpectSame(document, OpenDesignDocument(path));
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(file.readAll().startsWith("{\n  \"format\": \"esintar-design\",\n  \"version\": 2,"));
+  EXPECT_TRUE(file.readAll().startsWith("{\n  \"format\": \"esintar-design\",\n  \"version\": 3,"));
 }
 
 TEST(DesignFileTest, NonFiniteNumberIsNotWritten) {
@@ -220,8 +224,8 @@ TEST(DesignFileTest, BadFilesAreRefusedWithTheirProblem) {
        "Esintar tasarım dosyası değil (\"format\" \"esintar-design\" değil)"},
       {"no format", Edited("\"format\"", "\"biçim\""),
        "Esintar tasarım dosyası değil (\"format\" \"esintar-design\" değil)"},
-      {"newer version", Edited("\"version\": 1", "\"version\": 3"),
-       "sürüm 3 bu programın okuyabildiğinden yeni (en çok 2)"},
+      {"newer version", Edited("\"version\": 1", "\"version\": 4"),
+       "sürüm 4 bu programın okuyabildiğinden yeni (en çok 3)"},
       {"version 0", Edited("\"version\": 1", "\"version\": 0"),
        "\"version\" 1 ile 9223372036854775807 arasında olmalı (0)"},
       {"version as text", Edited("\"version\": 1", "\"version\": \"1\""),
@@ -343,7 +347,7 @@ TEST(DesignFileTest, BadVersion2FilesAreRefusedWithTheirProblem) {
 // The files of the first format version open as they always did, forever:
 // the default document, the four classroom examples as they were shipped,
 // and a window's rotor settings and own airfoil. Saved again, each is of
-// version 2 and opens as the same document.
+// the version written now and opens as the same document.
 TEST(DesignFileTest, Version1FilesOpenAsBefore) {
   const struct Case {
     const char *file;
@@ -387,6 +391,72 @@ TEST(DesignFileTest, Version1FilesOpenAsBefore) {
   ASSERT_TRUE(rotor.Airfoil.has_value());
   EXPECT_EQ(rotor.Airfoil->Polars.at(0).Points.at(1).Lift, 0.7);
   EXPECT_EQ(ParseDesignDocument(DesignDocumentText(rotor), "x").RotorWindow, settings);
+}
+
+// A file of version 2, as the program wrote it before the turbine page,
+// opens as it always did; saved again it is of version 3 and the same
+// document. A member "turbine" was none of version 2's and stays unread in
+// such a file; from version 3 on it holds the turbine page's settings.
+TEST(DesignFileTest, Version2FilesOpenAsBefore) {
+  QFile file(QDir(QStringLiteral(ESINTAR_VERSION2_DIR))
+                 .filePath(QStringLiteral("e387-rotor-settings.esintar")));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const std::string text = file.readAll().toStdString();
+  const DesignDocument document = ParseDesignDocument(text, "e387.esintar");
+  EXPECT_EQ(document.Model, kE387);
+  EXPECT_EQ(document.Design.BladeCount, 6);
+  EXPECT_EQ(document.DesignRotorSpeed, "382");
+  EXPECT_EQ(document.Table.Cell(2, 1), "0,0169");
+  RotorWindowSettings rotor;
+  rotor.WindSpeedMps = "9,5";
+  rotor.TipSpeedRatioTo = "12";
+  rotor.TipLoss = false;
+  rotor.WeibullK = "1,8";
+  rotor.RatedPowerW = "800";
+  rotor.Rayleigh = false;
+  rotor.ConstantTipSpeedRatio = true;
+  EXPECT_EQ(document.RotorWindow, rotor);
+  using Texts = std::map<std::string, std::string, std::less<>>;
+  EXPECT_EQ(document.OptimumWindow, (Texts{{"meanSpeed", "5,5"}, {"site", "weibull"}}));
+  EXPECT_EQ(document.BladeShape, (Texts{{"axis", "thickest"}, {"rootDiameterPercent", "30"}}));
+  const std::string again = DesignDocumentText(document);
+  EXPECT_EQ(again.substr(0, 48), "{\n  \"format\": \"esintar-design\",\n  \"version\": 3,\n");
+  ExpectSame(document, ParseDesignDocument(again, "e387.esintar"));
+
+  const auto withTurbine = [](const std::string &members) {
+    return Edited("\"designRotorSpeed\"", "\"turbine\": {" + members + "}, \"designRotorSpeed\"",
+                  false);
+  };
+  const std::string turbine = withTurbine("\"load\": \"idealDrive\", \"batteryVoltage\": \"24\", "
+                                          "\"site\": \"weibull\", \"gelecek\": 1");
+  TurbineSettings settings;
+  settings.Load = GeneratorLoad::IdealDrive;
+  settings.BatteryVoltageVolts = "24";
+  settings.Rayleigh = false;
+  EXPECT_EQ(ParseDesignDocument(turbine, "x").RotorWindow->Turbine, settings);
+  std::string version2 = turbine;
+  version2.replace(version2.find("\"version\": 3"), 12, "\"version\": 2");
+  EXPECT_FALSE(ParseDesignDocument(version2, "x").RotorWindow.has_value());
+
+  const struct Case {
+    const char *name;
+    std::string text;
+    std::string problem;
+  } cases[] = {
+      {"text as number", withTurbine("\"voltageConstant\": 0.05"),
+       "\"turbine.voltageConstant\" bir metin olmalı"},
+      {"load unknown", withTurbine("\"load\": \"grid\""),
+       "\"turbine.load\" \"battery\", \"resistance\" ya da \"idealDrive\" olmalı (\"grid\")"},
+      {"site as switch", withTurbine("\"site\": true"), "\"turbine.site\" bir metin olmalı"},
+      {"not an object",
+       Edited("\"designRotorSpeed\"", "\"turbine\": [], \"designRotorSpeed\"", false),
+       "\"turbine\" bir nesne olmalı"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(test::ErrorText([&] { (void)ParseDesignDocument(c.text, "t.esintar"); }),
+              "Tasarım dosyası \"t.esintar\" açılamadı: " + c.problem);
+  }
 }
 
 TEST(DesignFileTest, OwnAirfoilPolarsAreCheckedAsTheAirfoilFilesCheckThem) {
@@ -525,6 +595,7 @@ TEST(DesignFileTest, SeparatorRewritesNumericTextsOnly) {
     document.DesignRotorSpeed = c.saved;
     document.RotorWindow.emplace().WindSpeedMps = c.saved;
     document.RotorWindow->RatedPowerW = c.saved;
+    document.RotorWindow->Turbine.BatteryVoltageVolts = c.saved;
     RewriteSeparator(document, '.');
     EXPECT_EQ(document.Separator, '.');
     EXPECT_EQ(document.Fields.Radius, c.opened);
@@ -534,6 +605,7 @@ TEST(DesignFileTest, SeparatorRewritesNumericTextsOnly) {
     EXPECT_EQ(document.DesignRotorSpeed, c.opened);
     EXPECT_EQ(document.RotorWindow->WindSpeedMps, c.opened);
     EXPECT_EQ(document.RotorWindow->RatedPowerW, c.opened);
+    EXPECT_EQ(document.RotorWindow->Turbine.BatteryVoltageVolts, c.opened);
   }
   // The heading row is never a number, and back again restores the texts.
   DesignDocument document = DefaultDesignDocument('.');

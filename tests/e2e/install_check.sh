@@ -18,6 +18,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 expected="bin/esintar
 bin/esintar-cli
+libexec/esintar/libesintar-windows.so
 libexec/esintar/libesintar-xfoil-nofpe.so
 share/applications/esintar.desktop
 share/doc/esintar/changelog.gz

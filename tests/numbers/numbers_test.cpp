@@ -160,6 +160,36 @@ TEST_F(NumberTexts, FixedOrScientificSwitch) {
   }
 }
 
+// The fixed form rounds the digits as the general form does, but never
+// writes an exponent; a value below half the last place kept is 0, unsigned.
+TEST_F(NumberTexts, FixedFormTable) {
+  SetDecimalSeparator(',');
+  const struct {
+    double value;
+    int decimals;
+    const char *text;
+  } cases[] = {
+      {1234.5, 0, "1235"},
+      {999999.6, 0, "1000000"},
+      {99.96, 1, "100"},
+      {0.1245, 3, "0,125"},
+      {-0.00012345, 6, "-0,000123"},
+      {3.12e-5, 7, "0,0000312"},
+      {6e-13, 12, "0,000000000001"},
+      {4e-13, 12, "0"},
+      {-1e-15, 12, "0"},
+      {0.0, 2, "0"},
+      {123456.7, 0, "123457"},
+      {2.5, 3, "2,5"},
+      {1e20, 0, "100000000000000000000"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text);
+  }
+  EXPECT_EQ(FormatFixed(0.0169, 4, '.'), "0.0169");
+}
+
 // The digits are taken from printf's "%Le" up to its 'e', which "inf" and
 // "nan" do not have.
 TEST_F(NumberTexts, NonFiniteValuesHaveTextsOfTheirOwn) {

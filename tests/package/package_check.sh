@@ -62,19 +62,21 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Description | head -1)" = "windmill rotor design program for teaching" ] ||
   fail "Description: $(field Description | head -1)"
 
-# The dependencies are those dpkg-shlibdeps finds for the program, plus the
-# condensed font the captions are laid out for.
+# The dependencies are those dpkg-shlibdeps finds for the programs and the
+# module of the windows the program makes on first use, plus the condensed
+# font the captions are laid out for.
 mkdir -p "$work/shlibs/debian"
 touch "$work/shlibs/debian/control"
 dpkg-deb -x "$deb" "$work/root"
 program="$work/root/usr/bin/esintar"
 expected_depends=$(cd "$work/shlibs" &&
-  dpkg-shlibdeps -O "$program" 2>/dev/null | sed -n 's/^shlibs:Depends=//p')
+  dpkg-shlibdeps -O "$program" "$work/root/usr/bin/esintar-cli" \
+    "$work/root/usr/libexec/esintar/libesintar-windows.so" 2>/dev/null | sed -n 's/^shlibs:Depends=//p')
 [ -n "$expected_depends" ] || fail "dpkg-shlibdeps found nothing"
 [ "$(field Depends)" = "fonts-dejavu-extra, $expected_depends" ] ||
   fail "Depends: $(field Depends)
 expected: fonts-dejavu-extra, $expected_depends"
-for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libc6 libstdc++6; do
+for library in libqt6core6 libqt6gui6 libqt6widgets6 libpulse0 libc6 libstdc++6; do
   grep -q "\b$library (>= " <<<"$(field Depends)" || fail "Depends lacks $library"
 done
 

@@ -2,9 +2,7 @@
 
 #include "numbers/extended.h"
 
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QMediaDevices>
+#include "shell/common/on_demand.h"
 
 namespace esintar {
 
@@ -38,7 +36,9 @@ MediaPlayer::MediaPlayer(QObject *parent) : QObject(parent) {}
 
 MediaPlayer::~MediaPlayer() { Close(); }
 
-bool MediaPlayer::IsPlaying() const { return m_sink && m_sink->state() == QAudio::ActiveState; }
+bool MediaPlayer::IsPlaying() const {
+  return m_sink && m_sink->CurrentState() == SoundOutput::State::Active;
+}
 
 void MediaPlayer::Open() {
   Close();
@@ -50,29 +50,28 @@ void MediaPlayer::Open() {
   if (sound->SampleRate < kLowestSampleRate)
     throw Error(OpenErrorText(WaveFault::UnsupportedRate, m_fileName));
 
-  QAudioFormat format;
-  format.setSampleRate(sound->SampleRate);
-  format.setChannelCount(sound->Channels);
-  format.setSampleFormat(sound->BitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
-
+  // The audio output first: a program module that cannot be loaded leaves
+  // the sound closed.
+  std::unique_ptr<SoundOutput> sink =
+      OnDemand().MakeSoundOutput(sound->SampleRate, sound->Channels, sound->BitsPerSample);
   m_sound = std::move(sound);
   m_buffer.setData(m_sound->Samples);
   m_buffer.open(QIODevice::ReadOnly);
-  m_sink = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), format);
+  m_sink = std::move(sink);
 }
 
 void MediaPlayer::Play() {
   if (!IsOpen())
     throw Error(kNoDeviceOpenText);
-  switch (m_sink->state()) {
-  case QAudio::ActiveState:
+  switch (m_sink->CurrentState()) {
+  case SoundOutput::State::Active:
     return;
-  case QAudio::SuspendedState:
-    m_sink->resume();
+  case SoundOutput::State::Suspended:
+    m_sink->Resume();
     return;
-  case QAudio::IdleState:
-  case QAudio::StoppedState:
-    m_sink->start(&m_buffer);
+  case SoundOutput::State::Idle:
+  case SoundOutput::State::Stopped:
+    m_sink->Start(&m_buffer);
     return;
   }
 }
@@ -80,8 +79,8 @@ void MediaPlayer::Play() {
 void MediaPlayer::Stop() {
   if (!IsOpen())
     throw Error(kNoDeviceOpenText);
-  if (m_sink->state() != QAudio::StoppedState)
-    m_sink->stop();
+  if (m_sink->CurrentState() != SoundOutput::State::Stopped)
+    m_sink->Stop();
 }
 
 void MediaPlayer::Close() {
@@ -90,7 +89,7 @@ void MediaPlayer::Close() {
   // Qt 6.4's PulseAudio output, destroyed while it plays, can still deliver
   // a queued feed to its released stream and abort the program; a stopped
   // output has nothing left to feed.
-  m_sink->stop();
+  m_sink->Stop();
   m_sink.reset();
   m_buffer.close();
   m_buffer.setData(QByteArray());

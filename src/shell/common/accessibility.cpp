@@ -8,9 +8,11 @@
 #include <QAccessibleInterface>
 #include <QAccessibleWidget>
 #include <QAction>
-#include <QChartView>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QGraphicsObject>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -323,6 +325,22 @@ QString GlossOf(const QString &caption) {
   return text;
 }
 
+/// Whether `control` is a Qt Charts view. Asked of Qt's meta-object system,
+/// so that the main window's code does not link Qt Charts.
+bool IsChartView(const QWidget *control) { return control->inherits("QChartView"); }
+
+/// The chart a chart view shows, if any.
+const QObject *ChartOf(QWidget *control) {
+  auto *view = qobject_cast<QGraphicsView *>(control);
+  if (!view || !IsChartView(control) || !view->scene())
+    return nullptr;
+  for (QGraphicsItem *item : view->scene()->items())
+    if (const QGraphicsObject *object = item->toGraphicsObject();
+        object && object->inherits("QChart"))
+      return object;
+  return nullptr;
+}
+
 /// The label whose buddy `control` is, if any.
 QLabel *LabelOf(QWidget *window, const QWidget *control) {
   for (QLabel *label : window->findChildren<QLabel *>())
@@ -338,8 +356,8 @@ QString CaptionOf(QWidget *window, QWidget *control) {
     return button->text();
   if (auto *box = qobject_cast<QGroupBox *>(control))
     return box->title();
-  if (auto *view = qobject_cast<QChartView *>(control); view && view->chart())
-    return view->chart()->title();
+  if (const QObject *chart = ChartOf(control))
+    return chart->property("title").toString();
   if (auto *stack = qobject_cast<QStackedWidget *>(control->parentWidget()))
     if (auto *pages = qobject_cast<QTabWidget *>(stack->parentWidget()))
       if (const int index = pages->indexOf(control); index >= 0)
@@ -362,8 +380,8 @@ bool IsControl(const QWidget *control) {
   return qobject_cast<const QAbstractButton *>(control) ||
          qobject_cast<const QLineEdit *>(control) ||
          qobject_cast<const QAbstractSlider *>(control) ||
-         qobject_cast<const QAbstractItemView *>(control) ||
-         qobject_cast<const QChartView *>(control) || qobject_cast<const QProgressBar *>(control) ||
+         qobject_cast<const QAbstractItemView *>(control) || IsChartView(control) ||
+         qobject_cast<const QProgressBar *>(control) ||
          qobject_cast<const QPlainTextEdit *>(control) ||
          (control->focusPolicy() != Qt::NoFocus && !control->objectName().isEmpty() &&
           !control->objectName().startsWith(QLatin1String("qt_")) &&

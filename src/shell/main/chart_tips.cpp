@@ -42,29 +42,14 @@ QString Line(const char *caption, const QString &value, const char *unit = "") {
 QString ReadingText(double value, int significant) {
   if (value == 0.0 || !std::isfinite(value))
     return QStringLiteral("0");
+  // A value of a wild input: the exponent form, as the program writes large
+  // numbers.
+  if (std::fabs(value) >= 1e15)
+    return QString::fromStdString(FormatGeneral(value, 0, significant));
+  // Whole digits are all shown; far below the shown digits a value reads as
+  // 0, and twelve decimals are enough for every value the charts show.
   const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
-  QString text;
-  if (std::fabs(value) >= 1e15) {
-    // A value of a wild input: the exponent form, as the program writes large numbers.
-    text = QString::number(value, 'g', significant)
-               .toUpper()
-               .replace(QStringLiteral("E+"), QStringLiteral("E"));
-  } else {
-    // Far below the shown digits a value reads as 0; twelve decimals are
-    // enough for every value the charts show.
-    const int decimals = std::clamp(significant - 1 - magnitude, 0, 12);
-    text = QString::number(value, 'f', decimals);
-    if (text.contains(QLatin1Char('.'))) {
-      while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-      if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    }
-  }
-  if (text == QStringLiteral("-0"))
-    text = QStringLiteral("0");
-  text.replace(QLatin1Char('.'), QChar::fromLatin1(DecimalSeparator()));
-  return text;
+  return QString::fromStdString(FormatFixed(value, std::clamp(significant - 1 - magnitude, 0, 12)));
 }
 
 void ChartTips::DesignDrawn(AirfoilModel model, const BladeDesign &design) {

@@ -65,9 +65,10 @@ private:
   std::optional<Stations> m_stations;
 };
 
-/// A value as the tooltips write it: `significant` digits without trailing
-/// zeros, with the user's decimal separator; in the exponent form ("1,23E15")
-/// only from 10^15 up.
+/// A value as the tooltips write it, through the numbers layer's formats:
+/// `significant` digits (but every whole digit) without trailing zeros, with
+/// the user's decimal separator; in the exponent form ("1,23E15") only from
+/// 10^15 up.
 QString ReadingText(double value, int significant = 3);
 
 } // namespace esintar

@@ -7,6 +7,7 @@
 #include "shell/airfoil/airfoil_dialog.h"
 #include "shell/common/command_runner.h"
 #include "shell/common/image_control.h"
+#include "shell/common/on_demand.h"
 #include "shell/common/regional_settings.h"
 #include "shell/common/sheet_controls.h"
 #include "shell/common/window_font.h"
@@ -19,7 +20,6 @@
 #include "shell/main/screen_fit.h"
 #include "shell/main/sheet_tabs.h"
 #include "shell/main/table_sheet.h"
-#include "shell/rotor/rotor_window.h"
 #include "shell/view3d/blade_maker.h"
 #include "xfoil/reynolds_choice.h"
 
@@ -248,9 +248,17 @@ int TForm1::ChosenModel() const { return TabSheet1->ComboBox1->currentIndex(); }
 int TForm1::RadioGroup1ItemIndex() const { return TabSheet2->RadioGroup1ItemIndex(); }
 
 void TForm1::FormCreate() {
-  for (Surface *surface :
-       {&m_view.Image1, &m_view.Image2, &m_view.Image3, &m_image4, &m_image5, &m_image6, &m_image7})
+  for (Surface *surface : {&m_view.Image1, &m_view.Image2, &m_view.Image3, &m_image4})
     surface->Rectangle(0, 0, surface->Width(), surface->Height());
+  // The station chart and the two hidden ones start as Image2 does, framed
+  // and blank: as its copies they share its pixels until they are drawn on,
+  // so that sheets not shown take no memory at start.
+  static_assert(kStationChartSize.Width == kPlanformChartSize.Width &&
+                kStationChartSize.Height == kPlanformChartSize.Height &&
+                kHiddenChartSize.Width == kPlanformChartSize.Width &&
+                kHiddenChartSize.Height == kPlanformChartSize.Height);
+  for (Surface *surface : {&m_image5, &m_image6, &m_image7})
+    *surface = m_view.Image2;
   for (ImageControl *image :
        {TabSheet1->Image1, TabSheet1->Image2, TabSheet1->Image3, TabSheet2->Image4,
         TabSheet2->Image5, TabSheet3->Image6, TabSheet3->Image7})
@@ -440,10 +448,12 @@ void TForm1::RotorAnalizi1Click() {
   const bool saved = !IsModified();
   if (!m_rotorWindow) {
     // A window of its own, owned by the main window, so that it closes with it.
-    m_rotorWindow = new RotorWindow(this);
+    if (!RunCommand(this, {.Command = [this] {
+                      m_rotorWindow = OnDemand().MakeRotorWindow(
+                          this, [this](const QString &text) { TabSheet2->Edit13->setText(text); });
+                    }}))
+      return;
     WatchForChanges(m_rotorWindow);
-    connect(m_rotorWindow, &RotorWindow::GammaRequested, this,
-            [this](const QString &text) { TabSheet2->Edit13->setText(text); });
     // The settings of the file last opened, if any, come with the design.
     m_rotorSettingsPending = m_rotorSettings.has_value();
   }
@@ -472,9 +482,9 @@ void TForm1::UpdateRotorWindow() {
   if (m_rotorSettingsPending) {
     m_rotorSettingsPending = false;
     const RotorWindowSettings none;
-    m_rotorWindow->Follow(source, m_rotorSettings ? &*m_rotorSettings : &none);
+    OnDemand().FollowDesign(*m_rotorWindow, source, m_rotorSettings ? &*m_rotorSettings : &none);
   } else {
-    m_rotorWindow->Follow(source);
+    OnDemand().FollowDesign(*m_rotorWindow, source, nullptr);
   }
 }
 

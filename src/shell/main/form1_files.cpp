@@ -13,11 +13,11 @@
 #include "shell/common/command_runner.h"
 #include "shell/common/file_dialogs.h"
 #include "shell/common/image_control.h"
+#include "shell/common/on_demand.h"
 #include "shell/main/design_sheet.h"
 #include "shell/main/power_sheet.h"
 #include "shell/main/table_sheet.h"
 #include "shell/optimum/optimum_dialog.h"
-#include "shell/rotor/rotor_window.h"
 #include "shell/view3d/blade_maker.h"
 #include "study/rotor_settings.h"
 
@@ -259,7 +259,7 @@ DesignDocument TForm1::DocumentOfWindow() const {
   document.DesignRotorSpeed = TabSheet2->Label36->text().toStdString();
   // The window's settings as they stand, else those the last opened file held.
   if (m_rotorWindow)
-    document.RotorWindow = m_rotorWindow->Settings();
+    document.RotorWindow = OnDemand().RotorSettings(*m_rotorWindow);
   else
     document.RotorWindow = m_rotorSettings;
   if (m_own)

@@ -3,13 +3,12 @@
 #include "export/csv.h"
 #include "files/files.h"
 #include "geometry/carving.h"
-#include "geometry/step.h"
 #include "geometry/stl.h"
 #include "numbers/numbers.h"
 #include "shell/common/command_runner.h"
 #include "shell/common/file_dialogs.h"
+#include "shell/common/on_demand.h"
 #include "shell/main/form1.h"
-#include "shell/view3d/blade_view3d.h"
 
 #include <QAction>
 #include <QMenu>
@@ -82,8 +81,8 @@ void BladeMaker::SaveBladeStep() {
   if (path.isEmpty())
     return;
   RunCommand(m_window, {.Command = [&] {
-               const StepSolid solid = BladeStep(loft);
-               WriteTextAtomically(path, solid.Text, [&](const QString &reason) {
+               const std::string text = OnDemand().BladeStepText(loft);
+               WriteTextAtomically(path, text, [&](const QString &reason) {
                  return FileNotWrittenText(path, reason);
                });
              }});
@@ -107,11 +106,14 @@ int BladeMaker::BladeCount() const { return m_window->Design().BladeCount; }
 void BladeMaker::ShowView() {
   if (!m_view) {
     // A window of its own, owned by the main window, so that it closes with it.
-    m_view = new BladeView3d(*this, m_window);
-    connect(m_window, &TForm1::DesignChanged, m_view, &BladeView3d::Refresh);
-    connect(m_window, &TForm1::AirfoilChanged, m_view, &BladeView3d::Refresh);
+    if (!RunCommand(m_window,
+                    {.Command = [this] { m_view = OnDemand().MakeBladeView(*this, m_window); }}))
+      return;
+    const auto refresh = [view = m_view.data()] { OnDemand().RefreshBladeView(*view); };
+    connect(m_window, &TForm1::DesignChanged, m_view, refresh);
+    connect(m_window, &TForm1::AirfoilChanged, m_view, refresh);
   }
-  m_view->Refresh();
+  OnDemand().RefreshBladeView(*m_view);
   m_view->show();
   m_view->raise();
   m_view->activateWindow();

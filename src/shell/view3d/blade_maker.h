@@ -8,13 +8,13 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 
 class QMenu;
 
 namespace esintar {
 
 class TForm1;
-class BladeView3d;
 
 class BladeMaker : public QObject {
   Q_OBJECT
@@ -51,7 +51,8 @@ private:
 
   TForm1 *m_window;
   BladeShapeOptions m_options;
-  QPointer<BladeView3d> m_view;
+  /// The 3D view (shell/view3d/blade_view3d.h), made when first shown.
+  QPointer<QWidget> m_view;
 };
 
 } // namespace esintar
