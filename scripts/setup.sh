@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth xdotool x11-utils imagemagick
-  pulseaudio pulseaudio-utils desktop-file-utils
+  pulseaudio pulseaudio-utils libpulse-dev desktop-file-utils
   libx11-dev locales
   qt6-charts-dev libqt6opengl6-dev xfoil poppler-utils
   shared-mime-info xdg-utils libglib2.0-bin

@@ -7,6 +7,7 @@
 #include "shell/common/image_control.h"
 #include "shell/main/chart_tips.h"
 #include "shell/main/form1.h"
+#include "shell/rotor/rotor_charts.h"
 #include "support/error_boxes.h"
 #include "support/reference_design.h"
 #include "support/surfaces.h"
@@ -17,6 +18,7 @@
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -158,12 +160,15 @@ void ChartTipsTest::WholeTipsInEitherSeparator_data() {
   QTest::addColumn<char>("separator");
   QTest::addColumn<QString>("polar");
   QTest::addColumn<QString>("planform");
+  QTest::addColumn<QString>("rotorCurve");
   QTest::newRow("comma")
       << ',' << "α (alfa): 10,5 derece\nCL: 1,233\nCD: 0,042\nCL/CD: 29,4"
-      << "İstasyon (station): 75\nGenişlik (chord): 0,039 m\nBurulma (blade angle): 96,2 derece";
+      << "İstasyon (station): 75\nGenişlik (chord): 0,039 m\nBurulma (blade angle): 96,2 derece"
+      << "BEM\nλ = 6,25, Cp = 0,1755";
   QTest::newRow("point")
       << '.' << "α (alfa): 10.5 derece\nCL: 1.233\nCD: 0.042\nCL/CD: 29.4"
-      << "İstasyon (station): 75\nGenişlik (chord): 0.039 m\nBurulma (blade angle): 96.2 derece";
+      << "İstasyon (station): 75\nGenişlik (chord): 0.039 m\nBurulma (blade angle): 96.2 derece"
+      << "BEM\nλ = 6.25, Cp = 0.1755";
 }
 
 // The texts character by character, as the user reads them.
@@ -171,6 +176,7 @@ void ChartTipsTest::WholeTipsInEitherSeparator() {
   QFETCH(char, separator);
   QFETCH(QString, polar);
   QFETCH(QString, planform);
+  QFETCH(QString, rotorCurve);
   // The worked example is designed from its texts with a comma.
   m_settings->Use(',');
   ReadRegionalSettings();
@@ -181,6 +187,12 @@ void ChartTipsTest::WholeTipsInEitherSeparator() {
   tips.DesignDrawn(kE387, reference.Design);
   QCOMPARE(tips.PolarTip(QPoint(249, 100)), polar);
   QCOMPARE(tips.PlanformTip(QPoint(370, 100)), planform);
+  // The rotor window's curves read the point nearest the pointer alike.
+  QLineSeries curve;
+  curve.setName(QStringLiteral("BEM"));
+  curve.append({{6.0, 0.17}, {6.25, 0.175540001}, {6.5, 0.17}});
+  RotorChartView::SetHoverNames(&curve, QStringLiteral("λ"), QStringLiteral("Cp"));
+  QCOMPARE(RotorChartView::HoverText(&curve, QPointF(6.3, 0)), rotorCurve);
 }
 
 void ChartTipsTest::ReadingTexts() {

@@ -67,6 +67,12 @@ double Loudness(const QByteArray &recording) {
   return std::sqrt(energy / double(count));
 }
 
+/// The threads of this process now.
+int ThreadCount() {
+  return static_cast<int>(
+      QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
 class WorkingDirectory {
 public:
   WorkingDirectory() : m_previous(QDir::currentPath()) { QDir::setCurrent(m_dir.path()); }
@@ -96,6 +102,7 @@ private slots:
 
   void AboutPlaysItsSound();
   void ShowingAgainStartsFromTheBeginning();
+  void ClosingEndsAllOfTheSound();
 
 private:
   WorkingDirectory m_here;
@@ -148,6 +155,25 @@ void SoundTest::ShowingAgainStartsFromTheBeginning() {
   QTest::mouseClick(form2.Button1, Qt::LeftButton);
   QVERIFY(!form2.MediaPlayer1.IsOpen());
   QVERIFY(boxes.Boxes().empty());
+}
+
+void SoundTest::ClosingEndsAllOfTheSound() {
+  // Whatever playing starts (the connection to the server, the thread of
+  // its main loop) ends when the sound is closed, so that nothing of it is
+  // left for the program's static destructors to tear down at exit, where
+  // a thread still running once aborted the program.
+  const int before = ThreadCount();
+  MediaPlayer player;
+  player.SetFileName(m_here.File(QStringLiteral("pencereden.wav")));
+  for (int round = 0; round < 2; ++round) {
+    player.Open();
+    player.Play();
+    QVERIFY(player.IsPlaying());
+    QTest::qWait(300);
+    QVERIFY(ThreadCount() > before);
+    player.Close();
+    QCOMPARE(ThreadCount(), before);
+  }
 }
 
 QTEST_MAIN(SoundTest)

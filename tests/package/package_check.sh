@@ -76,7 +76,7 @@ expected_depends=$(cd "$work/shlibs" &&
 [ "$(field Depends)" = "fonts-dejavu-extra, $expected_depends" ] ||
   fail "Depends: $(field Depends)
 expected: fonts-dejavu-extra, $expected_depends"
-for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libc6 libstdc++6; do
+for library in libqt6core6 libqt6gui6 libqt6widgets6 libpulse0 libc6 libstdc++6; do
   grep -q "\b$library (>= " <<<"$(field Depends)" || fail "Depends lacks $library"
 done
 

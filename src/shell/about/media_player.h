@@ -19,10 +19,9 @@ class SoundOutput;
 inline constexpr const char *kNoDeviceOpenText = "No MCI device open";
 inline constexpr const char *kUnknownErrorText = "Unknown error code";
 
-/// The lowest sample rate the audio output plays, frames per second. Qt 6.4's
-/// PulseAudio output feeds its stream in periods of 20 ms and divides by a
-/// period's size, which is no whole frame below 50 frames a second: such a
-/// sound would end the program with a division by zero.
+/// The lowest sample rate the audio output plays, frames per second. The
+/// output feeds its stream every 20 ms, which is no whole frame below 50
+/// frames a second; such sounds are refused as the player always has.
 inline constexpr int kLowestSampleRate = 50;
 
 /// The description of a failed open of `path`; "Unknown error code" for a

@@ -2,7 +2,7 @@
 // What the main window does not show when it opens, made only when it is
 // first needed: the rotor analysis window, the 3D view, the blade's STEP
 // solid and the About sound's audio output. They are what needs Qt Charts,
-// OpenGL, OpenCASCADE and Qt Multimedia, whose libraries would otherwise be
+// OpenGL, OpenCASCADE and PulseAudio, whose libraries would otherwise be
 // loaded at every start before the first frame. The program loads them from
 // its module libesintar-windows.so at their first use; the tests and
 // benchmarks link them in (shell/on_demand_linked.cpp).
@@ -38,14 +38,17 @@ public:
 };
 
 struct OnDemandParts {
-  /// A rotor analysis window; `gammaRequested` hears its GammaRequested.
-  RotorWindow *(*MakeRotorWindow)(QWidget *parent,
-                                  std::function<void(const QString &)> gammaRequested);
-  /// RotorWindow::Follow.
-  void (*FollowDesign)(RotorWindow &window, const RotorWindow::Source &source,
+  // The rotor window goes as a QWidget: the program knows no more of its
+  // class than RotorWindow::Source, so that no check or cast in it needs the
+  // class's type information, which only the module holds.
+
+  /// A RotorWindow; `gammaRequested` hears its GammaRequested.
+  QWidget *(*MakeRotorWindow)(QWidget *parent, std::function<void(const QString &)> gammaRequested);
+  /// RotorWindow::Follow of a window MakeRotorWindow made.
+  void (*FollowDesign)(QWidget &window, const RotorWindow::Source &source,
                        const RotorWindowSettings *restored);
-  /// RotorWindow::Settings.
-  RotorWindowSettings (*RotorSettings)(const RotorWindow &window);
+  /// RotorWindow::Settings of a window MakeRotorWindow made.
+  RotorWindowSettings (*RotorSettings)(const QWidget &window);
   /// The 3D view of the maker's blade, a window of its own owned by `parent`.
   QWidget *(*MakeBladeView)(BladeMaker &maker, QWidget *parent);
   /// BladeView3d::Refresh.

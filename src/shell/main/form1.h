@@ -207,7 +207,8 @@ private:
   QMenu *Dosya1 = nullptr;
   QMenu *Analiz1 = nullptr;
   QAction *RotorAnalizi1 = nullptr;
-  RotorWindow *m_rotorWindow = nullptr;
+  /// The RotorWindow, made on first use (shell/common/on_demand.h).
+  QWidget *m_rotorWindow = nullptr;
   QAction *EnIyiKanat1 = nullptr;
   OptimumDialog *m_optimumDialog = nullptr;
   /// Kept from an opened file: the optimum-rotor window's settings (for the
