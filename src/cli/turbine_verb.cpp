@@ -47,11 +47,7 @@ TurbineSettings Overrides(const Arguments &arguments) {
 std::string TurbineJson(const Input &input, const TurbineStudy &study) {
   JsonWriter json;
   json.BeginObject();
-  json.Key("file");
-  if (input.File.empty())
-    json.Null();
-  else
-    json.String(input.File);
+  FileMember(json, input);
   json.Key("airfoil");
   json.String(ModelCaption(study.Rotor.Model));
   const TurbineStudyResult &r = study.Result;
