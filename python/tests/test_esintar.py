@@ -118,7 +118,7 @@ class AnalysisTest(SeparatorTest):
     def test_turbine_is_the_command_lines(self):
         design = esintar.open_design(E387)
         turbine = design.turbine(rated_power=150, site="weibull", weibull_k=1.8, pitch=1)
-        self.assertEqual(turbine["settings"]["ratedPower"], "150")
+        self.assertEqual(turbine["settings"]["rated_power"], "150")
         self.assertEqual(turbine["settings"]["site"], "weibull")
         bins = turbine["bins"]
         self.assertEqual(bins["wind_speed"].shape, (50,))
@@ -131,7 +131,6 @@ class AnalysisTest(SeparatorTest):
         never = design.turbine(battery_voltage=5000)
         self.assertTrue(never["never_turns"])
         self.assertIsNone(never["year"])
-        self.assertEqual(never["year_failure"], never["notice"])
         self.assertEqual(
             never["notice"],
             "Jeneratör durdurma hızına kadar hiçbir rüzgârda güç vermiyor (the generator never "

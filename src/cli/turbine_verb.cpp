@@ -21,70 +21,57 @@ namespace {
 /// pitch and the air (its curves' and energy's settings play no part).
 constexpr std::array<std::string_view, 3> kRotorFields = {"hub-radius", "pitch", "air-density"};
 
-TurbineTexts Overrides(const Arguments &arguments) {
-  TurbineTexts texts;
+TurbineSettings Overrides(const Arguments &arguments) {
+  TurbineSettings settings;
   for (const TurbineFieldMeaning &field : kTurbineFieldMeanings)
     if (arguments.Has(field.Name))
-      texts[std::string(field.Key)] = OptionValue(arguments, field.Name);
+      settings.*field.Field = OptionValue(arguments, field.Name);
   // The choices are told before any work, as the command line's.
-  const std::string load = OptionValue(arguments, "load", "battery");
-  if (load != "battery" && load != "resistance" && load != "idealDrive")
-    throw UsageError("unknown load '" + load + "' (battery, resistance or idealDrive)");
-  const std::string site = OptionValue(arguments, "site", "rayleigh");
-  if (site != "rayleigh" && site != "weibull")
-    throw UsageError("unknown site wind '" + site + "' (rayleigh or weibull)");
-  return texts;
-}
-
-void Numbers(JsonWriter &json, std::string_view key, const std::vector<double> &values) {
-  json.Key(key);
-  json.Numbers(values);
+  if (arguments.Has("load")) {
+    const std::string load = OptionValue(arguments, "load");
+    for (std::size_t i = 0; i < kTurbineLoadNames.size(); ++i)
+      if (load == kTurbineLoadNames[i])
+        settings.Load = static_cast<GeneratorLoad>(i);
+    if (!settings.Load)
+      throw UsageError("unknown load '" + load + "' (battery, resistance or idealDrive)");
+  }
+  if (arguments.Has("site")) {
+    const std::string site = OptionValue(arguments, "site");
+    if (site != kTurbineSiteNames[0] && site != kTurbineSiteNames[1])
+      throw UsageError("unknown site wind '" + site + "' (rayleigh or weibull)");
+    settings.Rayleigh = site == kTurbineSiteNames[0];
+  }
+  return settings;
 }
 
 std::string TurbineJson(const Input &input, const TurbineStudy &study) {
   JsonWriter json;
   json.BeginObject();
-  json.Key("file");
-  if (input.File.empty())
-    json.Null();
-  else
-    json.String(input.File);
+  FileMember(json, input);
   json.Key("airfoil");
   json.String(ModelCaption(study.Rotor.Model));
+  const TurbineStudyResult &r = study.Result;
   json.Key("bestTipSpeedRatio");
-  json.Number(study.Curve.Best.TipSpeedRatio);
+  json.Number(r.Curve.Best.TipSpeedRatio);
   json.Key("bestPowerCoefficient");
-  json.Number(study.Curve.Best.PowerCoefficient);
+  json.Number(r.Curve.Best.PowerCoefficient);
 
   json.Key("bins");
   json.BeginObject();
-  std::vector<double> wind, rpm, lambda, cp, torque, current, power, best;
   json.Key("status");
   json.BeginArray();
-  for (const PowerCurveBin &bin : study.Curve.Bins) {
-    const TurbinePoint &p = bin.Point;
-    json.String(TurbineStatusText(p.Status));
-    wind.push_back(bin.WindSpeedMetresPerSecond);
-    rpm.push_back(p.RotorSpeedRpm);
-    lambda.push_back(p.TipSpeedRatio);
-    cp.push_back(p.PowerCoefficient);
-    torque.push_back(p.RotorTorqueNewtonMetres);
-    current.push_back(p.CurrentAmperes);
-    power.push_back(p.ElectricalPowerWatts);
-    best.push_back(bin.BestPossiblePowerWatts);
-  }
+  for (const std::string &status : TurbineCurveStatuses(r.Curve))
+    json.String(status);
   json.EndArray();
-  Numbers(json, "windSpeed", wind);
-  Numbers(json, "rotorSpeed", rpm);
-  Numbers(json, "tipSpeedRatio", lambda);
-  Numbers(json, "powerCoefficient", cp);
-  Numbers(json, "torque", torque);
-  Numbers(json, "current", current);
-  Numbers(json, "electricalPower", power);
-  Numbers(json, "bestPossiblePower", best);
+  for (const TurbineCurveColumn &column : TurbineCurveColumns(r.Curve)) {
+    json.Key(column.JsonKey);
+    json.Numbers(column.Values);
+  }
   json.EndObject();
   json.Key("neverTurns");
-  json.Boolean(study.Curve.NeverTurns);
+  json.Boolean(r.Curve.NeverTurns);
+  json.Key("notice");
+  json.String(r.Curve.Notice);
 
   json.Key("site");
   json.BeginObject();
@@ -94,8 +81,8 @@ std::string TurbineJson(const Input &input, const TurbineStudy &study) {
   json.Number(study.Distribution.Scale);
   json.EndObject();
   json.Key("year");
-  if (study.Year) {
-    const TurbineYear &y = *study.Year;
+  if (r.Year) {
+    const TurbineYear &y = *r.Year;
     json.BeginObject();
     json.Key("energyPerYear");
     json.Number(y.EnergyKilowattHours);
@@ -113,11 +100,9 @@ std::string TurbineJson(const Input &input, const TurbineStudy &study) {
   } else {
     json.Null();
   }
-  json.Key("yearFailure");
-  json.String(study.YearFailure);
   json.Key("matching");
-  if (study.Match) {
-    const VoltageConstantMatch &m = *study.Match;
+  if (r.Match) {
+    const VoltageConstantMatch &m = *r.Match;
     json.BeginObject();
     json.Key("voltageConstant");
     json.Number(m.VoltageConstantVoltsPerRpm);
@@ -136,13 +121,22 @@ std::string TurbineJson(const Input &input, const TurbineStudy &study) {
     json.Null();
   }
   json.Key("matchingFailure");
-  json.String(study.MatchFailure);
-  json.Key("fields");
+  json.String(r.MatchFailure);
+  json.Key("settings");
   json.BeginObject();
-  for (const auto &[name, text] : study.Fields) {
-    json.Key(name);
-    json.String(text);
+  if (study.Settings.Load) {
+    json.Key("load");
+    json.String(kTurbineLoadNames[static_cast<std::size_t>(*study.Settings.Load)]);
   }
+  if (study.Settings.Rayleigh) {
+    json.Key("site");
+    json.String(kTurbineSiteNames[*study.Settings.Rayleigh ? 0 : 1]);
+  }
+  for (const TurbineFieldMeaning &field : kTurbineFieldMeanings)
+    if (const std::optional<std::string> &text = study.Settings.*field.Field) {
+      json.Key(field.Name);
+      json.String(*text);
+    }
   json.EndObject();
   json.EndObject();
   return json.Text();
@@ -152,32 +146,19 @@ std::string TurbineJson(const Input &input, const TurbineStudy &study) {
 /// rotor speed (rpm), λ, Cp, torque (N·m), current (A), electrical power (W)
 /// and the rotor's best possible power (W).
 std::string TurbineCurveCsv(const TurbineStudy &study, char decimalSeparator) {
-  std::vector<CsvColumn> columns{{"rüzgâr hızı V (m/s)", {}},
-                                 {"rotor devri n (rpm)", {}},
-                                 {"λ", {}},
-                                 {"Cp", {}},
-                                 {"tork Q (N·m)", {}},
-                                 {"akım I (A)", {}},
-                                 {"elektrik gücü P (W)", {}},
-                                 {"rotorun en iyisi P (W)", {}}};
+  std::vector<CsvColumn> columns;
+  for (const TurbineCurveColumn &column : TurbineCurveColumns(study.Result.Curve))
+    columns.push_back({std::string(column.Heading), column.Values});
   std::vector<std::vector<std::string>> cells;
-  for (const PowerCurveBin &bin : study.Curve.Bins) {
-    const TurbinePoint &p = bin.Point;
-    const double values[] = {
-        bin.WindSpeedMetresPerSecond, p.RotorSpeedRpm,           p.TipSpeedRatio,
-        p.PowerCoefficient,           p.RotorTorqueNewtonMetres, p.CurrentAmperes,
-        p.ElectricalPowerWatts,       bin.BestPossiblePowerWatts};
-    for (std::size_t c = 0; c < columns.size(); ++c)
-      columns[c].Values.push_back(values[c]);
-    cells.push_back({TurbineStatusText(p.Status)});
-  }
+  for (const std::string &status : TurbineCurveStatuses(study.Result.Curve))
+    cells.push_back({status});
   return PrefixedCsv({"durum"}, cells, ColumnsCsv(columns, decimalSeparator),
                      CsvDelimiter(decimalSeparator));
 }
 
 int RunTurbine(const Arguments &arguments) {
   const RotorFieldTexts rotorOverrides = RotorSettingOverrides(arguments);
-  const TurbineTexts overrides = Overrides(arguments);
+  const TurbineSettings overrides = Overrides(arguments);
   const bool json = arguments.Has("json");
   const bool year = arguments.Has("year");
   if (json && year)
@@ -196,8 +177,8 @@ int RunTurbine(const Arguments &arguments) {
         texts.push_back(TurbineCurveCsv(study, DecimalSeparator()));
       files.push_back(input.File);
       // The curve is written all the same: it shows the generator standing.
-      if (study.Curve.NeverTurns) {
-        ComplainAbout(input, study.Curve.Notice);
+      if (study.Result.Curve.NeverTurns) {
+        ComplainAbout(input, study.Result.Curve.Notice);
         failed = true;
       }
     } catch (const Error &e) {
@@ -238,13 +219,19 @@ Verb TurbineVerb() {
       "power, or with none against the curve's highest power) and, for a battery, the\n"
       "voltage constant that puts the rotor at its best λ at the matching wind speed.\n"
       "A generator that never delivers power up to the cut-out is told on standard\n"
-      "error and ends with 1. Only built-in airfoils. Designs are read as by the verb\n"
-      "design.\n";
+      "error and ends with 1. The turbine page's settings saved in the file are the\n"
+      "defaults. Only built-in airfoils. Designs are read as by the verb design.\n";
   verb.Options = DesignOptions();
   for (const OptionSpec &spec : RotorSettingOptions(kRotorFields))
     verb.Options.push_back(spec);
-  for (const TurbineFieldMeaning &field : kTurbineFieldMeanings)
-    verb.Options.push_back({field.Name, 0, 1, field.Metavar, field.Help});
+  verb.Options.push_back({"load", 0, 1, "LOAD",
+                          "what the generator feeds: battery (default), resistance, idealDrive"});
+  for (const TurbineFieldMeaning &field : kTurbineFieldMeanings) {
+    if (field.Name == "mean-wind-speed")
+      verb.Options.push_back(
+          {"site", 0, 1, "WIND", "the site's wind: rayleigh (default) or weibull"});
+    verb.Options.push_back({field.Name, 0, 1, "NUMBER", field.Help});
+  }
   verb.Options.push_back(
       {"year", 0, 0, "", "write the year and the matching help as text instead of the curve"});
   for (const OptionSpec &spec : OutputOptions(false))

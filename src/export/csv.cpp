@@ -4,6 +4,7 @@
 
 #include "numbers/error.h"
 #include "study/rotor_study.h"
+#include "study/turbine.h"
 
 #include <QIODevice>
 #include <QString>
@@ -110,6 +111,33 @@ std::string RotorCurvesCsv(const RotorStudyResult &result, char decimalSeparator
     columns[4].Values.push_back(p.RotorSpeedRpm);
     columns[5].Values.push_back(p.Power);
     columns[6].Values.push_back(p.Torque);
+  }
+  return ColumnsCsv(columns, decimalSeparator);
+}
+
+std::string TurbineCurveCsv(const TurbineCurveBins &curve, char decimalSeparator) {
+  std::vector<CsvColumn> columns{{"rüzgâr hızı V (m/s)", {}},
+                                 {"elektrik gücü P (W)", {}},
+                                 {"rotorun en iyisi (W)", {}},
+                                 {"devir (/dakika)", {}},
+                                 {"λ", {}},
+                                 {"Cp", {}},
+                                 {"tork Q (N·m)", {}},
+                                 {"akım I (A)", {}},
+                                 {"jeneratör verimi", {}}};
+  for (const PowerCurveBin &bin : curve.Bins) {
+    const TurbinePoint &p = bin.Point;
+    const double row[] = {bin.WindSpeedMetresPerSecond,
+                          p.ElectricalPowerWatts,
+                          bin.BestPossiblePowerWatts,
+                          p.RotorSpeedRpm,
+                          p.TipSpeedRatio,
+                          p.PowerCoefficient,
+                          p.RotorTorqueNewtonMetres,
+                          p.CurrentAmperes,
+                          p.GeneratorEfficiency};
+    for (std::size_t i = 0; i < columns.size(); ++i)
+      columns[i].Values.push_back(row[i]);
   }
   return ColumnsCsv(columns, decimalSeparator);
 }

@@ -16,6 +16,7 @@ class QString;
 namespace esintar {
 
 struct RotorStudyResult;
+struct TurbineCurveBins;
 
 /// One column of numbers under its heading.
 struct CsvColumn {
@@ -51,6 +52,13 @@ std::string PowerCurveCsv(const SweepResult &result, double maxSpeed, char decim
 /// speed (revolutions per minute), power (W) and torque (N·m) at the rotor
 /// speed of that λ.
 std::string RotorCurvesCsv(const RotorStudyResult &result, char decimalSeparator);
+
+/// The turbine page's "Eğriyi kaydet (CSV)…", one wind speed bin a row: its
+/// centre (m/s), the electrical power (W), the rotor's best possible power
+/// there (W), and the operating point's rotor speed (revolutions per minute),
+/// λ, Cp, the rotor's torque (N·m), the current (A) and the generator's
+/// efficiency.
+std::string TurbineCurveCsv(const TurbineCurveBins &curve, char decimalSeparator);
 
 /// "Oyma tablosu (CSV)…": per station its number, radius, chord, blade angle
 /// (degrees from the rotor plane), thickness and the depths of the leading

@@ -50,9 +50,21 @@ RotorWindow &RotorOf(TForm1 &form) {
 const struct {
   const char *Field;
   const char *Text;
-} kTyped[] = {{"LambdaToEdit", "7"},     {"HubRadiusEdit", "0,15"}, {"WindSpeedEdit", "9"},
-              {"EnergyLambdaEdit", "4"}, {"FixedSpeedEdit", "300"}, {"RatedPowerEdit", "800"},
-              {"MeanSpeedEdit", "5,5"},  {"CutOutEdit", "20"}};
+} kTyped[] = {{"LambdaToEdit", "7"},
+              {"HubRadiusEdit", "0,15"},
+              {"WindSpeedEdit", "9"},
+              {"EnergyLambdaEdit", "4"},
+              {"FixedSpeedEdit", "300"},
+              {"RatedPowerEdit", "800"},
+              {"MeanSpeedEdit", "5,5"},
+              {"CutOutEdit", "20"},
+              // The turbine page's.
+              {"VoltageConstantEdit", "0,07"},
+              {"LoadResistanceEdit", "6"},
+              {"TurbineWeibullKEdit", "1,8"},
+              {"MatchingWindEdit", "5"},
+              {"TurbineRatedPowerEdit", "300"},
+              {"TurbineCutOutEdit", "18"}};
 
 /// The y-axis labels of a chart view as the scene draws them.
 QList<QGraphicsTextItem *> AxisLabels(QChartView *view, Qt::Alignment side) {
@@ -116,6 +128,8 @@ private slots:
       for (const auto &t : kTyped)
         Child<QLineEdit>(rotor, t.Field)->setText(QString::fromUtf8(t.Text));
       Child<QRadioButton>(rotor, "FixedSpeedRadio")->setChecked(true);
+      Child<QRadioButton>(rotor, "ResistanceLoadRadio")->setChecked(true);
+      Child<QRadioButton>(rotor, "TurbineWeibullRadio")->setChecked(true);
       QVERIFY(first->SaveDesignFile(path));
     }
     const auto second = DesignedWindow();
@@ -135,6 +149,12 @@ private slots:
     for (const auto &t : kTyped)
       QCOMPARE(Child<QLineEdit>(*rotor, t.Field)->text(), QString::fromUtf8(t.Text));
     QVERIFY(Child<QRadioButton>(*rotor, "FixedSpeedRadio")->isChecked());
+    QVERIFY(Child<QRadioButton>(*rotor, "ResistanceLoadRadio")->isChecked());
+    QVERIFY(Child<QRadioButton>(*rotor, "TurbineWeibullRadio")->isChecked());
+    // The turbine page is computed from what came back.
+    QCOMPARE(rotor->TurbineResultInputs()->Machine.Load, GeneratorLoad::Resistance);
+    QCOMPARE(rotor->TurbineResultInputs()->Machine.LoadResistanceOhms, 6.0);
+    QCOMPARE(rotor->TurbineResultInputs()->Site.WeibullShape, 1.8);
     QCOMPARE(rotor->PickedTipSpeedRatio(), 6.0);
     QVERIFY(boxes.Boxes().empty());
   }

@@ -375,12 +375,14 @@ TEST(CliJson, RotorNumbersReadBackBitForBit) {
 // numbers, bit for bit, in CSV, text and JSON.
 TEST(CliTurbine, CurveYearAndMatchingAreTheLayersNumbers) {
   const DesignDocument document = cli::OpenDesign(kE387);
-  const cli::TurbineStudy study =
-      cli::RunTurbineStudy(document, {{"PitchEdit", "1"}}, {{"ratedPower", "150"}});
-  ASSERT_TRUE(study.Year);
-  ASSERT_TRUE(study.Match);
-  EXPECT_EQ(study.TheGenerator.RatedPowerWatts, 150.0);
-  ASSERT_EQ(study.Curve.Bins.size(), 50u);
+  TurbineSettings rated;
+  rated.RatedPowerWatts = "150";
+  const cli::TurbineStudy study = cli::RunTurbineStudy(document, {{"PitchEdit", "1"}}, rated);
+  const TurbineStudyResult &r = study.Result;
+  ASSERT_TRUE(r.Year);
+  ASSERT_TRUE(r.Match);
+  EXPECT_EQ(study.Inputs.Machine.RatedPowerWatts, 150.0);
+  ASSERT_EQ(r.Curve.Bins.size(), 50u);
 
   const Outcome csv = RunCli({"turbine", kE387, "--pitch", "1", "--rated-power", "150"});
   ASSERT_EQ(csv.Status, 0) << csv.Err;
@@ -403,15 +405,45 @@ TEST(CliTurbine, CurveYearAndMatchingAreTheLayersNumbers) {
   ASSERT_EQ(json.Status, 0) << json.Err;
   const json::Value root = json::Parse(json.Out);
   const json::Value *power = root.Member("bins")->Member("electricalPower");
-  ASSERT_EQ(power->Items.size(), study.Curve.Bins.size());
+  ASSERT_EQ(power->Items.size(), r.Curve.Bins.size());
   for (std::size_t i = 0; i < power->Items.size(); ++i)
-    EXPECT_EQ(Bits(NumberOf(power->Items[i])), Bits(study.Curve.Bins[i].Point.ElectricalPowerWatts))
+    EXPECT_EQ(Bits(NumberOf(power->Items[i])), Bits(r.Curve.Bins[i].Point.ElectricalPowerWatts))
         << i;
   EXPECT_EQ(Bits(NumberOf(*root.Member("year")->Member("energyPerYear"))),
-            Bits(study.Year->EnergyKilowattHours));
+            Bits(r.Year->EnergyKilowattHours));
   EXPECT_EQ(Bits(NumberOf(*root.Member("matching")->Member("voltageConstant"))),
-            Bits(study.Match->VoltageConstantVoltsPerRpm));
+            Bits(r.Match->VoltageConstantVoltsPerRpm));
   EXPECT_EQ(root.Member("bins")->Member("status")->Items[0].Text, "devreye girmedi (below cut-in)");
+}
+
+// The turbine page's settings saved in a design file are the defaults, and
+// an option replaces only its own.
+TEST(CliTurbine, TheFilesSettingsAreTheDefaults) {
+  QTemporaryDir dir;
+  DesignDocument document = cli::OpenDesign(kE387);
+  document.RotorWindow.emplace();
+  document.RotorWindow->Turbine.BatteryVoltageVolts = "24";
+  document.RotorWindow->Turbine.VoltageConstantVoltsPerRpm = "0.1";
+  document.RotorWindow->Turbine.Rayleigh = false;
+  const QString path = dir.filePath("turbine.esintar");
+  SaveDesignDocument(document, path);
+  const Outcome saved = RunCli({"turbine", "--json", path.toStdString()});
+  ASSERT_EQ(saved.Status, 0) << saved.Err;
+  const json::Value savedRoot = json::Parse(saved.Out);
+  const json::Value *settings = savedRoot.Member("settings");
+  ASSERT_NE(settings, nullptr);
+  EXPECT_EQ(settings->Member("battery-voltage")->Text, "24");
+  EXPECT_EQ(settings->Member("voltage-constant")->Text, "0.1");
+  EXPECT_EQ(settings->Member("site")->Text, "weibull");
+  const Outcome replaced = RunCli(
+      {"turbine", "--json", path.toStdString(), "--battery-voltage", "48", "--site", "rayleigh"});
+  ASSERT_EQ(replaced.Status, 0) << replaced.Err;
+  const json::Value replacedRoot = json::Parse(replaced.Out);
+  settings = replacedRoot.Member("settings");
+  ASSERT_NE(settings, nullptr);
+  EXPECT_EQ(settings->Member("battery-voltage")->Text, "48");
+  EXPECT_EQ(settings->Member("voltage-constant")->Text, "0.1");
+  EXPECT_EQ(settings->Member("site")->Text, "rayleigh");
 }
 
 // A generator that never delivers power is told and fails, and its curve

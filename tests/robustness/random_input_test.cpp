@@ -28,6 +28,7 @@
 #include "support/surfaces.h"
 #include "support/window.h"
 
+#include <QAbstractButton>
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -129,6 +130,24 @@ bool IsRotorText(const QString &text) {
       "speed)",
       "Henüz kaydedilecek rotor eğrisi yok: önce bir kanat tasarlayın ve çözümlenebilen bir kanat "
       "profili seçin (nothing to save yet)",
+      // The turbine page's.
+      "Gerilim sabiti sıfırdan büyük olmalı (voltage constant must be above 0)",
+      "Faz direnci sıfırdan büyük olmalı (phase resistance must be above 0)",
+      "Doğrultucu gerilim düşümü negatif olamaz (rectifier drop must not be negative)",
+      "Verim sıfırdan büyük ve en çok 1 olmalı (efficiency must be above 0 and at most 1)",
+      "Akü gerilimi sıfırdan büyük olmalı (battery voltage must be above 0)",
+      "Yük direnci sıfırdan büyük olmalı (load resistance must be above 0)",
+      "Sürücünün uç hız oranı sıfırdan büyük olmalı (the drive's tip speed ratio must be above 0)",
+      "Anma gücü negatif olamaz (rated power must not be negative)",
+      "Durdurma hızı sıfırdan büyük olmalı (cut-out speed must be above 0)",
+      "Weibull k sıfırdan büyük olmalı (Weibull k must be above 0)",
+      "Weibull k çok küçük (Weibull k is too small)",
+      "Eşleştirme rüzgâr hızı sıfırdan büyük olmalı (the matching wind speed must be above 0)",
+      "Eşleştirme rüzgâr hızı durdurma hızını aşıyor (the matching wind speed is above the cut-out "
+      "speed)",
+      "Rotor hiçbir uç hız oranında güç vermiyor (the rotor gives no power at any tip speed ratio)",
+      "Henüz kaydedilecek türbin eğrisi yok: önce \"Türbin (turbine)\" sayfasında türbini "
+      "hesaplayın (no turbine curve to save yet)",
   };
   for (const char *t : texts)
     if (text == QString::fromUtf8(t))
@@ -624,6 +643,8 @@ private:
       return FilePath(OneOf({"kanat.step", "kanat", "yok/kanat.step"}));
     case FileQuestion::CarvingCsv:
       return FilePath(OneOf({"oyma.csv", "oyma", "yok/oyma.csv"}));
+    case FileQuestion::TurbineCurveCsv:
+      return FilePath(OneOf({"turbin.csv", "turbin", "yok/turbin.csv"}));
     case FileQuestion::AirfoilOutline:
     case FileQuestion::AirfoilPolarFile:
       return FilePath(OneOf({"yok.dat", "a.esintar"}));
@@ -658,9 +679,17 @@ private:
       Restart();
   }
 
+  /// Shows the page of the rotor window's tabs that holds `control`.
+  static void ShowPageOf(QTabWidget *tabs, const QWidget *control) {
+    for (int i = 0; i < tabs->count(); ++i)
+      if (tabs->widget(i)->isAncestorOf(control))
+        tabs->setCurrentIndex(i);
+  }
+
   /// "Analiz" → "Rotor analizi (BEM)…", then one thing in that window: a
   /// field, a switch, the λ slider, a click in the Cp chart, the Gamma or
-  /// the energy button, saving the curves or the chart shown, or closing it.
+  /// the energy button, a choice or a button of the turbine page, saving the
+  /// curves or the chart shown, or closing it.
   void UseRotorWindow() {
     auto *w = m_form->findChild<RotorWindow *>();
     if (!w || !w->isVisible() || Uniform(0, 9) == 0) {
@@ -669,15 +698,35 @@ private:
       return;
     }
     auto *tabs = Child<QTabWidget>(*w, "RotorTabs");
-    switch (Uniform(0, 7)) {
+    switch (Uniform(0, 8)) {
     case 0: {
-      const char *const names[] = {
-          "WindSpeedEdit", "LambdaFromEdit",   "LambdaToEdit",  "HubRadiusEdit", "PitchEdit",
-          "DensityEdit",   "MeanSpeedEdit",    "WeibullKEdit",  "WeibullCEdit",  "CutInEdit",
-          "CutOutEdit",    "EnergyLambdaEdit", "FixedSpeedEdit"};
+      const char *const names[] = {"WindSpeedEdit",
+                                   "LambdaFromEdit",
+                                   "LambdaToEdit",
+                                   "HubRadiusEdit",
+                                   "PitchEdit",
+                                   "DensityEdit",
+                                   "MeanSpeedEdit",
+                                   "WeibullKEdit",
+                                   "WeibullCEdit",
+                                   "CutInEdit",
+                                   "CutOutEdit",
+                                   "EnergyLambdaEdit",
+                                   "FixedSpeedEdit",
+                                   "VoltageConstantEdit",
+                                   "PhaseResistanceEdit",
+                                   "RectifierDropEdit",
+                                   "BatteryVoltageEdit",
+                                   "LoadResistanceEdit",
+                                   "DriveLambdaEdit",
+                                   "TurbineCutOutEdit",
+                                   "TurbineRatedPowerEdit",
+                                   "TurbineMeanSpeedEdit",
+                                   "MatchingWindEdit",
+                                   "GeneratorEfficiencyEdit"};
       QLineEdit *edit = Child<QLineEdit>(*w, OneOf(names));
       if (!edit->isVisible())
-        tabs->setCurrentIndex(tabs->count() - 1);
+        ShowPageOf(tabs, edit);
       const QString text = RandomText();
       m_detail = ": " + edit->objectName().toStdString() + " '" + text.toStdString() + "'";
       Type(edit, text);
@@ -712,15 +761,26 @@ private:
       break;
     case 5: {
       m_detail = ": the yearly energy";
-      tabs->setCurrentIndex(tabs->count() - 1);
       const char *const names[] = {"RayleighRadio", "WeibullRadio", "ConstantLambdaRadio",
                                    "FixedSpeedRadio"};
       QRadioButton *choice = Child<QRadioButton>(*w, OneOf(names));
+      ShowPageOf(tabs, choice);
       QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(8, choice->height() / 2));
       QTest::mouseClick(Child<QPushButton>(*w, "EnergyButton"), Qt::LeftButton);
       break;
     }
     case 6: {
+      const char *const names[] = {"BatteryLoadRadio",     "ResistanceLoadRadio", "IdealDriveRadio",
+                                   "TurbineRayleighRadio", "TurbineWeibullRadio", "TurbineButton",
+                                   "UseMatchButton",       "TurbineCsvButton"};
+      const char *name = OneOf(names);
+      m_detail = std::string(": the turbine's ") + name;
+      auto *button = Child<QAbstractButton>(*w, name);
+      ShowPageOf(tabs, button);
+      QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+      break;
+    }
+    case 7: {
       tabs->setCurrentIndex(Uniform(0, tabs->count() - 1));
       const char *const names[] = {"SaveCurvesButton", "SaveChartButton"};
       const char *name = OneOf(names);

@@ -45,6 +45,7 @@ QString Suffix(FileQuestion question) {
   case FileQuestion::PowerCurveCsv:
   case FileQuestion::RotorCurvesCsv:
   case FileQuestion::CarvingCsv:
+  case FileQuestion::TurbineCurveCsv:
     return QStringLiteral("csv");
   case FileQuestion::BladeStl:
   case FileQuestion::RotorStl:
@@ -99,6 +100,9 @@ QString AskWithDialog(QWidget *parent, FileQuestion question, const QString &sug
   case FileQuestion::CarvingCsv:
     return QFileDialog::getSaveFileName(parent, QStringLiteral("Oyma tablosu (CSV)"), suggested,
                                         csv);
+  case FileQuestion::TurbineCurveCsv:
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Türbin güç eğrisi (CSV)"),
+                                        suggested, csv);
   case FileQuestion::AirfoilOutline:
     return QFileDialog::getOpenFileName(
         parent, QStringLiteral("Koordinat dosyası (coordinate file)"), suggested,

@@ -28,6 +28,7 @@ enum class FileQuestion {
   CarvingCsv,       ///< a ".csv" file for the carving table
   AirfoilOutline,   ///< an existing coordinate file of an own airfoil's outline
   AirfoilPolarFile, ///< an existing polar file of an own airfoil (XFoil's or CSV)
+  TurbineCurveCsv,  ///< a ".csv" file for the turbine's binned power curve
 };
 
 /// Answers a question, given the suggested answer; an empty text cancels.

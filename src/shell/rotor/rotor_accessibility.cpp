@@ -82,6 +82,45 @@ const AccessibleText kRotorTexts[] = {
     {"EnergyChartView", nullptr,
      "power over wind speed as the generator takes it, from which the energy per year is summed, "
      "and the rotor's own power where it differs"},
+    {"BatteryLoadRadio", nullptr, "the generator is an alternator charging a battery"},
+    {"ResistanceLoadRadio", nullptr, "the generator is an alternator feeding a resistance"},
+    {"IdealDriveRadio", nullptr,
+     "the generator is an ideal variable-speed drive holding a tip speed ratio, the grid-tie case"},
+    {"VoltageConstantEdit", nullptr,
+     "voltage constant of the alternator: rectified open-circuit volts per revolution per minute"},
+    {"PhaseResistanceEdit", nullptr, "resistance of one phase of the alternator, ohms"},
+    {"RectifierDropEdit", nullptr, "voltage drop of the rectifier, volts"},
+    {"GeneratorEfficiencyEdit", nullptr,
+     "efficiency of the rest of the generator (bearings, iron, wiring), from 0 to 1"},
+    {"BatteryVoltageEdit", nullptr, "voltage of the battery, volts"},
+    {"LoadResistanceEdit", nullptr, "the load resistance, ohms"},
+    {"DriveLambdaEdit", nullptr, "the tip speed ratio the ideal drive holds"},
+    {"TurbineRatedPowerEdit", nullptr,
+     "rated power of the generator, watts: the power delivered is held at it; empty for none"},
+    {"TurbineCutOutEdit", nullptr, "cut-out wind speed: above it the turbine is stopped, m/s"},
+    {"TurbineRayleighRadio", nullptr, "the site's wind by a Rayleigh distribution of its mean"},
+    {"TurbineWeibullRadio", nullptr,
+     "the site's wind by a Weibull distribution of its mean and shape"},
+    {"TurbineMeanSpeedEdit", nullptr, "mean wind speed of the site, m/s"},
+    {"TurbineWeibullKEdit", nullptr, "shape factor k of the site's Weibull distribution"},
+    {"MatchingWindEdit", nullptr,
+     "the wind speed at which the matching voltage constant puts the rotor at its best tip speed "
+     "ratio, m/s"},
+    {"UseMatchButton", nullptr, "writes the matching voltage constant into its field"},
+    {"MatchingLabel", nullptr,
+     "the voltage constant that runs the rotor at its best tip speed ratio at the matching wind "
+     "speed, beside yours"},
+    {"TurbineButton", nullptr, "calculate the turbine on its generator"},
+    {"TurbineCsvButton", nullptr, "save the turbine's power curve as a CSV file"},
+    {"TurbineLabel", nullptr,
+     "energy per year, capacity factor and the turbine's cut-in wind speed, or why it gives no "
+     "power"},
+    {"TurbinePowerChartView", nullptr,
+     "electrical power over wind speed in bins of half a metre per second, beside the rotor's best "
+     "possible power"},
+    {"TurbineSpeedChartView", nullptr,
+     "rotor speed and tip speed ratio of the turbine over wind speed, with the best tip speed "
+     "ratio"},
 };
 
 /// The captions a screen reader reads for labels whose text is empty until
@@ -96,6 +135,8 @@ const AccessibleText kRotorChangingLabels[] = {
     {"BranchLabel", "Çözüm dalı", nullptr},
     {"EnergyLabel", "Yıllık enerji sonuçları", nullptr},
     {"ComparedEnergyLabel", "Karşılaştırılan tasarımların enerjisi", nullptr},
+    {"MatchingLabel", "Eşleştirme sonucu", nullptr},
+    {"TurbineLabel", "Türbin sonuçları", nullptr},
 };
 
 const CaptionedControl kRotorCaptions[] = {
@@ -109,6 +150,8 @@ const AccessibleText kRotorPages[] = {
      "along the blade: induction factors, angle of attack, lift-to-drag ratio and Reynolds number"},
     {"Hız üçgeni", nullptr, "the velocity triangle at a station of the blade"},
     {"Yıllık enerji", nullptr, "the energy per year from a distribution of the wind speed"},
+    {"Türbin (turbine)", nullptr,
+     "the rotor on its generator: power curve, rotor speed, energy per year and matching"},
 };
 
 /// What each control does, for the pointer: Turkish, then the English gloss.
@@ -169,6 +212,32 @@ const ControlTip kRotorTips[] = {
     {"EnergyButton", "Yıllık enerjiyi hesapla (calculate the energy per year)"},
     {"EnergyChartView",
      "Güç eğrisi P(V): yıllık enerji bunun rüzgâr dağılımıyla toplamıdır (power curve)"},
+    {"VoltageConstantEdit",
+     "Alternatörün doğrultulmuş boşta gerilimi, V/(devir/dakika): sarım ve mıknatıslar belirler "
+     "(voltage constant)"},
+    {"PhaseResistanceEdit", "Yıldız sargının bir fazının direnci, Ω (phase resistance)"},
+    {"RectifierDropEdit", "Köprü doğrultucunun iki diyotunun gerilim düşümü, V (rectifier drop)"},
+    {"GeneratorEfficiencyEdit", "Yatak, demir ve kablo kayıplarının dışında kalan pay, 0 ile 1 "
+                                "arası (efficiency of the rest)"},
+    {"BatteryVoltageEdit", "Doldurulan akünün gerilimi, V (battery voltage)"},
+    {"LoadResistanceEdit", "Alternatörün beslediği direnç, Ω (load resistance)"},
+    {"DriveLambdaEdit",
+     "İdeal sürücünün tuttuğu uç hız oranı λ (the tip speed ratio the drive holds)"},
+    {"TurbineRatedPowerEdit",
+     "Jeneratörün en büyük gücü, W; boş bırakılırsa sınır yok (rated power; empty for none)"},
+    {"TurbineCutOutEdit", "Türbinin durdurulduğu rüzgâr hızı, m/s (cut-out wind speed)"},
+    {"TurbineMeanSpeedEdit", "Yerin ortalama rüzgâr hızı, m/s (the site's mean wind speed)"},
+    {"TurbineWeibullKEdit", "Weibull biçim çarpanı k; 2 Rayleigh'dir (shape factor k)"},
+    {"MatchingWindEdit",
+     "Rotorun en iyi λ'da dönmesi istenen rüzgâr hızı, m/s (the wind speed to match at)"},
+    {"UseMatchButton",
+     "Bulunan gerilim sabitini alana yaz ve türbini yeniden hesapla (use the matching constant)"},
+    {"TurbineButton", "Türbini jeneratörüyle hesapla (calculate the turbine)"},
+    {"TurbineCsvButton", "Türbinin güç eğrisini CSV dosyasına yaz (save the power curve as CSV)"},
+    {"TurbinePowerChartView",
+     "Her 0,5 m/s'lik kutuda elektrik gücü ve rotorun en iyisi ½ρπR²V³·Cp (power curve in bins)"},
+    {"TurbineSpeedChartView",
+     "Rüzgâr hızına göre rotor devri ve uç hız oranı λ (rotor speed and tip speed ratio)"},
 };
 
 } // namespace

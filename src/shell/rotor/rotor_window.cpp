@@ -10,6 +10,7 @@
 #include "shell/help/guide_window.h"
 #include "shell/rotor/rotor_accessibility.h"
 #include "shell/rotor/rotor_pages.h"
+#include "shell/rotor/turbine_page.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -243,12 +244,14 @@ void RotorWindow::BuildControls() {
   m_bladePage = new BladePage;
   m_trianglePage = new TrianglePage;
   m_energyPage = new EnergyPage;
+  m_turbinePage = new TurbinePage;
   m_tabs->addTab(m_cpPage, QStringLiteral("Cp–λ"));
   m_tabs->addTab(m_ctPage, QStringLiteral("Ct–λ"));
   m_tabs->addTab(m_powerPage, QStringLiteral("Güç ve tork"));
   m_tabs->addTab(m_bladePage, QStringLiteral("Kanat boyunca"));
   m_tabs->addTab(m_trianglePage, QStringLiteral("Hız üçgeni"));
   m_tabs->addTab(m_energyPage, QStringLiteral("Yıllık enerji"));
+  m_tabs->addTab(m_turbinePage, QStringLiteral("Türbin (turbine)"));
   for (RotorChartView *view :
        {static_cast<RotorChartView *>(m_cpPage), static_cast<RotorChartView *>(m_ctPage)})
     connect(view, &RotorChartView::Clicked, this, [this](QPointF v) { PickTipSpeedRatio(v.x()); });
@@ -260,6 +263,21 @@ void RotorWindow::BuildControls() {
   for (QLineEdit *field : {e.MeanSpeed, e.WeibullK, e.WeibullC, e.CutIn, e.CutOut, e.EnergyLambda,
                            e.EnergyRpm, e.RatedPower})
     connect(field, &QLineEdit::returnPressed, this, [this] { RunEnergy(true); });
+
+  TurbinePage &t = *m_turbinePage;
+  connect(t.Compute, &QPushButton::clicked, this, [this] { RunTurbine(true); });
+  connect(t.SaveCurve, &QPushButton::clicked, this, &RotorWindow::SaveTurbineCurve);
+  connect(t.UseMatch, &QPushButton::clicked, this, &RotorWindow::UseMatchedVoltageConstant);
+  // A choice runs the page at once, once: when its button comes on.
+  for (QRadioButton *choice : {t.Battery, t.Resistance, t.IdealDrive, t.Rayleigh, t.Weibull})
+    connect(choice, &QRadioButton::toggled, this, [this](bool on) {
+      if (on)
+        RunTurbine(true);
+    });
+  for (QLineEdit *field : {t.VoltageConstant, t.PhaseResistance, t.RectifierDrop, t.Efficiency,
+                           t.BatteryVoltage, t.LoadResistance, t.DriveLambda, t.RatedPower,
+                           t.CutOut, t.MeanSpeed, t.WeibullK, t.MatchingWind})
+    connect(field, &QLineEdit::returnPressed, this, [this] { RunTurbine(true); });
   scroller->setWidget(content);
 }
 
@@ -358,6 +376,7 @@ RotorWindowSettings RotorWindow::Settings() const {
   s.EnergyTipSpeedRatio = text(e.EnergyLambda);
   s.FixedSpeedRpm = text(e.EnergyRpm);
   s.RatedPowerW = text(e.RatedPower);
+  s.Turbine = m_turbinePage->Settings();
   return s;
 }
 
@@ -405,6 +424,7 @@ void RotorWindow::ShowSettings(const RotorWindowSettings &s) {
   text(e.EnergyLambda, s.EnergyTipSpeedRatio);
   text(e.EnergyRpm, s.FixedSpeedRpm);
   text(e.RatedPower, s.RatedPowerW);
+  m_turbinePage->ShowSettings(s.Turbine);
 }
 
 bool RotorWindow::Attempt(bool byUser, const std::function<void()> &work,
@@ -438,6 +458,9 @@ void RotorWindow::ClearResults() {
   m_bladePage->Clear();
   m_trianglePage->Clear();
   m_energyPage->Clear();
+  m_turbineInputs.reset();
+  m_turbine.reset();
+  m_turbinePage->Clear();
   m_meanAxialLabel->setText(QString());
   m_lambdaLabel->setText(QString());
   m_gammaButton->setEnabled(false);
@@ -527,6 +550,7 @@ void RotorWindow::Recompute(bool byUser) {
     }
   }
   RunEnergy(false);
+  RunTurbine(false);
   finish();
 }
 
@@ -631,6 +655,43 @@ void RotorWindow::RunEnergy(bool byUser) {
   ShowCompared();
 }
 
+void RotorWindow::RunTurbine(bool byUser) {
+  FollowSeparator();
+  const auto clear = [this](const QString &text) {
+    m_turbineInputs.reset();
+    m_turbine.reset();
+    m_turbinePage->Clear(text);
+  };
+  if (!m_inputs || !m_result) {
+    clear(QString());
+    return;
+  }
+  if (const std::string refusal = TurbineStudyRefusal(*m_result); !refusal.empty()) {
+    clear(QString::fromStdString(refusal));
+    return;
+  }
+  std::optional<TurbineInputs> inputs;
+  std::optional<TurbineStudyResult> turbine;
+  const auto compute = [&] {
+    inputs = ReadTurbineSettings(m_turbinePage->Settings());
+    turbine = StudyTurbine(*m_inputs, *m_result, *inputs);
+  };
+  // A user's bad field is shown in the error box and the page stays as it was.
+  if (!Attempt(byUser, compute, clear))
+    return;
+  m_turbineInputs = std::move(inputs);
+  m_turbine = std::move(turbine);
+  m_turbinePage->Show(*m_turbine, *m_turbineInputs);
+}
+
+void RotorWindow::UseMatchedVoltageConstant() {
+  const QString matched = m_turbinePage->MatchedVoltageConstantText();
+  if (matched.isEmpty())
+    return;
+  m_turbinePage->VoltageConstant->setText(matched);
+  RunTurbine(true);
+}
+
 void RotorWindow::ShowCompared() {
   m_comparedCurves.clear();
   if (m_inputs)
@@ -699,6 +760,20 @@ void RotorWindow::SaveCurves() {
                // One λ a row: the simple model is computed at the BEM's λ, and
                // the rotor speeds are those of the same λ in the window's wind.
                SaveTextFile(path, RotorCurvesCsv(*m_result, DecimalSeparator()));
+             }});
+}
+
+void RotorWindow::SaveTurbineCurve() {
+  RunCommand(this, {.Command = [this] {
+               if (!m_turbine || m_turbine->Curve.Bins.empty())
+                 throw Error("Henüz kaydedilecek türbin eğrisi yok: önce \"Türbin (turbine)\" "
+                             "sayfasında türbini hesaplayın (no turbine curve to save yet)");
+               const QString path = AskFileName(
+                   this, FileQuestion::TurbineCurveCsv,
+                   QDir(QDir::homePath()).filePath(QStringLiteral("turbin-guc-egrisi.csv")));
+               if (path.isEmpty())
+                 return;
+               SaveTextFile(path, TurbineCurveCsv(m_turbine->Curve, DecimalSeparator()));
              }});
 }
 

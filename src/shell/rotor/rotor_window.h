@@ -14,6 +14,7 @@
 #include "study/compared_designs.h"
 #include "study/rotor_settings.h"
 #include "study/rotor_study.h"
+#include "study/turbine_study.h"
 
 #include <QWidget>
 
@@ -36,6 +37,7 @@ class PowerPage;
 class BladePage;
 class TrianglePage;
 class EnergyPage;
+class TurbinePage;
 
 class RotorWindow : public QWidget {
   Q_OBJECT
@@ -85,6 +87,12 @@ public:
   std::optional<double> MeanAxialFactorAtDesign() const;
   /// The study shown, when there is one.
   const std::optional<RotorStudyResult> &Result() const { return m_result; }
+  /// The turbine page's study shown, when there is one, and its inputs.
+  const std::optional<TurbineStudyResult> &TurbineResult() const { return m_turbine; }
+  const std::optional<TurbineInputs> &TurbineResultInputs() const { return m_turbineInputs; }
+
+  /// The turbine page's "Eğriyi kaydet (CSV)…": its binned power curve, into a file.
+  void SaveTurbineCurve();
 
   /// "Karşılaştır (compare)…": asks for a design file and adds it to the
   /// designs compared with the current one (at most three besides it).
@@ -122,6 +130,10 @@ private:
   void ShowCurves();
   void ShowPicked();
   void RunEnergy(bool byUser);
+  /// The turbine page from the study shown and the page's fields.
+  void RunTurbine(bool byUser);
+  /// The matching help's voltage constant into its field, and the page again.
+  void UseMatchedVoltageConstant();
   /// Rates the compared designs under the settings shown and draws them.
   void ShowCompared();
   void PickTipSpeedRatio(double lambda);
@@ -145,6 +157,8 @@ private:
   bool m_energyDefaultsPending = false;
   std::optional<RotorStudyInputs> m_inputs; ///< the inputs of m_result
   std::optional<RotorStudyResult> m_result;
+  std::optional<TurbineInputs> m_turbineInputs; ///< the inputs of m_turbine
+  std::optional<TurbineStudyResult> m_turbine;
   double m_pickedLambda = 0;
 
   QLabel *m_message = nullptr;
@@ -167,6 +181,7 @@ private:
   BladePage *m_bladePage = nullptr;
   TrianglePage *m_trianglePage = nullptr;
   EnergyPage *m_energyPage = nullptr;
+  TurbinePage *m_turbinePage = nullptr;
 };
 
 } // namespace esintar
