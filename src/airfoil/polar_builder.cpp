@@ -11,6 +11,12 @@ namespace {
 /// The angle of attack of row `row`, degrees.
 double RowAngle(int row) { return static_cast<double>(row - 900) / 10.0; }
 
+/// The buckets that PolarCurve::Value starts its search from: eighths of a
+/// degree over -90..90, the lower edge of bucket b at -90 + b / 8 (exact).
+constexpr double kBucketsPerDegree = 8.0;
+constexpr std::size_t kBuckets = 180 * 8;
+double BucketEdge(std::size_t b) { return -90.0 + static_cast<double>(b) / kBucketsPerDegree; }
+
 } // namespace
 
 PolarCurve::PolarCurve(std::span<const PolarKnot> knots, int lowerJoin, int upperJoin,
@@ -51,6 +57,14 @@ PolarCurve::PolarCurve(std::span<const PolarKnot> knots, int lowerJoin, int uppe
       m_slope[i] = (w1 + w2) / (w1 / before + w2 / after);
     }
   }
+  m_firstInBucket.resize(kBuckets + 1);
+  std::size_t first = 0;
+  for (std::size_t b = 0; b <= kBuckets; ++b) {
+    const double edge = BucketEdge(b);
+    while (first < m_points.size() && m_points[first].Angle < edge)
+      ++first;
+    m_firstInBucket[b] = static_cast<std::uint32_t>(first);
+  }
 }
 
 double PolarCurve::Hermite(std::size_t i, double a) const {
@@ -65,12 +79,20 @@ double PolarCurve::Hermite(std::size_t i, double a) const {
 double PolarCurve::Value(double angle) const {
   const double a = std::clamp(angle, -90.0, 90.0);
   // The interval whose right end is the first point not left of the angle,
-  // the same one that the row walk of Table() takes.
-  const auto right =
-      std::lower_bound(m_points.begin() + 1, m_points.end(), a,
-                       [](const PolarKnot &point, double value) { return point.Angle < value; });
+  // the same one that the row walk of Table() takes. Its search starts at
+  // the first point of the angle's bucket (never beyond it: the bucket's
+  // edge is not right of the angle) and walks the few points to it.
+  const double position = (a + 90.0) * kBucketsPerDegree; // NaN for an angle that is not a number
+  auto b = position >= 0.0
+               ? static_cast<std::size_t>(std::min(position, static_cast<double>(kBuckets)))
+               : std::size_t{0};
+  while (b > 0 && BucketEdge(b) > a)
+    --b;
+  std::size_t right = std::max<std::size_t>(m_firstInBucket[b], 1);
+  while (right < m_points.size() && m_points[right].Angle < a)
+    ++right;
   const std::size_t last = m_points.size() - 1;
-  const auto i = std::min(static_cast<std::size_t>(right - m_points.begin()) - 1, last - 1);
+  const auto i = std::min(right - 1, last - 1);
   return Hermite(i, a);
 }
 

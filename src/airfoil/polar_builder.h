@@ -7,6 +7,7 @@
 
 #include "airfoil/polar_tables.h"
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -44,6 +45,9 @@ private:
   std::vector<PolarKnot> m_points;
   std::vector<double> m_width;
   std::vector<double> m_slope;
+  /// For each eighth of a degree from -90, the first point not left of its
+  /// lower edge: Value starts its search there instead of halving all points.
+  std::vector<std::uint32_t> m_firstInBucket;
 };
 
 /// The table of PolarCurve(knots, lowerJoin, upperJoin, flatPlate).

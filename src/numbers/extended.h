@@ -137,8 +137,14 @@ template <std::same_as<ProvenExtended> T> double Store(T x) {
   return static_cast<double>(x.Value());
 }
 template <std::same_as<ProvenExtended> T> T ArcTan(T x) { return atanl(x.Value()); }
+/// For a value shown to lie inside the 64-bit range. The x87 store rounds by
+/// the mode in force, to nearest with ties to even as rintl does, without the
+/// change of the control word that a cast of rintl's result needs.
 template <std::same_as<ProvenExtended> T> std::int64_t RoundHalfEven(T x) {
-  return static_cast<std::int64_t>(__builtin_rintl(x.Value()));
+  std::int64_t r;
+  const long double v = x.Value();
+  __asm__("fistpll %0" : "=m"(r) : "t"(v) : "st");
+  return r;
 }
 
 /// The low 32 bits of a rounded value, as used for pixels, indexes and the blade count.

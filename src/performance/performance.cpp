@@ -15,21 +15,6 @@ namespace {
 /// 0.6125 × π: the wind power through the rotor disc is this × R² × V³, W.
 constexpr long double kWindPowerFactor = 1.9242255003237483586L;
 
-struct SineAndCosine {
-  long double Sin;
-  long double Cos;
-};
-
-/// Sin and Cos of one angle (radians) from one call. The C library computes
-/// both with the same argument reduction and the same kernels as sinl and
-/// cosl, so the values are bit for bit theirs, at little more than the cost of
-/// one of them; the tests hold the two ways against each other.
-SineAndCosine SinCos(double angle) {
-  long double s = 0.0L, c = 0.0L;
-  sincosl(angle, &s, &c);
-  return {s, c};
-}
-
 /// What the loop reads of each station beside the record: the parts of its
 /// terms that do not change with the speed.
 struct StationParts {
@@ -37,47 +22,137 @@ struct StationParts {
   std::array<long double, kStations + 1> ElementFactor; // ½ρ × chord × spacing
 };
 
-/// The lift and drag of the row an angle (degrees) reads, in a loop shown
-/// beforehand to keep the row's rounding inside 64 bits: PolarCoefficients
-/// without its check, from tables resolved once.
-struct ProvenRowLookup {
-  PolarRowTables Rows;
-  LiftAndDrag operator()(double degrees) const {
-    const auto row =
-        static_cast<std::size_t>(PolarRowOfTenths(RoundHalfEven(ProvenExtended(degrees) * 10)));
-    return {RowCoefficient(Rows.Lift[row]), RowCoefficient(Rows.Drag[row])};
-  }
+// The values of one station at one angular speed (rad/s), each in the number
+// type Real: Extended checks every operation, ProvenExtended none (for inputs
+// that LoopCannotFail has passed). Both loops below form them from these.
+
+/// The tangent of the inflow angle: the element's speed in the rotor plane
+/// over the axial speed.
+template <typename Real> Real InflowTangent(double omega, double radius, double axialSpeed) {
+  return Real(omega) * radius / axialSpeed;
+}
+
+/// The inflow angle from the wind direction, radians.
+template <typename Real> double InflowAngle(Real tangent) { return Store(ArcTan(tangent)); }
+
+/// The angle of attack in degrees, as the lookups take it.
+template <typename Real>
+double AttackDegrees(long double bladeAngle, double inflow, double yawAngle) {
+  const double attack = Store(Real(bladeAngle) - inflow + yawAngle); // radians
+  return Store(Real(attack) * 180 / kPi);
+}
+
+/// The part of the station's term before its coefficients: ½ρ × chord ×
+/// spacing × (V_a² + ω² r²), kept in extended precision.
+template <typename Real>
+Real ElementLoad(long double elementFactor, Real axialSquared, Real omegaSquared, double radius) {
+  return Real(elementFactor) * (axialSquared + omegaSquared * radius * radius);
+}
+
+struct InflowTrig {
+  double Cos;
+  double Sin;
 };
 
-/// The single-blade sum at one angular speed (rad/s), in the number type
-/// Real: Extended checks every operation, ProvenExtended none (for inputs
-/// that LoopCannotFail has passed). `coefficients` gives lift and then drag
-/// at an angle in degrees.
-template <typename Real, typename Coefficients>
-double SumOverStations(const BladeDesign &design, const StationParts &parts, double omega,
-                       double axialSpeed, double yawAngle, Real axialSquared,
-                       const Coefficients &coefficients) {
-  const Real omegaSquared = Real(omega) * omega;
+/// Cosine and sine of the inflow angle, from one call. The C library
+/// computes both with the same argument reduction and the same kernels as
+/// cosl and sinl, so the values are bit for bit theirs, at little more than
+/// the cost of one of them; the tests hold the two ways against each other.
+template <typename Real> InflowTrig CosSin(double inflow) {
+  long double s = 0.0L, c = 0.0L;
+  sincosl(inflow, &s, &c);
+  return {Store(Real(c)), Store(Real(s))};
+}
+
+/// The station's term of the single-blade sum.
+template <typename Real>
+double StationTerm(Real load, InflowTrig trig, LiftAndDrag c, double omega) {
+  return Store(load * (Real(c.Lift) * trig.Cos - Real(c.Drag) * trig.Sin) * omega);
+}
+
+template <typename Real> double AddTerm(double sum, double term) { return Store(Real(sum) + term); }
+
+/// The single-blade sum at one angular speed, every operation checked in the
+/// order the stations form them, so that the first that fails decides the
+/// error.
+double CheckedSum(const BladeDesign &design, const StationParts &parts, const AirfoilPolar &polar,
+                  double omega, double axialSpeed, double yawAngle, Extended axialSquared) {
+  const Extended omegaSquared = Extended(omega) * omega;
   double sum = 0.0;
   for (std::size_t k = 1; k <= kStations; ++k) {
     const double radius = design.StationRadius[k];
-    // Inflow angle from the wind direction and angle of attack, radians.
-    const double inflow = Store(ArcTan(Real(omega) * radius / axialSpeed));
-    const double attack = Store(Real(parts.BladeAngle[k]) - inflow + yawAngle);
-    const double attackDegrees = Store(Real(attack) * 180 / kPi);
+    const double inflow = InflowAngle(InflowTangent<Extended>(omega, radius, axialSpeed));
+    const double degrees = AttackDegrees<Extended>(parts.BladeAngle[k], inflow, yawAngle);
     // Lift and then drag at the same angle: one row lookup gives both, and
     // fails (for an angle beyond the 64-bit range) exactly where the lift
     // lookup would.
-    const LiftAndDrag c = coefficients(attackDegrees);
-    const SineAndCosine trig = SinCos(inflow);
-    const double cosInflow = Store(Real(trig.Cos));
-    const double sinInflow = Store(Real(trig.Sin));
-    const double term =
-        Store(Real(parts.ElementFactor[k]) * (axialSquared + omegaSquared * radius * radius) *
-              (Real(c.Lift) * cosInflow - Real(c.Drag) * sinInflow) * omega);
-    sum = Store(Real(sum) + term);
+    const LiftAndDrag c = PolarCoefficients(polar, degrees);
+    const Extended load = ElementLoad(parts.ElementFactor[k], axialSquared, omegaSquared, radius);
+    const double term = StationTerm(load, CosSin<Extended>(inflow), c, omega);
+    sum = AddTerm<Extended>(sum, term);
   }
   return sum;
+}
+
+/// A polar's rows as the coefficients they hold, for a sweep that reads
+/// them many times.
+struct CoefficientRows {
+  explicit CoefficientRows(const PolarRowTables &rows) {
+    for (std::size_t n = 0; n < kPolarRows; ++n)
+      Row[n] = {RowCoefficient(rows.Lift[n]), RowCoefficient(rows.Drag[n])};
+  }
+  std::array<LiftAndDrag, kPolarRows> Row;
+};
+
+/// The sums for inputs that LoopCannotFail has passed. Nothing can fail, so
+/// the values are formed unchecked, and at each speed pass by pass over the
+/// stations: the tangents, the arc tangents, the rows and loads, the cosines and sines, the
+/// terms. The passes without calls keep their values in registers, and the
+/// stations' independent work overlaps in the processor; the chain of
+/// additions that sums a speed's terms runs beside the next speed's arc
+/// tangents, whose calls hide it. Every value is formed by the same
+/// operations as in CheckedSum, and so are its bits.
+std::vector<double> ProvenSums(const BladeDesign &design, const StationParts &parts,
+                               const CoefficientRows &rows, const std::vector<double> &omegas,
+                               double axialSpeed, double yawAngle, ProvenExtended axialSquared) {
+  using Real = ProvenExtended;
+  std::vector<double> sums;
+  sums.reserve(omegas.size());
+  std::array<double, kStations + 1> inflow, terms{};
+  std::array<LiftAndDrag, kStations + 1> coefficients;
+  std::array<Real, kStations + 1> tangent, load;
+  std::array<InflowTrig, kStations + 1> trig;
+  for (std::size_t i = 0; i < omegas.size(); ++i) {
+    const double omega = omegas[i];
+    for (std::size_t k = 1; k <= kStations; ++k)
+      tangent[k] = InflowTangent<Real>(omega, design.StationRadius[k], axialSpeed);
+    double previous = 0.0; // the sum of the previous speed's terms
+    for (std::size_t k = 1; k <= kStations; ++k) {
+      inflow[k] = InflowAngle(tangent[k]);
+      previous = AddTerm<Real>(previous, terms[k]);
+    }
+    if (i > 0)
+      sums.push_back(previous);
+    const Real omegaSquared = Real(omega) * omega;
+    for (std::size_t k = 1; k <= kStations; ++k) {
+      const double degrees = AttackDegrees<Real>(parts.BladeAngle[k], inflow[k], yawAngle);
+      coefficients[k] =
+          rows.Row[static_cast<std::size_t>(PolarRowOfTenths(RoundHalfEven(Real(degrees) * 10)))];
+      load[k] =
+          ElementLoad(parts.ElementFactor[k], axialSquared, omegaSquared, design.StationRadius[k]);
+    }
+    for (std::size_t k = 1; k <= kStations; ++k)
+      trig[k] = CosSin<Real>(inflow[k]);
+    for (std::size_t k = 1; k <= kStations; ++k)
+      terms[k] = StationTerm(load[k], trig[k], coefficients[k], omega);
+  }
+  if (!omegas.empty()) {
+    double last = 0.0;
+    for (std::size_t k = 1; k <= kStations; ++k)
+      last = AddTerm<Real>(last, terms[k]);
+    sums.push_back(last);
+  }
+  return sums;
 }
 
 /// The largest magnitude of `values`; false when one is not finite.
@@ -148,20 +223,14 @@ std::vector<double> SingleBladeSums(const SimpleModelNumbers &numbers, const Bla
   const double yawAngle = numbers.YawAngle;
   const Extended axialSquared = Extended(axialSpeed) * axialSpeed;
 
+  if (checks == StationChecks::OnceWherePossible &&
+      LoopCannotFail(design, parts, axialSpeed, yawAngle, angularSpeeds))
+    return ProvenSums(design, parts, CoefficientRows(RowTablesOf(polar)), angularSpeeds, axialSpeed,
+                      yawAngle, ProvenExtended(axialSquared.Value()));
   std::vector<double> sums;
   sums.reserve(angularSpeeds.size());
-  if (checks == StationChecks::OnceWherePossible &&
-      LoopCannotFail(design, parts, axialSpeed, yawAngle, angularSpeeds)) {
-    const ProvenRowLookup lookup{RowTablesOf(polar)};
-    for (const double omega : angularSpeeds)
-      sums.push_back(SumOverStations(design, parts, omega, axialSpeed, yawAngle,
-                                     ProvenExtended(axialSquared.Value()), lookup));
-  } else {
-    const auto lookup = [&polar](double degrees) { return PolarCoefficients(polar, degrees); };
-    for (const double omega : angularSpeeds)
-      sums.push_back(
-          SumOverStations(design, parts, omega, axialSpeed, yawAngle, axialSquared, lookup));
-  }
+  for (const double omega : angularSpeeds)
+    sums.push_back(CheckedSum(design, parts, polar, omega, axialSpeed, yawAngle, axialSquared));
   return sums;
 }
 

@@ -463,6 +463,11 @@ public:
   /// The residual of this search at the bracket's samples, for a bracket
   /// found by a search of another polar; whether it still holds a rising
   /// crossing.
+  double ResidualAt(double inverseSpeedRatio, std::int64_t node) {
+    m_setup.InverseSpeedRatio = inverseSpeedRatio;
+    return Evaluate(m_setup, *m_polar, *m_options, LatticeAngle(node)).Residual;
+  }
+
   bool Revalue(double inverseSpeedRatio, Bracket &bracket) {
     m_setup.InverseSpeedRatio = inverseSpeedRatio;
     const auto value = [&](Sample &s) {
@@ -564,6 +569,8 @@ public:
   std::pair<double, StationState> Pin(const Bracket &bracket) {
     return PinIn(bracket.Below, bracket.Above, bracket.Beyond);
   }
+  /// The lower node of the lattice cell that the last Pin ended in.
+  std::int64_t LastCell() const { return m_lastCell; }
 
 private:
   /// Pins a bracket's crossing after narrowing the bracket with the kept
@@ -742,6 +749,7 @@ private:
         ++slow;
       }
     }
+    m_lastCell = a.Node;
     const Point &best = std::fabs(a.Residual) < std::fabs(b.Residual) ? a : b;
     for (std::size_t k = 0; k < states.size(); ++k)
       if (stateNodes[k] == best.Node)
@@ -756,6 +764,7 @@ private:
   std::vector<double> m_plane;     ///< PlaneTerm at each scan point
   std::vector<double> m_residuals; ///< the residuals of the state being solved
   std::unordered_map<std::int64_t, ResidualTerms> m_dips;
+  std::int64_t m_lastCell = 0;                 ///< the lower node of the cell the last pin ended in
   std::array<KeptPoint, kKeptPoints> m_kept{}; ///< a ring of the last points evaluated
   std::size_t m_keptCount = 0, m_keptNext = 0;
   std::vector<Sample> m_samples;
@@ -1058,6 +1067,9 @@ constexpr double kReynoldsTolerance = 1e-10;
 struct ReynoldsScan {
   /// The station's least loss factor, NaN until known (see SolveStationWith).
   double LeastLoss = std::numeric_limits<double>::quiet_NaN();
+  /// How far the root moved, in lattice nodes per unit of ln Re, between the
+  /// station's last two passes: only where the next pass looks first.
+  double Slope = std::numeric_limits<double>::quiet_NaN();
   std::unique_ptr<FixedReynoldsPolar> Polar;
   std::optional<WindmillSearch<FixedReynoldsPolar>> Search;
   double Pitch = 0.0;
@@ -1074,7 +1086,11 @@ struct PassHint {
   std::int64_t Width = 0; ///< half the width to look in, lattice cells
   std::int64_t Low = 0;   ///< the bracket that held the crossing
   std::int64_t High = 0;
-  int Stable = 0; ///< rising crossings the scan found
+  int Stable = 0;           ///< rising crossings the scan found
+  double LogReynolds = 0.0; ///< ln of the Reynolds number of that pass
+  bool HasPrevious = false; ///< a pass before it found a root too:
+  std::int64_t PreviousNode = 0;
+  double PreviousLogReynolds = 0.0;
 };
 
 /// The stable root of one branch (`most`: the slowing-down one) of a station
@@ -1088,15 +1104,103 @@ WindmillRoots ReynoldsWindmillRoots(const StationSetup &s, const FixedReynoldsPo
   WindmillRoots roots;
   Search here(s, held, options);
   const double mu = s.InverseSpeedRatio;
+  const double logReynolds = std::log(held.Reynolds);
+
+  // First the crossing's cell near where it is expected, in the bracket that
+  // held it in the last pass. Which bracket the answer is taken from, and so
+  // how many stable roots it counts, is decided below as before; where that
+  // bracket holds this cell, it is the answer and is not pinned again.
+  struct Pinned {
+    double Angle = 0.0;
+    StationState State;
+    std::int64_t Cell = 0; ///< the lower node of the cell
+  };
+  std::optional<Pinned> fast;
+  if (hint) {
+    // Where the root moves to with ln Re: from the last two passes, else as
+    // it moved in this station's last passes. Look there in a bracket an
+    // eighth of the move wide, widened eightfold towards the side the
+    // residual's sign points to.
+    double slope = scan.Slope;
+    if (hint->HasPrevious && hint->LogReynolds != hint->PreviousLogReynolds)
+      slope = static_cast<double>(hint->Node - hint->PreviousNode) /
+              (hint->LogReynolds - hint->PreviousLogReynolds);
+    double predicted = static_cast<double>(hint->Node);
+    if (std::isfinite(slope))
+      predicted += slope * (logReynolds - hint->LogReynolds);
+    predicted =
+        std::clamp(predicted, static_cast<double>(hint->Low), static_cast<double>(hint->High));
+    const auto centre = static_cast<std::int64_t>(predicted);
+    std::int64_t width = std::max<std::int64_t>(
+        static_cast<std::int64_t>(std::fabs(predicted - static_cast<double>(hint->Node)) / 8.0),
+        16);
+    Search::Sample low{std::max(hint->Low, centre - width), 0.0};
+    Search::Sample high{std::min(hint->High, centre + width), 0.0};
+    std::optional<Search::Sample> beyond;
+    if (low.Node < high.Node) {
+      low.Residual = here.ResidualAt(mu, low.Node);
+      high.Residual = here.ResidualAt(mu, high.Node);
+      for (int widen = 0; widen < 8; ++widen) {
+        if (low.Residual < 0.0 && !(high.Residual < 0.0)) {
+          const auto [angle, state] = here.Pin({low, high, beyond});
+          fast = Pinned{angle, state, here.LastCell()};
+          break;
+        }
+        width *= 8;
+        if (!(low.Residual < 0.0)) {
+          if (low.Node == hint->Low)
+            break;
+          beyond = high;
+          high = low;
+          low = {std::max(hint->Low, low.Node - width), 0.0};
+          low.Residual = here.ResidualAt(mu, low.Node);
+        } else {
+          if (high.Node == hint->High)
+            break;
+          beyond = low;
+          low = high;
+          high = {std::min(hint->High, high.Node + width), 0.0};
+          high.Residual = here.ResidualAt(mu, high.Node);
+        }
+      }
+    }
+  }
+  // Whether a bracket holds the cell found above: inside the last pass's
+  // bracket, which holds one crossing, that is whether its residuals change
+  // sign, without working them out.
+  const auto holdsFast = [&](std::int64_t below, std::int64_t above) {
+    return fast && below <= fast->Cell && fast->Cell + 1 <= above;
+  };
+  const auto inLastBracket = [&](std::int64_t below, std::int64_t above) {
+    return fast && hint && hint->Low <= below && above <= hint->High;
+  };
+  // Whether a bracket's residuals at this Reynolds number change sign rising.
+  const auto holds = [&](Search::Bracket &bracket) {
+    if (inLastBracket(bracket.Below.Node, bracket.Above.Node))
+      return holdsFast(bracket.Below.Node, bracket.Above.Node);
+    return here.Revalue(mu, bracket);
+  };
+
   const auto finish = [&](Search &search, const Search::Bracket &bracket, int stable) {
-    const auto [angle, state] = search.Pin(bracket);
+    const auto [angle, state] = holdsFast(bracket.Below.Node, bracket.Above.Node)
+                                    ? std::pair{fast->Angle, fast->State}
+                                    : search.Pin(bracket);
     roots.Stable = stable;
     roots.Least = roots.Most = angle;
     roots.LeastState = roots.MostState = state;
     const std::int64_t node = NearestLatticeNode(angle);
     const std::int64_t moved = hint ? std::llabs(node - hint->Node) : 0;
-    hint = PassHint{node, std::max<std::int64_t>(4 * moved, std::int64_t{1} << 16),
-                    bracket.Below.Node, bracket.Above.Node, stable};
+    PassHint next{node, std::max<std::int64_t>(4 * moved, std::int64_t{1} << 16),
+                  bracket.Below.Node, bracket.Above.Node, stable};
+    next.LogReynolds = logReynolds;
+    if (hint) {
+      next.HasPrevious = true;
+      next.PreviousNode = hint->Node;
+      next.PreviousLogReynolds = hint->LogReynolds;
+      if (logReynolds != hint->LogReynolds)
+        scan.Slope = static_cast<double>(node - hint->Node) / (logReynolds - hint->LogReynolds);
+    }
+    hint = next;
     return roots;
   };
   if (hint) {
@@ -1105,7 +1209,7 @@ WindmillRoots ReynoldsWindmillRoots(const StationSetup &s, const FixedReynoldsPo
       Search::Bracket near{{std::max(hint->Low, hint->Node - width), 0.0},
                            {std::min(hint->High, hint->Node + width), 0.0},
                            std::nullopt};
-      if (near.Below.Node < near.Above.Node && here.Revalue(mu, near))
+      if (near.Below.Node < near.Above.Node && holds(near))
         return finish(here, near, hint->Stable);
     }
   }
@@ -1122,7 +1226,7 @@ WindmillRoots ReynoldsWindmillRoots(const StationSetup &s, const FixedReynoldsPo
   Search::Bracket &bracket = most ? found.Most : found.Least;
   if (found.Stable > 0 && scan.Polar->Reynolds == reynolds)
     return finish(*scan.Search, bracket, found.Stable);
-  if (found.Stable > 0 && here.Revalue(mu, bracket))
+  if (found.Stable > 0 && holds(bracket))
     return finish(here, bracket, found.Stable);
   // The kept scan is off here: a scan at this Reynolds number.
   found = here.Find(mu);

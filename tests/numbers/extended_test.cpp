@@ -41,7 +41,11 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
   for (const auto &c : cases) {
     SCOPED_TRACE(static_cast<double>(c.value));
     EXPECT_EQ(RoundHalfEven(c.value), c.rounded);
+    // The unchecked rounding of a loop whose values are known to fit.
+    EXPECT_EQ(RoundHalfEven(ProvenExtended(c.value)), c.rounded);
   }
+  const long double justAboveAHalf = 0.5L + 0x1p-60L;
+  EXPECT_EQ(RoundHalfEven(ProvenExtended(justAboveAHalf)), 1);
 }
 
 TEST(RoundHalfEven, WorksOnTheExtendedValueNotItsDouble) {
