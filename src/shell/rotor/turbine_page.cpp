@@ -165,9 +165,8 @@ TurbinePage::TurbinePage(QWidget *parent) : QWidget(parent) {
   m_electrical = AddSeries(power.Chart, power.X, power.Y, QStringLiteral("elektrik (electrical)"),
                            QColor(0, 0, 255), Qt::SolidLine, 3);
   m_electrical->setPointsVisible(true);
-  m_best =
-      AddSeries(power.Chart, power.X, power.Y, QStringLiteral("rotorun en iyisi (best)"),
-                QColor(0, 128, 0), Qt::DashLine);
+  m_best = AddSeries(power.Chart, power.X, power.Y, QStringLiteral("rotorun en iyisi (best)"),
+                     QColor(0, 128, 0), Qt::DashLine);
   m_rated = AddSeries(power.Chart, power.X, power.Y, QStringLiteral("anma (rated)"),
                       QColor(128, 128, 128), Qt::DotLine, 1);
   m_powerView = new RotorChartView(power.Chart);
