@@ -336,30 +336,13 @@ py::dict Turbine(const PyDesign &design, const py::kwargs &settings) {
   const cli::TurbineStudy study =
       cli::RunTurbineStudy(design.Document, rotorTexts, turbineSettings);
   const TurbineStudyResult &r = study.Result;
-  std::vector<double> wind, rpm, lambda, cp, torque, current, power, best;
-  py::list status;
-  for (const PowerCurveBin &bin : r.Curve.Bins) {
-    const TurbinePoint &p = bin.Point;
-    status.append(TurbineStatusText(p.Status));
-    wind.push_back(bin.WindSpeedMetresPerSecond);
-    rpm.push_back(p.RotorSpeedRpm);
-    lambda.push_back(p.TipSpeedRatio);
-    cp.push_back(p.PowerCoefficient);
-    torque.push_back(p.RotorTorqueNewtonMetres);
-    current.push_back(p.CurrentAmperes);
-    power.push_back(p.ElectricalPowerWatts);
-    best.push_back(bin.BestPossiblePowerWatts);
-  }
   py::dict bins;
+  py::list status;
+  for (const std::string &text : cli::TurbineCurveStatuses(r.Curve))
+    status.append(text);
   bins["status"] = status;
-  bins["wind_speed"] = Array(wind);
-  bins["rotor_speed"] = Array(rpm);
-  bins["tip_speed_ratio"] = Array(lambda);
-  bins["cp"] = Array(cp);
-  bins["torque"] = Array(torque);
-  bins["current"] = Array(current);
-  bins["electrical_power"] = Array(power);
-  bins["best_possible_power"] = Array(best);
+  for (const cli::TurbineCurveColumn &column : cli::TurbineCurveColumns(r.Curve))
+    bins[py::str(std::string(column.PythonKey))] = Array(column.Values);
   py::dict result;
   result["airfoil"] = cli::ModelCaption(study.Rotor.Model);
   result["best_tip_speed_ratio"] = r.Curve.Best.TipSpeedRatio;

@@ -30,27 +30,6 @@ std::string Folded(std::string_view name) {
   return folded;
 }
 
-/// The model of the last finished design, else the chosen one: the one whose
-/// charts the window draws.
-AirfoilModel RedrawnModel(const DesignDocument &document) {
-  return document.DesignedModel != kNoModel ? document.DesignedModel : document.Model;
-}
-
-DesignFields DesignFieldsOf(const DesignDocument &document, AirfoilModel model) {
-  DesignFields fields;
-  fields.Model = model;
-  fields.TipSpeedRatio = document.Fields.TipSpeedRatio;
-  fields.Radius = document.Fields.Radius;
-  fields.WindSpeed = document.Fields.DesignWindSpeed;
-  fields.BladeCount = document.Fields.BladeCount;
-  fields.DesignAlpha = document.Fields.AngleOfAttack;
-  fields.Gamma = document.Fields.Gamma;
-  fields.ComputeAngles = document.Switches.ComputeAngles;
-  fields.ComputeChords = document.Switches.ComputeChords;
-  fields.Own = document.Airfoil ? &*document.Airfoil : nullptr;
-  return fields;
-}
-
 } // namespace
 
 DesignFields ChosenDesignFieldsOf(const DesignDocument &document) {

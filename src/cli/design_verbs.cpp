@@ -20,6 +20,14 @@
 
 namespace esintar::cli {
 
+void FileMember(JsonWriter &json, const Input &input) {
+  json.Key("file");
+  if (input.File.empty())
+    json.Null();
+  else
+    json.String(input.File);
+}
+
 namespace {
 
 std::vector<OptionSpec> Joined(std::initializer_list<std::vector<OptionSpec>> lists) {
@@ -27,14 +35,6 @@ std::vector<OptionSpec> Joined(std::initializer_list<std::vector<OptionSpec>> li
   for (const auto &list : lists)
     joined.insert(joined.end(), list.begin(), list.end());
   return joined;
-}
-
-void FileMember(JsonWriter &json, const Input &input) {
-  json.Key("file");
-  if (input.File.empty())
-    json.Null();
-  else
-    json.String(input.File);
 }
 
 /// Runs `each` over the inputs, collecting its texts; an input that fails is

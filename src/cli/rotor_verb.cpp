@@ -127,11 +127,7 @@ RotorFieldTexts Overrides(const Arguments &arguments) {
 std::string RotorJson(const Input &input, const RotorStudy &study) {
   JsonWriter json;
   json.BeginObject();
-  json.Key("file");
-  if (input.File.empty())
-    json.Null();
-  else
-    json.String(input.File);
+  FileMember(json, input);
   json.Key("airfoil");
   json.String(ModelCaption(study.Model));
   const RotorStudyResult &result = study.Result;

@@ -41,6 +41,36 @@ TurbineStudy RunTurbineStudy(const DesignDocument &document, const RotorFieldTex
   return study;
 }
 
+std::vector<TurbineCurveColumn> TurbineCurveColumns(const TurbineCurveBins &curve) {
+  std::vector<TurbineCurveColumn> columns{
+      {"rüzgâr hızı V (m/s)", "windSpeed", "wind_speed", {}},
+      {"rotor devri n (rpm)", "rotorSpeed", "rotor_speed", {}},
+      {"λ", "tipSpeedRatio", "tip_speed_ratio", {}},
+      {"Cp", "powerCoefficient", "cp", {}},
+      {"tork Q (N·m)", "torque", "torque", {}},
+      {"akım I (A)", "current", "current", {}},
+      {"elektrik gücü P (W)", "electricalPower", "electrical_power", {}},
+      {"rotorun en iyisi P (W)", "bestPossiblePower", "best_possible_power", {}},
+  };
+  for (const PowerCurveBin &bin : curve.Bins) {
+    const TurbinePoint &p = bin.Point;
+    const double values[] = {
+        bin.WindSpeedMetresPerSecond, p.RotorSpeedRpm,           p.TipSpeedRatio,
+        p.PowerCoefficient,           p.RotorTorqueNewtonMetres, p.CurrentAmperes,
+        p.ElectricalPowerWatts,       bin.BestPossiblePowerWatts};
+    for (std::size_t c = 0; c < columns.size(); ++c)
+      columns[c].Values.push_back(values[c]);
+  }
+  return columns;
+}
+
+std::vector<std::string> TurbineCurveStatuses(const TurbineCurveBins &curve) {
+  std::vector<std::string> statuses;
+  for (const PowerCurveBin &bin : curve.Bins)
+    statuses.emplace_back(TurbineStatusText(bin.Point.Status));
+  return statuses;
+}
+
 std::string TurbineYearText(const TurbineStudy &study, char separator) {
   const auto shown = [&](double value) { return Shown(value, separator); };
   const TurbineStudyResult &r = study.Result;

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace esintar::cli {
 
@@ -73,6 +74,21 @@ TurbineSettings TurbineSettingsOf(const DesignDocument &document, const TurbineS
 TurbineStudy RunTurbineStudy(const DesignDocument &document,
                              const RotorFieldTexts &rotorOverrides = {},
                              const TurbineSettings &overrides = {});
+
+/// One column of the binned power curve, a value a bin, with its names in
+/// the CSV, in JSON and in Python.
+struct TurbineCurveColumn {
+  std::string_view Heading;
+  std::string_view JsonKey;
+  std::string_view PythonKey;
+  std::vector<double> Values;
+};
+/// The curve's numbers: wind speed (m/s), rotor speed (rpm), λ, Cp, torque
+/// (N·m), current (A), electrical power (W) and the rotor's best possible
+/// power (W).
+std::vector<TurbineCurveColumn> TurbineCurveColumns(const TurbineCurveBins &curve);
+/// Each bin's status, as TurbineStatusText names it.
+std::vector<std::string> TurbineCurveStatuses(const TurbineCurveBins &curve);
 
 /// The year and the matching help as lines of text.
 std::string TurbineYearText(const TurbineStudy &study, char decimalSeparator);

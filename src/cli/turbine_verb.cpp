@@ -44,19 +44,10 @@ TurbineSettings Overrides(const Arguments &arguments) {
   return settings;
 }
 
-void Numbers(JsonWriter &json, std::string_view key, const std::vector<double> &values) {
-  json.Key(key);
-  json.Numbers(values);
-}
-
 std::string TurbineJson(const Input &input, const TurbineStudy &study) {
   JsonWriter json;
   json.BeginObject();
-  json.Key("file");
-  if (input.File.empty())
-    json.Null();
-  else
-    json.String(input.File);
+  FileMember(json, input);
   json.Key("airfoil");
   json.String(ModelCaption(study.Rotor.Model));
   const TurbineStudyResult &r = study.Result;
@@ -67,30 +58,15 @@ std::string TurbineJson(const Input &input, const TurbineStudy &study) {
 
   json.Key("bins");
   json.BeginObject();
-  std::vector<double> wind, rpm, lambda, cp, torque, current, power, best;
   json.Key("status");
   json.BeginArray();
-  for (const PowerCurveBin &bin : r.Curve.Bins) {
-    const TurbinePoint &p = bin.Point;
-    json.String(TurbineStatusText(p.Status));
-    wind.push_back(bin.WindSpeedMetresPerSecond);
-    rpm.push_back(p.RotorSpeedRpm);
-    lambda.push_back(p.TipSpeedRatio);
-    cp.push_back(p.PowerCoefficient);
-    torque.push_back(p.RotorTorqueNewtonMetres);
-    current.push_back(p.CurrentAmperes);
-    power.push_back(p.ElectricalPowerWatts);
-    best.push_back(bin.BestPossiblePowerWatts);
-  }
+  for (const std::string &status : TurbineCurveStatuses(r.Curve))
+    json.String(status);
   json.EndArray();
-  Numbers(json, "windSpeed", wind);
-  Numbers(json, "rotorSpeed", rpm);
-  Numbers(json, "tipSpeedRatio", lambda);
-  Numbers(json, "powerCoefficient", cp);
-  Numbers(json, "torque", torque);
-  Numbers(json, "current", current);
-  Numbers(json, "electricalPower", power);
-  Numbers(json, "bestPossiblePower", best);
+  for (const TurbineCurveColumn &column : TurbineCurveColumns(r.Curve)) {
+    json.Key(column.JsonKey);
+    json.Numbers(column.Values);
+  }
   json.EndObject();
   json.Key("neverTurns");
   json.Boolean(r.Curve.NeverTurns);
@@ -170,25 +146,12 @@ std::string TurbineJson(const Input &input, const TurbineStudy &study) {
 /// rotor speed (rpm), λ, Cp, torque (N·m), current (A), electrical power (W)
 /// and the rotor's best possible power (W).
 std::string TurbineCurveCsv(const TurbineStudy &study, char decimalSeparator) {
-  std::vector<CsvColumn> columns{{"rüzgâr hızı V (m/s)", {}},
-                                 {"rotor devri n (rpm)", {}},
-                                 {"λ", {}},
-                                 {"Cp", {}},
-                                 {"tork Q (N·m)", {}},
-                                 {"akım I (A)", {}},
-                                 {"elektrik gücü P (W)", {}},
-                                 {"rotorun en iyisi P (W)", {}}};
+  std::vector<CsvColumn> columns;
+  for (const TurbineCurveColumn &column : TurbineCurveColumns(study.Result.Curve))
+    columns.push_back({std::string(column.Heading), column.Values});
   std::vector<std::vector<std::string>> cells;
-  for (const PowerCurveBin &bin : study.Result.Curve.Bins) {
-    const TurbinePoint &p = bin.Point;
-    const double values[] = {
-        bin.WindSpeedMetresPerSecond, p.RotorSpeedRpm,           p.TipSpeedRatio,
-        p.PowerCoefficient,           p.RotorTorqueNewtonMetres, p.CurrentAmperes,
-        p.ElectricalPowerWatts,       bin.BestPossiblePowerWatts};
-    for (std::size_t c = 0; c < columns.size(); ++c)
-      columns[c].Values.push_back(values[c]);
-    cells.push_back({TurbineStatusText(p.Status)});
-  }
+  for (const std::string &status : TurbineCurveStatuses(study.Result.Curve))
+    cells.push_back({status});
   return PrefixedCsv({"durum"}, cells, ColumnsCsv(columns, decimalSeparator),
                      CsvDelimiter(decimalSeparator));
 }

@@ -6,6 +6,7 @@
 // adding a verb.
 
 #include "cli/options.h"
+#include "cli/output.h"
 #include "cli/rotor_run.h"
 #include "document/design_document.h"
 
@@ -95,6 +96,10 @@ std::vector<Input> ReadInputs(const Arguments &arguments, bool &failed);
 /// A failure of one input: its text, with the file's name first when the
 /// text does not name it.
 void ComplainAbout(const Input &input, std::string_view text);
+
+/// The member "file" of an input's JSON object: its file's name, or null
+/// for the fields alone.
+void FileMember(JsonWriter &json, const Input &input);
 
 /// One input alone, for the verbs that write one set of files; nothing when
 /// it failed (and was told). Throws UsageError for more than one file.

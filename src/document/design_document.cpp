@@ -468,6 +468,25 @@ void RewriteNumber(std::string &text, char from, char to) {
 
 } // namespace
 
+AirfoilModel RedrawnModel(const DesignDocument &document) {
+  return document.DesignedModel != kNoModel ? document.DesignedModel : document.Model;
+}
+
+DesignFields DesignFieldsOf(const DesignDocument &document, AirfoilModel model) {
+  DesignFields fields;
+  fields.Model = model;
+  fields.TipSpeedRatio = document.Fields.TipSpeedRatio;
+  fields.Radius = document.Fields.Radius;
+  fields.WindSpeed = document.Fields.DesignWindSpeed;
+  fields.BladeCount = document.Fields.BladeCount;
+  fields.DesignAlpha = document.Fields.AngleOfAttack;
+  fields.Gamma = document.Fields.Gamma;
+  fields.ComputeAngles = document.Switches.ComputeAngles;
+  fields.ComputeChords = document.Switches.ComputeChords;
+  fields.Own = document.Airfoil ? &*document.Airfoil : nullptr;
+  return fields;
+}
+
 DesignDocument DefaultDesignDocument(char separator) {
   DesignDocument document;
   document.Separator = separator;

@@ -87,6 +87,14 @@ struct DesignDocument {
   std::optional<std::map<std::string, std::string, std::less<>>> BladeShape;
 };
 
+/// The model whose charts the document's window shows: that of its last
+/// finished design, else the chosen one.
+AirfoilModel RedrawnModel(const DesignDocument &document);
+
+/// The design command's fields as the document holds them, for `model`,
+/// with the document's own airfoil (the document must outlive them).
+DesignFields DesignFieldsOf(const DesignDocument &document, AirfoilModel model);
+
 /// A document with the main window's texts and states at start-up, under
 /// the given separator ("0,25" or "0.25" in Edit13).
 DesignDocument DefaultDesignDocument(char separator);

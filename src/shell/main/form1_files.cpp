@@ -82,29 +82,6 @@ QString DraggedFile(const QMimeData *data) {
   return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 
-/// The model whose charts a document's window showed: that of its last
-/// finished design, else the chosen one.
-AirfoilModel RedrawnModel(const DesignDocument &document) {
-  return document.DesignedModel != kNoModel ? document.DesignedModel : document.Model;
-}
-
-// The design fields as the file keeps them, for choosing the own airfoil's
-// design polar as the design command chose it.
-DesignFields DesignFieldsOf(const DesignDocument &document, const OwnAirfoil *own) {
-  DesignFields fields;
-  fields.Model = RedrawnModel(document);
-  fields.TipSpeedRatio = document.Fields.TipSpeedRatio;
-  fields.Radius = document.Fields.Radius;
-  fields.WindSpeed = document.Fields.DesignWindSpeed;
-  fields.BladeCount = document.Fields.BladeCount;
-  fields.DesignAlpha = document.Fields.AngleOfAttack;
-  fields.Gamma = document.Fields.Gamma;
-  fields.ComputeAngles = document.Switches.ComputeAngles;
-  fields.ComputeChords = document.Switches.ComputeChords;
-  fields.Own = own;
-  return fields;
-}
-
 } // namespace
 
 QString TForm1::SuggestedPath(const QString &fileName, bool forWriting) const {
@@ -336,7 +313,8 @@ bool TForm1::OpenDesignFile(const QString &path) {
                                   document.Airfoil ? &*document.Airfoil : nullptr;
                               // The record's polar, chosen from the saved fields as the
                               // design command chose it.
-                              document.Design.Polar = DesignPolar(DesignFieldsOf(document, own));
+                              document.Design.Polar =
+                                  DesignPolar(DesignFieldsOf(document, RedrawnModel(document)));
                               try {
                                 RedrawDesign(document.Design, document.Design.Polar, view,
                                              own ? &own->Coordinates : nullptr);
