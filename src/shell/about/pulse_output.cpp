@@ -4,15 +4,19 @@
 
 #include <pulse/pulseaudio.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace esintar {
 
 namespace {
 
-/// About as long as one step of the feed: the server asks for more before
-/// it runs dry, and a stop is heard at once.
+/// The feed's step, and what one step hands over at most: twice a step's
+/// sound, so that the feed keeps ahead of the server, and the bytes handed
+/// over follow the sound as it plays.
 constexpr int kFeedMilliseconds = 20;
+constexpr pa_usec_t kLargestFeed = 2 * kFeedMilliseconds * PA_USEC_PER_MSEC;
+/// What the server keeps: a stop is heard at once.
 constexpr pa_usec_t kTargetLatency = 100 * PA_USEC_PER_MSEC;
 
 /// Holds the loop's lock for a scope.
@@ -152,9 +156,9 @@ void PulseOutput::Feed() {
   if (!m_stream || !m_source)
     return;
   const LoopLock lock(m_loop);
-  const std::size_t writable = pa_stream_writable_size(m_stream);
-  if (writable == static_cast<std::size_t>(-1))
-    return;
+  const std::size_t writable =
+      std::min(pa_stream_writable_size(m_stream),
+               pa_usec_to_bytes(kLargestFeed, pa_stream_get_sample_spec(m_stream)));
   if (writable > 0) {
     std::vector<char> bytes(writable);
     const qint64 read = m_source->read(bytes.data(), static_cast<qint64>(bytes.size()));
