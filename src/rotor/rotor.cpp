@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -15,6 +16,10 @@
 #include <tuple>
 #include <unordered_map>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace esintar {
 
@@ -46,6 +51,30 @@ constexpr std::int64_t kFinestDipCells = std::int64_t{1} << 12;
 /// about as close as the tolerance asks, and the bracket need not close
 /// around it.
 constexpr double kResidualTolerance = 1e-13;
+
+/// The scan whose tests are worked out as bit masks: the usual 64 cells.
+constexpr std::size_t kMaskedScanPoints = 65;
+
+#if defined(__SIZEOF_INT128__)
+/// A mask of up to 128 bits (GCC's and Clang's 128-bit integer).
+__extension__ typedef unsigned __int128 WideMask;
+
+/// Bit counts of a 128-bit mask, not 0.
+int LowestBit(WideMask m) {
+  const auto low = static_cast<std::uint64_t>(m);
+  return low != 0 ? std::countr_zero(low)
+                  : 64 + std::countr_zero(static_cast<std::uint64_t>(m >> 64));
+}
+int HighestBit(WideMask m) {
+  const auto high = static_cast<std::uint64_t>(m >> 64);
+  return high != 0 ? 127 - std::countl_zero(high)
+                   : 63 - std::countl_zero(static_cast<std::uint64_t>(m));
+}
+int BitCount(WideMask m) {
+  return std::popcount(static_cast<std::uint64_t>(m)) +
+         std::popcount(static_cast<std::uint64_t>(m >> 64));
+}
+#endif
 
 [[noreturn]] void Fail(const std::string &text) { throw Error(text); }
 
@@ -508,6 +537,52 @@ public:
     double *r = m_residuals.data();
     m_samples.clear();
     std::size_t rises = 0, firstRise = 0, lastRise = 0;
+#if defined(__SSE2__) && defined(__SIZEOF_INT128__)
+    if (count == kMaskedScanPoints) {
+      // The usual scan, its tests as bit masks (bit k for point k), two
+      // points at a time: the same residuals, crossings and dips as the
+      // loop below, without a branch per point.
+      using Mask = WideMask;
+      // Bits 0 .. 63 gathered in 64-bit words, point 64's sign added after.
+      std::uint64_t negativeLow = 0, notAboveWord = 0, notBelowWord = 0;
+      const __m128d signBit = _mm_set1_pd(-0.0);
+      for (std::size_t k = 0; k + 1 < count; k += 2) {
+        const __m128d value = _mm_sub_pd(_mm_loadu_pd(axial + k),
+                                         _mm_mul_pd(_mm_loadu_pd(plane + k), _mm_set1_pd(mu)));
+        _mm_storeu_pd(r + k, value);
+        negativeLow |=
+            static_cast<std::uint64_t>(_mm_movemask_pd(_mm_cmplt_pd(value, _mm_setzero_pd()))) << k;
+      }
+      r[count - 1] = axial[count - 1] - plane[count - 1] * mu;
+      const Mask negative = Mask{negativeLow} | (Mask{r[count - 1] < 0.0 ? 1u : 0u} << (count - 1));
+      // notAbove bit k: |r[k]| <= |r[k + 1]|; notBelow bit k: |r[k + 1]| <= |r[k]|.
+      for (std::size_t k = 0; k + 1 < count; k += 2) {
+        const __m128d here = _mm_andnot_pd(signBit, _mm_loadu_pd(r + k));
+        const __m128d next = _mm_andnot_pd(signBit, _mm_loadu_pd(r + k + 1));
+        notAboveWord |= static_cast<std::uint64_t>(_mm_movemask_pd(_mm_cmple_pd(here, next))) << k;
+        notBelowWord |= static_cast<std::uint64_t>(_mm_movemask_pd(_mm_cmple_pd(next, here))) << k;
+      }
+      const Mask notAbove = notAboveWord, notBelow = notBelowWord;
+      const Mask cellBits = (Mask{1} << (count - 1)) - 1; // the cells 0 .. count − 2
+      const Mask rising = negative & ~(negative >> 1) & cellBits;
+      // A dip at m (1 .. count − 2): |r[m]| <= |r[m − 1]| and <= |r[m + 1]|, one sign.
+      const Mask inner = cellBits & ~Mask{1};
+      Mask dips = (notBelow << 1) & notAbove & ~(negative ^ (negative << 1)) &
+                  ~(negative ^ (negative >> 1)) & inner;
+      while (dips != 0) {
+        const auto m = static_cast<std::size_t>(LowestBit(dips));
+        dips &= dips - 1;
+        const auto node = static_cast<std::int64_t>(m) * step;
+        ExploreDip({node - step, r[m - 1]}, {node, r[m]}, {node + step, r[m + 1]});
+      }
+      if (rising != 0) {
+        rises = static_cast<std::size_t>(BitCount(rising));
+        firstRise = static_cast<std::size_t>(LowestBit(rising));
+        lastRise = static_cast<std::size_t>(HighestBit(rising));
+      }
+      return Collect(count, step, rises, firstRise, lastRise);
+    }
+#endif
     double before = axial[0] - plane[0] * mu; // the point before the last
     double last = axial[1] - plane[1] * mu;
     r[0] = before;
@@ -538,6 +613,14 @@ public:
       before = last;
       last = value;
     }
+    return Collect(count, step, rises, firstRise, lastRise);
+  }
+
+  /// The brackets of a scan whose residuals are in m_residuals, with its
+  /// rising crossings counted, and the samples of its dips in m_samples.
+  Brackets Collect(std::size_t count, std::int64_t step, std::size_t rises, std::size_t firstRise,
+                   std::size_t lastRise) {
+    const double *r = m_residuals.data();
     if (!m_samples.empty()) {
       for (std::size_t k = 0; k < count; ++k)
         m_samples.push_back({static_cast<std::int64_t>(k) * step, r[k]});
