@@ -51,13 +51,19 @@ std::vector<TurbineCurveColumn> TurbineCurveColumns(const TurbineCurveBins &curv
       {"akım I (A)", "current", "current", {}},
       {"elektrik gücü P (W)", "electricalPower", "electrical_power", {}},
       {"rotorun en iyisi P (W)", "bestPossiblePower", "best_possible_power", {}},
+      {"kararlı kesişimler (stable crossings)", "crossings", "crossings", {}},
   };
   for (const PowerCurveBin &bin : curve.Bins) {
     const TurbinePoint &p = bin.Point;
-    const double values[] = {
-        bin.WindSpeedMetresPerSecond, p.RotorSpeedRpm,           p.TipSpeedRatio,
-        p.PowerCoefficient,           p.RotorTorqueNewtonMetres, p.CurrentAmperes,
-        p.ElectricalPowerWatts,       bin.BestPossiblePowerWatts};
+    const double values[] = {bin.WindSpeedMetresPerSecond,
+                             p.RotorSpeedRpm,
+                             p.TipSpeedRatio,
+                             p.PowerCoefficient,
+                             p.RotorTorqueNewtonMetres,
+                             p.CurrentAmperes,
+                             p.ElectricalPowerWatts,
+                             bin.BestPossiblePowerWatts,
+                             static_cast<double>(p.Crossings)};
     for (std::size_t c = 0; c < columns.size(); ++c)
       columns[c].Values.push_back(values[c]);
   }

@@ -84,8 +84,9 @@ struct TurbineCurveColumn {
   std::vector<double> Values;
 };
 /// The curve's numbers: wind speed (m/s), rotor speed (rpm), λ, Cp, torque
-/// (N·m), current (A), electrical power (W) and the rotor's best possible
-/// power (W).
+/// (N·m), current (A), electrical power (W), the rotor's best possible
+/// power (W) and the stable crossings of the torques seen from rest (more
+/// than one: a rotor already turning fast could hold a faster point).
 std::vector<TurbineCurveColumn> TurbineCurveColumns(const TurbineCurveBins &curve);
 /// Each bin's status, as TurbineStatusText names it.
 std::vector<std::string> TurbineCurveStatuses(const TurbineCurveBins &curve);

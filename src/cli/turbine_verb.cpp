@@ -212,15 +212,17 @@ Verb TurbineVerb() {
       "Puts the design's rotor (rated by blade-element momentum theory, with the rotor\n"
       "window's hub, pitch, air and corrections) on a generator: a battery-charging\n"
       "alternator, an alternator on a resistance, or an ideal variable-speed drive. The\n"
-      "CSV is the power curve in bins of 0.5 m/s centred on whole and half m/s up to the\n"
-      "cut-out: each bin's status, wind speed, rotor speed, λ, Cp, torque, current,\n"
-      "electrical power and the rotor's best possible power (Cp at its best λ). --year\n"
-      "writes the yearly energy and capacity factor at the site (against the rated\n"
-      "power, or with none against the curve's highest power) and, for a battery, the\n"
-      "voltage constant that puts the rotor at its best λ at the matching wind speed.\n"
-      "A generator that never delivers power up to the cut-out is told on standard\n"
-      "error and ends with 1. The turbine page's settings saved in the file are the\n"
-      "defaults. Only built-in airfoils. Designs are read as by the verb design.\n";
+      "CSV is the power curve in bins of 0.5 m/s centred on whole and half m/s up to\n"
+      "the cut-out: each bin's status, wind speed, rotor speed, λ, Cp, torque, current,\n"
+      "electrical power, the rotor's best possible power (Cp at its best λ) and the\n"
+      "stable crossings of the torques seen from rest (more than one: a rotor already\n"
+      "turning fast could hold a faster point). --year writes the yearly energy and\n"
+      "capacity factor at the site (against the rated power, or with none against the\n"
+      "curve's highest power) and, for a battery, the voltage constant that puts the\n"
+      "rotor at its best λ at the matching wind speed. A generator that never delivers\n"
+      "power up to the cut-out is told on standard error and ends with 1. The turbine\n"
+      "page's settings saved in the file are the defaults. Only built-in airfoils.\n"
+      "Designs are read as by the verb design.\n";
   verb.Options = DesignOptions();
   for (const OptionSpec &spec : RotorSettingOptions(kRotorFields))
     verb.Options.push_back(spec);

@@ -15,8 +15,11 @@
 #include "support/rotor_window.h"
 #include "support/separator_scope.h"
 
+#include <QApplication>
+#include <QChartView>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -25,9 +28,11 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <cstdlib>
 #include <optional>
+#include <tuple>
 
 using namespace esintar;
 using namespace esintar::test;
@@ -303,6 +308,34 @@ private slots:
         cell.replace(u',', u'.');
         QCOMPARE(std::strtod(cell.toStdString().c_str(), nullptr), row[c]);
       }
+    }
+  }
+
+  // The pointer near a curve reads its nearest point, and keeps reading it
+  // when it rests there (the view's own tooltip, which says what the chart
+  // is, is for the rest of the chart).
+  void HoverReadsTheCurves() {
+    RotorWindow w;
+    ShowTurbinePage(w);
+    for (const auto &[name, curve, xName, yName] :
+         {std::tuple{"TurbinePowerChartView", "elektrik", "V", "P (W)"},
+          std::tuple{"TurbineSpeedChartView", "devir", "V", "devir"}}) {
+      auto *view = w.findChild<QChartView *>(name);
+      QTRY_VERIFY(!view->chart()->plotArea().isEmpty());
+      QLineSeries *series = Series(w, name, QString::fromUtf8(curve));
+      const QPointF p = series->at(12);
+      const QPoint on = view->mapFromScene(view->chart()->mapToPosition(p, series));
+      const QString expected = QStringLiteral("%1\n%2 = %3, %4 = %5")
+                                   .arg(series->name(), QString::fromUtf8(xName), Text(p.x(), 4),
+                                        QString::fromUtf8(yName), Text(p.y(), 4));
+      QTest::mouseMove(view->viewport(), on + QPoint(0, 4));
+      QTRY_VERIFY(QToolTip::isVisible());
+      QCOMPARE(QToolTip::text(), expected);
+      QHelpEvent rest(QEvent::ToolTip, on + QPoint(0, 4), view->viewport()->mapToGlobal(on));
+      QApplication::sendEvent(view->viewport(), &rest);
+      QCOMPARE(QToolTip::text(), expected);
+      QTest::mouseMove(view->viewport(), QPoint(2, 2));
+      QTRY_VERIFY(!QToolTip::isVisible());
     }
   }
 

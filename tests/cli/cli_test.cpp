@@ -388,7 +388,7 @@ TEST(CliTurbine, CurveYearAndMatchingAreTheLayersNumbers) {
   ASSERT_EQ(csv.Status, 0) << csv.Err;
   const std::string heading =
       "durum,rüzgâr hızı V (m/s),rotor devri n (rpm),λ,Cp,tork Q (N·m),akım I (A),elektrik gücü "
-      "P (W),rotorun en iyisi P (W)\r\n";
+      "P (W),rotorun en iyisi P (W),kararlı kesişimler (stable crossings)\r\n";
   ASSERT_EQ(csv.Out.rfind(heading, 0), 0u) << csv.Out;
   EXPECT_EQ(std::count(csv.Out.begin(), csv.Out.end(), '\n'), 51);
   EXPECT_NE(csv.Out.find("\r\ndevreye girmedi (below cut-in),0.5,"), std::string::npos);

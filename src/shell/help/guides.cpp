@@ -149,6 +149,16 @@ dağılımıyla, devreye girme ve çıkma hızları arasında E = 8760 saat · �
 her rüzgârda aynı λ'da (değişken devir) ya da aynı devirde döner. Kapasite faktörü ortalama
 gücün eğrinin en büyük gücüne oranıdır. <i>Energy per year from a wind distribution; the
 capacity factor is the mean power over the curve's peak power.</i></li>
+<li><b>Türbin (turbine)</b>: rotor bir jeneratöre bağlanır: aküyü dolduran ya da bir direnci
+besleyen bir alternatör (gerilim sabiti V/(devir/dakika), faz direnci, doğrultucu düşümü, verim)
+ya da belirli bir λ'yı tutan ideal sürücü. Rotor, torku jeneratörünkine eşit olduğu devirde döner
+(durgun hâlden ulaşılan nokta); elektrik gücü 0,5 m/s'lik kutularda, rotorun en iyisinin
+(en büyük Cp'sinde) yanında gösterilir. Yerin Rayleigh ya da Weibull rüzgârıyla yıllık enerji ve
+kapasite faktörü bulunur. Akü için <b>eşleştirme</b>, seçilen rüzgârda rotoru en iyi λ'sında
+döndüren gerilim sabitini sizinkinin yanında verir.
+<i>The rotor on a generator: it runs where its torque meets the generator's. The electrical
+power in 0.5 m/s bins beside the rotor's best, the year at the site, and for a battery the voltage
+constant that matches the rotor at a chosen wind speed.</i></li>
 </ul>
 
 <h3>Gamma</h3>

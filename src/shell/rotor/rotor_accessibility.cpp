@@ -82,6 +82,9 @@ const AccessibleText kRotorTexts[] = {
     {"EnergyChartView", nullptr,
      "power over wind speed as the generator takes it, from which the energy per year is summed, "
      "and the rotor's own power where it differs"},
+    {"TurbineScroller", "Türbin ayarları",
+     "the turbine page's settings and figures; they scroll where the window is small"},
+    {"TurbineSettings", "Türbin ayarları", "the turbine page's settings and figures"},
     {"BatteryLoadRadio", nullptr, "the generator is an alternator charging a battery"},
     {"ResistanceLoadRadio", nullptr, "the generator is an alternator feeding a resistance"},
     {"IdealDriveRadio", nullptr,

@@ -3,6 +3,7 @@
 #include "numbers/numbers.h"
 
 #include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace esintar {
 
@@ -211,13 +213,12 @@ void RotorChartView::mousePressEvent(QMouseEvent *event) {
   QChartView::mousePressEvent(event);
 }
 
-void RotorChartView::mouseMoveEvent(QMouseEvent *event) {
-  QChartView::mouseMoveEvent(event);
+std::optional<QString> RotorChartView::NearestCurveText(QPoint viewportPosition) const {
   if (!chart())
-    return;
+    return std::nullopt;
   // The curve nearest the cursor, within reach: Qt's own hover answers only
   // on the pen itself, two pixels wide.
-  const QPointF at = mapToScene(event->position().toPoint());
+  const QPointF at = mapToScene(viewportPosition);
   const QLineSeries *best = nullptr;
   double bestDistance = kHoverReach;
   for (QAbstractSeries *s : chart()->series()) {
@@ -237,12 +238,30 @@ void RotorChartView::mouseMoveEvent(QMouseEvent *event) {
       previous = position;
     }
   }
-  if (best != nullptr)
-    QToolTip::showText(
-        event->globalPosition().toPoint(),
-        ToolTipOf(HoverText(best, chart()->mapToValue(at, const_cast<QLineSeries *>(best)))), this);
+  if (best == nullptr)
+    return std::nullopt;
+  return ToolTipOf(HoverText(best, chart()->mapToValue(at, const_cast<QLineSeries *>(best))));
+}
+
+void RotorChartView::mouseMoveEvent(QMouseEvent *event) {
+  QChartView::mouseMoveEvent(event);
+  if (const auto text = NearestCurveText(event->position().toPoint()))
+    QToolTip::showText(event->globalPosition().toPoint(), *text, this);
   else
     QToolTip::hideText();
+}
+
+bool RotorChartView::viewportEvent(QEvent *event) {
+  // The pointer at rest near a curve keeps the curve's values: the view's
+  // own tooltip, which says what the chart is, is for the rest of it.
+  if (event->type() == QEvent::ToolTip) {
+    const auto *help = static_cast<QHelpEvent *>(event);
+    if (const auto text = NearestCurveText(help->pos())) {
+      QToolTip::showText(help->globalPos(), *text, this);
+      return true;
+    }
+  }
+  return QChartView::viewportEvent(event);
 }
 
 QLocale ChartLocale() {

@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QString>
 
+#include <optional>
 #include <utility>
 
 class QLineSeries;
@@ -44,6 +45,11 @@ signals:
 protected:
   void mousePressEvent(QMouseEvent *event) override;
   void mouseMoveEvent(QMouseEvent *event) override;
+  bool viewportEvent(QEvent *event) override;
+
+private:
+  /// The tooltip of the curve within reach of a point of the viewport, if any.
+  std::optional<QString> NearestCurveText(QPoint viewportPosition) const;
 };
 
 /// A curve drawn only over the stretches where it parts from another: one

@@ -14,7 +14,9 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -51,7 +53,13 @@ constexpr double kHeadroom = 1.6;
 
 TurbinePage::TurbinePage(QWidget *parent) : QWidget(parent) {
   auto *layout = new QHBoxLayout(this);
-  auto *inputs = new QVBoxLayout;
+  // The settings and figures scroll by themselves where the window is
+  // short, so that this page asks no more height of the window than the
+  // other pages do, and its charts stay in view.
+  auto *settings = new QWidget;
+  settings->setObjectName(QStringLiteral("TurbineSettings"));
+  auto *inputs = new QVBoxLayout(settings);
+  inputs->setContentsMargins(0, 0, 0, 0);
   const QString sep = QString(QChar(DecimalSeparator()));
   const auto number = [&](const char *whole, const char *fraction) {
     return QString::fromLatin1(whole) +
@@ -139,7 +147,16 @@ TurbinePage::TurbinePage(QWidget *parent) : QWidget(parent) {
   m_label = ResultLabel(QStringLiteral("TurbineLabel"));
   inputs->addWidget(m_label);
   inputs->addStretch();
-  layout->addLayout(inputs);
+  auto *scroller = new QScrollArea;
+  scroller->setObjectName(QStringLiteral("TurbineScroller"));
+  scroller->setFrameShape(QFrame::NoFrame);
+  scroller->setWidgetResizable(true);
+  scroller->setFocusPolicy(Qt::NoFocus);
+  scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroller->setWidget(settings);
+  scroller->setMinimumWidth(settings->sizeHint().width() +
+                            scroller->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+  layout->addWidget(scroller);
 
   auto *charts = new QVBoxLayout;
   ChartParts power = MakeChart(QStringLiteral("Elektrik gücü – rüzgâr hızı (%1 m/s'lik kutular)")
@@ -148,9 +165,8 @@ TurbinePage::TurbinePage(QWidget *parent) : QWidget(parent) {
   m_electrical = AddSeries(power.Chart, power.X, power.Y, QStringLiteral("elektrik (electrical)"),
                            QColor(0, 0, 255), Qt::SolidLine, 3);
   m_electrical->setPointsVisible(true);
-  m_best =
-      AddSeries(power.Chart, power.X, power.Y, QStringLiteral("rotorun en iyisi (best possible)"),
-                QColor(0, 128, 0), Qt::DashLine);
+  m_best = AddSeries(power.Chart, power.X, power.Y, QStringLiteral("rotorun en iyisi (best)"),
+                     QColor(0, 128, 0), Qt::DashLine);
   m_rated = AddSeries(power.Chart, power.X, power.Y, QStringLiteral("anma (rated)"),
                       QColor(128, 128, 128), Qt::DotLine, 1);
   m_powerView = new RotorChartView(power.Chart);
