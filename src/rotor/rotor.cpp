@@ -1209,8 +1209,9 @@ WindmillRoots ReynoldsWindmillRoots(const StationSetup &s, const FixedReynoldsPo
       slope = static_cast<double>(hint->Node - hint->PreviousNode) /
               (hint->LogReynolds - hint->PreviousLogReynolds);
     double predicted = static_cast<double>(hint->Node);
-    if (std::isfinite(slope))
-      predicted += slope * (logReynolds - hint->LogReynolds);
+    const double move = slope * (logReynolds - hint->LogReynolds);
+    if (std::isfinite(move))
+      predicted += move;
     predicted =
         std::clamp(predicted, static_cast<double>(hint->Low), static_cast<double>(hint->High));
     const auto centre = static_cast<std::int64_t>(predicted);
