@@ -60,6 +60,35 @@ void BM_Sweep(benchmark::State &state) {
 }
 BENCHMARK(BM_Sweep)->Unit(benchmark::kMicrosecond);
 
+/// The worked example's single-blade sums alone, as the sweep asks for them:
+/// E387, axial speed 8 × 0.25 m/s, no yaw, ω_i = i × ω_max / 100.
+void SweepSums(benchmark::State &state, StationChecks checks) {
+  const WorkedExample &example = Example();
+  SimpleModelNumbers numbers;
+  numbers.Model = example.fields.Model;
+  numbers.AxialSpeed = 2.0;
+  const double maxOmega = static_cast<double>(1500.0L / 60 * 2 * kPi); // rad/s
+  std::vector<double> omegas;
+  for (int i = 1; i <= kSpeeds; ++i)
+    omegas.push_back(static_cast<double>(i * static_cast<long double>(maxOmega) / 100));
+  for (auto _ : state) {
+    std::vector<double> sums = SingleBladeSums(numbers, example.design, omegas, checks);
+    benchmark::DoNotOptimize(sums);
+  }
+}
+
+/// The sums as the sweep forms them: its inputs checked once, then the loop
+/// without checks.
+void BM_SweepSums(benchmark::State &state) { SweepSums(state, StationChecks::OnceWherePossible); }
+BENCHMARK(BM_SweepSums)->Unit(benchmark::kMicrosecond);
+
+/// The same sums with every operation checked as it is made, the form the
+/// sweep takes for inputs it cannot clear beforehand: what the checks cost.
+void BM_SweepSumsCheckedEachStep(benchmark::State &state) {
+  SweepSums(state, StationChecks::EachStep);
+}
+BENCHMARK(BM_SweepSumsCheckedEachStep)->Unit(benchmark::kMicrosecond);
+
 /// The arguments that the worked example's sweep gives its transcendental
 /// functions: ω_i × r_k / V_a for the arc tangent and the inflow angle, as
 /// stored, for the sine and cosine.

@@ -87,8 +87,9 @@ double CheckedSum(const BladeDesign &design, const StationParts &parts, const Ai
     // fails (for an angle beyond the 64-bit range) exactly where the lift
     // lookup would.
     const LiftAndDrag c = PolarCoefficients(polar, degrees);
+    const InflowTrig trig = CosSin<Extended>(inflow);
     const Extended load = ElementLoad(parts.ElementFactor[k], axialSquared, omegaSquared, radius);
-    const double term = StationTerm(load, CosSin<Extended>(inflow), c, omega);
+    const double term = StationTerm(load, trig, c, omega);
     sum = AddTerm<Extended>(sum, term);
   }
   return sum;

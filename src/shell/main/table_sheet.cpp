@@ -5,6 +5,7 @@
 #include "shell/main/results_grid.h"
 
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 namespace esintar {
@@ -24,15 +25,21 @@ TableSheet::TableSheet(QWidget *parent) : QWidget(parent) {
   StringGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
   StringGrid1->setWordWrap(false);
   const QBrush buttonFace = palette().button();
-  for (int row = 0; row < ResultsTable::kRows; ++row) {
-    for (int column = 0; column < ResultsTable::kColumns; ++column) {
-      auto *cell = new QTableWidgetItem;
-      // The heading row and the radius column can be neither edited nor selected.
-      if (row == 0 || column == 0) {
-        cell->setFlags(Qt::ItemIsEnabled);
-        cell->setBackground(buttonFace);
+  // The cells are made before either view of the grid has shown anything:
+  // telling both views of each of the 303 new cells took a good part of the
+  // window's start; they read the cells when they first paint.
+  {
+    const QSignalBlocker quiet(StringGrid1->model());
+    for (int row = 0; row < ResultsTable::kRows; ++row) {
+      for (int column = 0; column < ResultsTable::kColumns; ++column) {
+        auto *cell = new QTableWidgetItem;
+        // The heading row and the radius column can be neither edited nor selected.
+        if (row == 0 || column == 0) {
+          cell->setFlags(Qt::ItemIsEnabled);
+          cell->setBackground(buttonFace);
+        }
+        StringGrid1->setItem(row, column, cell);
       }
-      StringGrid1->setItem(row, column, cell);
     }
   }
   StringGrid1->setCurrentCell(1, 1);
