@@ -74,17 +74,6 @@ QList<QPointF> ElectricalPoints(const TurbineCurveBins &curve) {
   return points;
 }
 
-/// The lines of a file, without their CR LF.
-QStringList FileLines(const QString &path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return {};
-  QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
-  if (!lines.isEmpty() && lines.back().isEmpty())
-    lines.pop_back();
-  return lines;
-}
-
 } // namespace
 
 class TurbinePageTest : public QObject {
