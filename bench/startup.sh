@@ -18,7 +18,9 @@ empty="$build/bench/empty_window"
 
 echo "cores available: $(nproc), $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
 export DISPLAY=:${STARTUP_DISPLAY:-93}
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# -noreset: the server would otherwise reset whenever the last program ended,
+# and a start in that moment could not open the display.
+Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 # The program's own runtime folder, so that Qt does not complain of none.
 runtime=$(mktemp -d /tmp/esintar-startup.XXXXXX)

@@ -87,17 +87,6 @@ private:
   QString m_answer;
 };
 
-/// The lines of a file, without their CR LF.
-QStringList FileLines(const QString &path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return {};
-  QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
-  if (!lines.isEmpty() && lines.back().isEmpty())
-    lines.pop_back();
-  return lines;
-}
-
 /// A CSV cell as a double, read with the separator it was written with; NaN
 /// for an empty cell.
 double Cell(const QString &cell, char separator) {

@@ -74,15 +74,24 @@ QList<QPointF> ElectricalPoints(const TurbineCurveBins &curve) {
   return points;
 }
 
-/// The lines of a file, without their CR LF.
-QStringList FileLines(const QString &path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return {};
-  QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
-  if (!lines.isEmpty() && lines.back().isEmpty())
-    lines.pop_back();
-  return lines;
+/// The first bin where the generator holds the rotor below its best λ and
+/// the power falls from the bin before, as the page names it; null for none.
+const PowerCurveBin *HeldInStall(const TurbineCurveBins &curve) {
+  for (std::size_t i = 1; i < curve.Bins.size(); ++i) {
+    const TurbinePoint &p = curve.Bins[i].Point, &before = curve.Bins[i - 1].Point;
+    if (p.Status == TurbineStatus::Running && before.Status == TurbineStatus::Running &&
+        !p.PowerLimited && p.ElectricalPowerWatts < before.ElectricalPowerWatts &&
+        p.TipSpeedRatio < curve.Best.TipSpeedRatio)
+      return &curve.Bins[i];
+  }
+  return nullptr;
+}
+
+QString HeldInStallLine(double windSpeed) {
+  return QStringLiteral("%1 m/s'den başlayarak güç düşüyor: jeneratör, durgun hâlden kalkan rotoru "
+                        "en iyi λ'nın altında stall'da tutuyor (the power falls: the generator "
+                        "holds the rotor, started from rest, in stall below its best λ)")
+      .arg(Text(windSpeed));
 }
 
 } // namespace
@@ -167,17 +176,20 @@ private slots:
             ? QStringLiteral("anma gücü (rated power) 150 W'a göre")
             : QStringLiteral("eğrinin en büyük gücü (the curve's highest) %1 W'a göre")
                   .arg(Text(year.CapacityReferenceWatts, 4));
-    QCOMPARE(LabelText(w, "TurbineLabel"),
-             QStringLiteral("Yıllık enerji (energy per year): %1 kWh\n"
-                            "Kapasite faktörü (capacity factor): %%2, %3\n"
-                            "Ortalama güç (mean power): %4 W\n"
-                            "Rotorun en iyisiyle (the rotor's best possible): %5 kWh\n"
-                            "Rüzgâr: Weibull k = %6, c = %7 m/s\n"
-                            "Güç vermeye başladığı rüzgâr (cut-in): %8 m/s")
-                 .arg(Text(year.EnergyKilowattHours, 4), Text(100 * year.CapacityFactor), reference,
-                      Text(year.MeanPowerWatts, 4), Text(year.BestPossibleEnergyKilowattHours, 4),
-                      Text(year.Distribution.Shape), Text(year.Distribution.Scale),
-                      Text(cutIn->WindSpeedMetresPerSecond)));
+    QString figures =
+        QStringLiteral("Yıllık enerji (energy per year): %1 kWh\n"
+                       "Kapasite faktörü (capacity factor): %%2, %3\n"
+                       "Ortalama güç (mean power): %4 W\n"
+                       "Rotorun en iyisiyle (the rotor's best possible): %5 kWh\n"
+                       "Rüzgâr: Weibull k = %6, c = %7 m/s\n"
+                       "Güç vermeye başladığı rüzgâr (cut-in): %8 m/s")
+            .arg(Text(year.EnergyKilowattHours, 4), Text(100 * year.CapacityFactor), reference,
+                 Text(year.MeanPowerWatts, 4), Text(year.BestPossibleEnergyKilowattHours, 4),
+                 Text(year.Distribution.Shape), Text(year.Distribution.Scale),
+                 Text(cutIn->WindSpeedMetresPerSecond));
+    if (const PowerCurveBin *held = HeldInStall(curve))
+      figures += QLatin1Char('\n') + HeldInStallLine(held->WindSpeedMetresPerSecond);
+    QCOMPARE(LabelText(w, "TurbineLabel"), figures);
 
     auto *use = w.findChild<QPushButton *>("UseMatchButton");
     if (g.Load != GeneratorLoad::Battery) {
@@ -201,6 +213,18 @@ private slots:
              Text(m.VoltageConstantVoltsPerRpm, 4));
     QCOMPARE(w.TurbineResultInputs()->Machine.VoltageConstantVoltsPerRpm,
              ParseNumber(Text(m.VoltageConstantVoltsPerRpm, 4).toStdString()).ToDouble());
+  }
+
+  // The default 12 V alternator: from rest, the rotor is held in stall from
+  // 9,5 m/s on, and the page says so.
+  void RotorHeldInStallIsSaid() {
+    RotorWindow w;
+    ShowTurbinePage(w);
+    const TurbineCurveBins &curve = w.TurbineResult()->Curve;
+    QCOMPARE(curve.Bins[18].WindSpeedMetresPerSecond, 9.5);
+    QVERIFY(curve.Bins[18].Point.ElectricalPowerWatts <
+            0.2 * curve.Bins[17].Point.ElectricalPowerWatts);
+    QVERIFY(LabelText(w, "TurbineLabel").endsWith(QLatin1Char('\n') + HeldInStallLine(9.5)));
   }
 
   // A bad field shows the program's error box, and the page keeps what it showed.

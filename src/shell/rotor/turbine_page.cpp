@@ -271,6 +271,8 @@ void TurbinePage::Show(const TurbineStudyResult &result, const TurbineInputs &in
   double peak = 0.0;
   const PowerCurveBin *cutIn = nullptr;
   const PowerCurveBin *runaway = nullptr;
+  const PowerCurveBin *heldInStall = nullptr;
+  const PowerCurveBin *previous = nullptr;
   for (const PowerCurveBin &bin : curve.Bins) {
     const double v = bin.WindSpeedMetresPerSecond;
     const TurbinePoint &p = bin.Point;
@@ -279,6 +281,15 @@ void TurbinePage::Show(const TurbineStudyResult &result, const TurbineInputs &in
     peak = std::max(peak, p.ElectricalPowerWatts);
     if (cutIn == nullptr && p.Status == TurbineStatus::Running)
       cutIn = &bin;
+    // The operating point is the one reached from rest: in a stronger wind
+    // the generator may hold the rotor below its best λ, in stall, where
+    // less power comes than in a lighter wind.
+    if (heldInStall == nullptr && previous != nullptr && p.Status == TurbineStatus::Running &&
+        previous->Point.Status == TurbineStatus::Running && !p.PowerLimited &&
+        p.ElectricalPowerWatts < previous->Point.ElectricalPowerWatts &&
+        p.TipSpeedRatio < curve.Best.TipSpeedRatio)
+      heldInStall = &bin;
+    previous = &bin;
     // A rotor the generator cannot hold has no speed to show.
     if (p.Status == TurbineStatus::Runaway) {
       if (runaway == nullptr)
@@ -348,6 +359,13 @@ void TurbinePage::Show(const TurbineStudyResult &result, const TurbineInputs &in
   if (cutIn != nullptr)
     lines.append(QStringLiteral("Güç vermeye başladığı rüzgâr (cut-in): %1 m/s")
                      .arg(Text(cutIn->WindSpeedMetresPerSecond)));
+  if (heldInStall != nullptr)
+    lines.append(
+        QStringLiteral("%1 m/s'den başlayarak güç düşüyor: jeneratör, durgun hâlden kalkan "
+                       "rotoru en iyi λ'nın altında stall'da tutuyor (the power falls: the "
+                       "generator holds the rotor, started from rest, in stall below its "
+                       "best λ)")
+            .arg(Text(heldInStall->WindSpeedMetresPerSecond)));
   if (runaway != nullptr)
     lines.append(QStringLiteral("%1 m/s'den başlayarak jeneratör rotoru tutamıyor (runaway: the "
                                 "generator cannot hold the rotor)")
