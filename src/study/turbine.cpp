@@ -459,6 +459,8 @@ void CheckGenerator(const Generator &g) {
     Fail("Anma gücü negatif olamaz (rated power must not be negative)");
   if (!Positive(g.CutOutWindSpeedMetresPerSecond))
     Fail("Durdurma hızı sıfırdan büyük olmalı (cut-out speed must be above 0)");
+  if (g.CutOutWindSpeedMetresPerSecond > kHighestCutOutWindSpeedMetresPerSecond)
+    Fail("Durdurma hızı en çok 100 m/s olabilir (cut-out speed must be at most 100 m/s)");
 }
 
 double CutInRotorSpeedRpm(const Generator &g) {

@@ -49,9 +49,16 @@ struct Generator {
   double DriveTipSpeedRatio = 5.0;
   /// The most electrical power the drive delivers, W; 0: no limit.
   double RatedPowerWatts = 0.0;
-  /// Above this wind speed the turbine is stopped, m/s.
+  /// Above this wind speed the turbine is stopped, m/s; at most
+  /// kHighestCutOutWindSpeedMetresPerSecond.
   double CutOutWindSpeedMetresPerSecond = 25.0;
 };
+
+/// The highest cut-out wind speed taken, m/s. Small turbines stop at 20 to
+/// 25 m/s and no wind on record reaches it; the power curve has a bin for
+/// every half metre per second up to the cut-out, so a cut-out typed as
+/// 1E9 would otherwise ask for two thousand million rotor states.
+inline constexpr double kHighestCutOutWindSpeedMetresPerSecond = 100.0;
 
 /// Checks a generator; throws Error with the text of the first value it
 /// cannot take. Only the values its load uses are checked.

@@ -140,6 +140,7 @@ bool IsRotorText(const QString &text) {
       "Sürücünün uç hız oranı sıfırdan büyük olmalı (the drive's tip speed ratio must be above 0)",
       "Anma gücü negatif olamaz (rated power must not be negative)",
       "Durdurma hızı sıfırdan büyük olmalı (cut-out speed must be above 0)",
+      "Durdurma hızı en çok 100 m/s olabilir (cut-out speed must be at most 100 m/s)",
       "Weibull k sıfırdan büyük olmalı (Weibull k must be above 0)",
       "Weibull k çok küçük (Weibull k is too small)",
       "Eşleştirme rüzgâr hızı sıfırdan büyük olmalı (the matching wind speed must be above 0)",

@@ -309,6 +309,11 @@ TEST(GeneratorTest, RefusesValuesItCannotTake) {
        "Anma gücü negatif olamaz (rated power must not be negative)"},
       {with([](Generator &g) { g.CutOutWindSpeedMetresPerSecond = 0.0; }),
        "Durdurma hızı sıfırdan büyük olmalı (cut-out speed must be above 0)"},
+      // A cut-out beyond any wind would ask the power curve for millions of bins.
+      {with([](Generator &g) { g.CutOutWindSpeedMetresPerSecond = 100.000001; }),
+       "Durdurma hızı en çok 100 m/s olabilir (cut-out speed must be at most 100 m/s)"},
+      {with([](Generator &g) { g.CutOutWindSpeedMetresPerSecond = 1e9; }),
+       "Durdurma hızı en çok 100 m/s olabilir (cut-out speed must be at most 100 m/s)"},
   };
   const RotorBlade blade = ThreeBlades();
   const Polar polar = BuiltInPolar(kE387);
