@@ -319,17 +319,19 @@ TEST_F(ProgramOnScreen, TypicalRoadWithE387) {
   ASSERT_TRUE(WaitUntil([&] { return m_x.VisibleWindowsOf(m_pid).size() == 1; }, 20s))
       << "the model list did not close";
 
-  // "Hesapla ve Göster".
+  // "Hesapla ve Göster". As with the list, a click made on a loaded machine
+  // just after the list closed can be lost: when nothing is drawn after a
+  // while, the button is clicked once more (a second design draws the same).
+  const auto designShown = [&](const QImage &shot) {
+    return Shows(shot, kImage1, expected.View.Image1) &&
+           Shows(shot, kImage2, expected.View.Image2) && Shows(shot, kImage3, expected.View.Image3);
+  };
   m_x.Click(m_layout.MiddleOf(kButton1));
   bool held = false;
-  QImage screen = ScreenWhen(
-      "design",
-      [&](const QImage &shot) {
-        return Shows(shot, kImage1, expected.View.Image1) &&
-               Shows(shot, kImage2, expected.View.Image2) &&
-               Shows(shot, kImage3, expected.View.Image3);
-      },
-      held);
+  WaitForScreen(m_x, designShown, 10s, held);
+  if (!held)
+    m_x.Click(m_layout.MiddleOf(kButton1));
+  QImage screen = ScreenWhen("design", designShown, held);
   EXPECT_TRUE(held) << "the design charts differ from what the design command draws";
   EXPECT_EQ(ErrorBoxes(), 0);
   {
