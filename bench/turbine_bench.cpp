@@ -5,33 +5,14 @@
 // battery turbine's binned curve.
 
 #include "study/turbine.h"
-
-#include <cmath>
-#include <numbers>
+#include "support/glauert_blade.h"
 
 #include <benchmark/benchmark.h>
 
 namespace esintar {
 namespace {
 
-RotorBlade ThreeBlades() {
-  constexpr double kLambda = 6.0, kAttackDegrees = 6.0;
-  constexpr int kCount = 40;
-  RotorBlade blade;
-  blade.BladeCount = 3;
-  blade.TipRadius = 1.0;
-  blade.HubRadius = 0.1;
-  const double lift = LiftCoefficient(kE387, kAttackDegrees);
-  for (int i = 0; i < kCount; ++i) {
-    const double r = 0.1 + 0.9 * i / (kCount - 1);
-    const double phi = 2.0 / 3.0 * std::atan(1.0 / (kLambda * r));
-    blade.Radius.push_back(r);
-    blade.Chord.push_back(8.0 * std::numbers::pi * r * (1.0 - std::cos(phi)) /
-                          (blade.BladeCount * lift));
-    blade.BladeAngle.push_back(phi - kAttackDegrees * std::numbers::pi / 180.0);
-  }
-  return blade;
-}
+using test::ThreeBlades;
 
 std::vector<double> FiftyWindSpeeds() {
   std::vector<double> speeds;
