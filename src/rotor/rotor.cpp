@@ -1237,13 +1237,15 @@ void CheckRotorInputs(const RotorBlade &blade, const OperatingPoint &point) {
   if (blade.Chord.size() != n || blade.BladeAngle.size() != n)
     Fail("Kanat istasyonlarının sayıları tutmuyor (station arrays differ in length)");
   for (std::size_t i = 0; i < n; ++i) {
-    const std::string station = std::to_string(StationNumber(i));
+    // The station's number as text only for an error: the check runs for
+    // every state of a curve.
+    const auto station = [i] { return std::to_string(StationNumber(i)); };
     if (!std::isfinite(blade.Radius[i]) || !std::isfinite(blade.Chord[i]) ||
         !std::isfinite(blade.BladeAngle[i]))
-      Fail("İstasyon " + station + " sonlu olmayan bir değer taşıyor (station " + station +
+      Fail("İstasyon " + station() + " sonlu olmayan bir değer taşıyor (station " + station() +
            " holds a value that is not finite)");
     if (blade.Chord[i] < 0.0)
-      Fail("İstasyon " + station + " kanat genişliği negatif (station " + station +
+      Fail("İstasyon " + station() + " kanat genişliği negatif (station " + station() +
            " has a negative chord)");
     if (i > 0 && !(blade.Radius[i] > blade.Radius[i - 1]))
       Fail("İstasyon yarıçapları artarak sıralanmalı (station radii must increase)");
@@ -1286,9 +1288,10 @@ struct FixedReynoldsPolar {
   LiftAndDrag operator()(double attackDegrees) const { return (*Polar)(attackDegrees, Reynolds); }
 };
 
-/// The rotor's totals from its solved stations.
-void Integrate(const RotorBlade &blade, const OperatingPoint &point, RotorBranch &result) {
-  const std::vector<double> weights = TrapezoidWeights(blade);
+/// The rotor's totals from its solved stations, `weights` the blade's
+/// TrapezoidWeights.
+void Integrate(const RotorBlade &blade, const OperatingPoint &point,
+               const std::vector<double> &weights, RotorBranch &result) {
   for (std::size_t i = 0; i < weights.size(); ++i) {
     result.Thrust += weights[i] * result.Stations[i].ThrustPerLength;
     result.Torque += weights[i] * result.Stations[i].TorquePerLength;
@@ -1577,8 +1580,9 @@ RotorResult StationsToResult(const RotorBlade &blade, const OperatingPoint &poin
     result.Stations.push_back(std::move(pair.Least));
     result.SlowingDown.Stations.push_back(std::move(pair.Most));
   }
-  Integrate(blade, point, result);
-  Integrate(blade, point, result.SlowingDown);
+  const std::vector<double> weights = TrapezoidWeights(blade);
+  Integrate(blade, point, weights, result);
+  Integrate(blade, point, weights, result.SlowingDown);
   return result;
 }
 
