@@ -1,5 +1,6 @@
 #include "rotor/rotor.h"
 
+#include "airfoil/own_polar.h"
 #include "airfoil/polar_tables.h"
 #include "numbers/error.h"
 
@@ -474,21 +475,6 @@ public:
     Bracket Least, Most;
   };
 
-  /// The stable roots at the inverse local speed ratio V/(Ωr).
-  WindmillRoots Solve(double inverseSpeedRatio) {
-    const Brackets found = Find(inverseSpeedRatio);
-    WindmillRoots roots;
-    roots.Stable = found.Stable;
-    if (found.Stable == 0)
-      return roots;
-    std::tie(roots.Least, roots.LeastState) = PinNarrowed(found.Least);
-    if (found.Stable > 1)
-      std::tie(roots.Most, roots.MostState) = PinNarrowed(found.Most);
-    else
-      std::tie(roots.Most, roots.MostState) = std::pair{roots.Least, roots.LeastState};
-    return roots;
-  }
-
   /// The residual of this search at the bracket's samples, for a bracket
   /// found by a search of another polar; whether it still holds a rising
   /// crossing.
@@ -509,24 +495,34 @@ public:
     return bracket.Below.Residual < 0.0 && !(bracket.Above.Residual < 0.0);
   }
 
+  /// Makes the scan from the states that `stateAt(k, angle, sin, cos)` gives
+  /// at its points, which must be those of Evaluate there (Find makes it
+  /// with this search's polar where none is made yet).
+  template <typename S> void MakeScan(S &&stateAt) {
+    const auto count = static_cast<std::size_t>(m_options->Search.ScanCells) + 1;
+    m_axial.clear();
+    m_plane.clear();
+    m_axial.reserve(count);
+    m_plane.reserve(count);
+    const ScanAngles &angles = ScanAnglesOf(m_options->Search.ScanCells);
+    for (std::size_t k = 0; k < count; ++k) {
+      const StationState state = stateAt(k, angles.Angle[k], angles.Sin[k], angles.Cos[k]);
+      m_axial.push_back(state.AxialTerm);
+      m_plane.push_back(state.PlaneTerm);
+    }
+    m_residuals.resize(count);
+  }
+
   /// The brackets of the stable roots at the inverse local speed ratio V/(Ωr).
   Brackets Find(double inverseSpeedRatio) {
     m_setup.InverseSpeedRatio = inverseSpeedRatio;
     const int cells = m_options->Search.ScanCells;
     const std::int64_t step = kLatticeCells / cells;
     const auto count = static_cast<std::size_t>(cells) + 1;
-    if (m_axial.empty()) {
-      m_axial.reserve(count);
-      m_plane.reserve(count);
-      const ScanAngles &angles = ScanAnglesOf(cells);
-      for (std::size_t k = 0; k < count; ++k) {
-        const StationState state = EvaluateWith(m_setup, *m_polar, *m_options, angles.Angle[k],
-                                                angles.Sin[k], angles.Cos[k]);
-        m_axial.push_back(state.AxialTerm);
-        m_plane.push_back(state.PlaneTerm);
-      }
-      m_residuals.resize(count);
-    }
+    if (m_axial.empty())
+      MakeScan([&](std::size_t, double angle, double sinPhi, double cosPhi) {
+        return EvaluateWith(m_setup, *m_polar, *m_options, angle, sinPhi, cosPhi);
+      });
     // One pass over the scan: the residuals from their terms, exactly as
     // Evaluate forms them, the rising crossings and the dips of one sign
     // towards zero. Most points are neither, so the branches are taken
@@ -655,12 +651,101 @@ public:
   /// The lower node of the lattice cell that the last Pin ended in.
   std::int64_t LastCell() const { return m_lastCell; }
 
-private:
-  /// Pins a bracket's crossing after narrowing the bracket with the kept
-  /// points. A bracket that holds one crossing still holds it, so the cell
-  /// pinned is the same; only where the scan missed further crossings in
-  /// one cell (see RootSearch) may the narrowed bracket hold another of them.
-  std::pair<double, StationState> PinNarrowed(const Bracket &bracket) {
+  /// The steps that pin one bracket's crossing to its lattice cell, kept
+  /// apart from the search so that several stations can take their steps in
+  /// turn: each step's evaluation waits for the step before of its own
+  /// station only, so the evaluations of different stations overlap.
+  class PinWalk {
+  public:
+    PinWalk(const Sample &below, const Sample &above, const std::optional<Sample> &beyond)
+        : m_a{below.Node, LatticeAngle(below.Node), below.Residual}, m_b{above.Node,
+                                                                         LatticeAngle(above.Node),
+                                                                         above.Residual},
+          m_reference(above.Node - below.Node) {
+      if (beyond) {
+        m_c = {beyond->Node, LatticeAngle(beyond->Node), beyond->Residual};
+        m_haveC = true;
+      }
+    }
+    bool Done() const { return m_b.Node - m_a.Node <= 1; }
+
+  private:
+    friend class WindmillSearch;
+    struct Point {
+      std::int64_t Node = 0;
+      double Angle = 0.0;
+      double Residual = 0.0;
+    };
+    /// The next node: inverse quadratic interpolation through the three last
+    /// points, the secant through two, or a bisection when they were slow.
+    std::int64_t Propose(int stepsBeforeBisection) {
+      m_bisect = m_slow >= stepsBeforeBisection;
+      if (m_bisect)
+        return m_a.Node + (m_b.Node - m_a.Node) / 2;
+      const double fa = m_a.Residual, fb = m_b.Residual;
+      double x;
+      if (m_haveC && m_c.Residual != fa && m_c.Residual != fb && fa != fb) {
+        const double fc = m_c.Residual;
+        x = m_a.Angle * fb * fc / ((fa - fb) * (fa - fc)) +
+            m_b.Angle * fa * fc / ((fb - fa) * (fb - fc)) +
+            m_c.Angle * fa * fb / ((fc - fa) * (fc - fb));
+      } else {
+        x = m_a.Angle + (m_b.Angle - m_a.Angle) * (fa / (fa - fb));
+      }
+      return std::clamp(NearestLatticeNode(x), m_a.Node + 1, m_b.Node - 1);
+    }
+    /// The slot of the search's pin states for the next evaluation: one that
+    /// holds neither end's state.
+    int FreeSlot() const {
+      int slot = 0;
+      while (slot == m_aState || slot == m_bState)
+        ++slot;
+      return slot;
+    }
+
+  public:
+    /// The second half of a step: takes the point just evaluated.
+    void Take() {
+      const int slot = FreeSlot();
+      const Point p{m_node, m_angle, m_residual};
+      if (p.Residual < 0.0) {
+        m_c = m_a;
+        m_a = p;
+        m_aState = slot;
+      } else {
+        m_c = m_b;
+        m_b = p;
+        m_bState = slot;
+      }
+      m_haveC = true;
+      if (m_bisect || m_b.Node - m_a.Node <= m_reference / 2) {
+        m_reference = m_b.Node - m_a.Node;
+        m_slow = 0;
+      } else {
+        ++m_slow;
+      }
+    }
+
+  private:
+    Point m_a, m_b, m_c;
+    std::int64_t m_node = 0; ///< the point evaluated and not yet taken
+    double m_angle = 0.0;
+    double m_residual = 0.0;
+    bool m_haveC = false;
+    bool m_bisect = false;
+    std::int64_t m_reference = 0;
+    int m_slow = 0;
+    /// The slots of the search's pin states that hold the ends' states where
+    /// this walk evaluated them (−1: not).
+    int m_aState = -1, m_bState = -1;
+  };
+
+  /// The walk that pins a bracket's crossing after narrowing the bracket
+  /// with the kept points. A bracket that holds one crossing still holds it,
+  /// so the cell pinned is the same; only where the scan missed further
+  /// crossings in one cell (see RootSearch) may the narrowed bracket hold
+  /// another of them.
+  PinWalk NarrowedWalk(const Bracket &bracket) const {
     Sample below = bracket.Below, above = bracket.Above;
     std::optional<Sample> beyond = bracket.Beyond;
     for (std::size_t k = 0; k < m_keptCount; ++k) {
@@ -676,9 +761,37 @@ private:
         above = sample;
       }
     }
-    return PinIn(below, above, beyond);
+    return PinWalk(below, above, beyond);
+  }
+  /// One step of a walk of this search's station.
+  void Step(PinWalk &walk) {
+    EvaluateNext(walk);
+    walk.Take();
+  }
+  /// The first half of a step: the walk's next point evaluated, not yet
+  /// taken. Nothing here waits for the residual, so that the next station's
+  /// step can start before it is known.
+  void EvaluateNext(PinWalk &walk) {
+    walk.m_node = walk.Propose(m_options->Search.StepsBeforeBisection);
+    walk.m_angle = LatticeAngle(walk.m_node);
+    StationState &state = m_pinStates[static_cast<std::size_t>(walk.FreeSlot())];
+    state = Evaluate(m_setup, *m_polar, *m_options, walk.m_angle);
+    walk.m_residual = state.Residual;
+    Keep(walk.m_node, state);
+  }
+  /// The end of a finished walk's cell with the smaller residual (the upper
+  /// one on a tie) and its state.
+  std::pair<double, StationState> Finish(const PinWalk &walk) {
+    m_lastCell = walk.m_a.Node;
+    const bool lower = std::fabs(walk.m_a.Residual) < std::fabs(walk.m_b.Residual);
+    const auto &best = lower ? walk.m_a : walk.m_b;
+    const int slot = lower ? walk.m_aState : walk.m_bState;
+    if (slot >= 0)
+      return {best.Angle, m_pinStates[static_cast<std::size_t>(slot)]};
+    return {best.Angle, Evaluate(m_setup, *m_polar, *m_options, best.Angle)};
   }
 
+private:
   /// The brackets from `count` samples in increasing order of angle,
   /// `sample(k)` the k-th.
   template <typename S> static Brackets Crossings(std::size_t count, S &&sample) {
@@ -771,73 +884,10 @@ private:
 
   std::pair<double, StationState> PinIn(const Sample &below, const Sample &above,
                                         const std::optional<Sample> &beyond) {
-    // The points as nodes, angles and residuals; the states of the last few
-    // kept apart, so that moving points about copies little.
-    struct Point {
-      std::int64_t Node = 0;
-      double Angle = 0.0;
-      double Residual = 0.0;
-    };
-    std::array<StationState, 4> states;
-    std::array<std::int64_t, 4> stateNodes;
-    stateNodes.fill(-1);
-    std::size_t next = 0;
-    Point a{below.Node, LatticeAngle(below.Node), below.Residual};
-    Point b{above.Node, LatticeAngle(above.Node), above.Residual};
-    Point c;
-    bool haveC = false;
-    if (beyond) {
-      c = {beyond->Node, LatticeAngle(beyond->Node), beyond->Residual};
-      haveC = true;
-    }
-    std::int64_t reference = b.Node - a.Node;
-    int slow = 0;
-    while (b.Node - a.Node > 1) {
-      std::int64_t node;
-      const bool bisect = slow >= m_options->Search.StepsBeforeBisection;
-      if (bisect) {
-        node = a.Node + (b.Node - a.Node) / 2;
-      } else {
-        const double fa = a.Residual, fb = b.Residual;
-        double x;
-        if (haveC && c.Residual != fa && c.Residual != fb && fa != fb) {
-          // Inverse quadratic interpolation through the three last points.
-          const double fc = c.Residual;
-          x = a.Angle * fb * fc / ((fa - fb) * (fa - fc)) +
-              b.Angle * fa * fc / ((fb - fa) * (fb - fc)) +
-              c.Angle * fa * fb / ((fc - fa) * (fc - fb));
-        } else {
-          x = a.Angle + (b.Angle - a.Angle) * (fa / (fa - fb));
-        }
-        node = std::clamp(NearestLatticeNode(x), a.Node + 1, b.Node - 1);
-      }
-      const double angle = LatticeAngle(node);
-      const std::size_t slot = next++ % states.size();
-      states[slot] = Evaluate(m_setup, *m_polar, *m_options, angle);
-      stateNodes[slot] = node;
-      Keep(node, states[slot]);
-      const Point p{node, angle, states[slot].Residual};
-      if (p.Residual < 0.0) {
-        c = a;
-        a = p;
-      } else {
-        c = b;
-        b = p;
-      }
-      haveC = true;
-      if (bisect || b.Node - a.Node <= reference / 2) {
-        reference = b.Node - a.Node;
-        slow = 0;
-      } else {
-        ++slow;
-      }
-    }
-    m_lastCell = a.Node;
-    const Point &best = std::fabs(a.Residual) < std::fabs(b.Residual) ? a : b;
-    for (std::size_t k = 0; k < states.size(); ++k)
-      if (stateNodes[k] == best.Node)
-        return {best.Angle, states[k]};
-    return {best.Angle, Evaluate(m_setup, *m_polar, *m_options, best.Angle)};
+    PinWalk walk(below, above, beyond);
+    while (!walk.Done())
+      Step(walk);
+    return Finish(walk);
   }
 
   StationSetup m_setup;
@@ -849,6 +899,8 @@ private:
   std::unordered_map<std::int64_t, ResidualTerms> m_dips;
   std::int64_t m_lastCell = 0;                 ///< the lower node of the cell the last pin ended in
   std::array<KeptPoint, kKeptPoints> m_kept{}; ///< a ring of the last points evaluated
+  /// The states of the points a walk evaluated, for one walk at a time.
+  std::array<StationState, 3> m_pinStates;
   std::size_t m_keptCount = 0, m_keptNext = 0;
   std::vector<Sample> m_samples;
 };
@@ -889,15 +941,15 @@ struct StationPair {
   StationResult Most;  ///< the slowing-down branch's state: most induction
 };
 
-/// One station on both branches; `windmill(setup)` gives the stable roots
-/// of the windmill region. `keptLoss` keeps the station's least loss factor
-/// (NaN until it is known): it depends on the blade and the options only.
-template <typename P, typename W>
-StationPair SolveStationWith(const RotorBlade &blade, const P &polar, const OperatingPoint &point,
-                             const RotorOptions &options, std::size_t index, double &keptLoss,
-                             W &&windmill) {
+/// A station that carries no load at any inflow angle (outside the span, or
+/// where its loss factor is 0 everywhere), else nothing. `keptLoss` keeps
+/// the station's least loss factor (NaN until it is known): it depends on
+/// the blade and the options only.
+template <typename P>
+std::optional<StationPair> UnloadedStation(const RotorBlade &blade, const P &polar,
+                                           const OperatingPoint &point, std::size_t index,
+                                           const StationSetup &s, double &keptLoss) {
   StationPair pair;
-  const StationSetup s = SetupOf(blade, point, options, index);
   if (!InSpan(blade, index)) {
     if (s.Radius <= 0.0)
       pair.Least.Status = StationStatus::OutsideSpan;
@@ -920,7 +972,16 @@ StationPair SolveStationWith(const RotorBlade &blade, const P &polar, const Oper
     pair.Least = pair.Most = Unloaded(s, polar, point, StationStatus::NoLoad);
     return pair;
   }
-  const WindmillRoots roots = windmill(s);
+  return std::nullopt;
+}
+
+/// A loaded station on both branches from the stable roots of its windmill
+/// region; without one, a root of Ning's other brackets or none.
+template <typename P>
+StationPair LoadedStation(const RotorBlade &blade, const P &polar, const OperatingPoint &point,
+                          const RotorOptions &options, const StationSetup &s,
+                          const WindmillRoots &roots) {
+  StationPair pair;
   if (roots.Stable > 0) {
     pair.Least = SolvedResult(blade, point, s, roots.Least, roots.LeastState, options);
     pair.Most = roots.Stable > 1
@@ -937,46 +998,137 @@ StationPair SolveStationWith(const RotorBlade &blade, const P &polar, const Oper
   return pair;
 }
 
-/// One station on both branches. `search` is the station's kept search, made
-/// here when empty; it must have been made for the same blade, pitch, polar
-/// and options.
-template <typename P>
-StationPair SolveStation(const RotorBlade &blade, const P &polar, const OperatingPoint &point,
-                         const RotorOptions &options, std::size_t index,
-                         std::optional<WindmillSearch<P>> &search, double &keptLoss) {
-  return SolveStationWith(blade, polar, point, options, index, keptLoss,
-                          [&](const StationSetup &s) {
-                            if (!search)
-                              search.emplace(s, polar, options);
-                            return search->Solve(s.InverseSpeedRatio);
-                          });
+/// One station on both branches; `windmill(setup)` gives the stable roots
+/// of the windmill region. `keptLoss` as for UnloadedStation.
+template <typename P, typename W>
+StationPair SolveStationWith(const RotorBlade &blade, const P &polar, const OperatingPoint &point,
+                             const RotorOptions &options, std::size_t index, double &keptLoss,
+                             W &&windmill) {
+  const StationSetup s = SetupOf(blade, point, options, index);
+  if (auto unloaded = UnloadedStation(blade, polar, point, index, s, keptLoss))
+    return *unloaded;
+  return LoadedStation(blade, polar, point, options, s, windmill(s));
 }
 
 /// The stations of one blade, polar and options, each with its search kept
-/// from one operating point to the next while the pitch stays.
+/// from one operating point to the next while the pitch stays. A state is
+/// solved in phases: every station's scan, then the roots of least
+/// induction of all stations, then those of most induction, then the
+/// results. Each station's steps are exactly those it would take alone; the
+/// stations take them in turn, so that their evaluations, which do not
+/// depend on each other, overlap.
 template <typename P> class BladeSearch {
 public:
   BladeSearch(const RotorBlade &blade, const P &polar, const RotorOptions &options)
       : m_blade(blade), m_polar(polar), m_options(options) {}
 
-  StationPair Solve(const OperatingPoint &point, std::size_t index) {
-    if (m_searches.size() != m_blade.Radius.size() || point.Pitch != m_pitch) {
+  /// Both branches of every station at `point`.
+  std::vector<StationPair> Solve(const OperatingPoint &point) {
+    const std::size_t n = m_blade.Radius.size();
+    if (m_searches.size() != n || point.Pitch != m_pitch) {
       m_searches.clear();
-      m_searches.resize(m_blade.Radius.size());
+      m_searches.resize(n);
       m_pitch = point.Pitch;
-      m_leastLoss.assign(m_blade.Radius.size(), std::numeric_limits<double>::quiet_NaN());
+      m_leastLoss.assign(n, std::numeric_limits<double>::quiet_NaN());
     }
-    return SolveStation(m_blade, m_polar, point, m_options, index, m_searches[index],
-                        m_leastLoss[index]);
+    std::vector<StationPair> pairs(n);
+    std::size_t loaded = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      const StationSetup s = SetupOf(m_blade, point, m_options, i);
+      if (auto unloaded = UnloadedStation(m_blade, m_polar, point, i, s, m_leastLoss[i])) {
+        pairs[i] = std::move(*unloaded);
+        continue;
+      }
+      std::optional<Search> &search = m_searches[i];
+      if (!search)
+        search.emplace(s, m_polar, m_options);
+      if (m_stations.size() == loaded)
+        m_stations.emplace_back();
+      Loaded &station = m_stations[loaded++];
+      station.Index = i;
+      station.Setup = s;
+      station.Found = search->Find(s.InverseSpeedRatio);
+      station.Roots.Stable = 0;
+    }
+    // The roots of least induction, then those of most induction: a
+    // station's second pin narrows its bracket with the points of its first,
+    // as it would alone.
+    for (const bool most : {false, true}) {
+      m_walks.clear();
+      m_active.clear();
+      for (std::size_t k = 0; k < loaded; ++k) {
+        const Loaded &station = m_stations[k];
+        if (station.Found.Stable > (most ? 1 : 0)) {
+          m_walks.push_back(
+              {k, (*m_searches[station.Index])
+                      .NarrowedWalk(most ? station.Found.Most : station.Found.Least)});
+          if (!m_walks.back().Steps.Done())
+            m_active.push_back(m_walks.size() - 1);
+        }
+      }
+      // Each round evaluates one point of every walk, then takes them: the
+      // evaluations have no branch on each other's residuals between them.
+      std::size_t active = m_active.size();
+      while (active > 0) {
+        for (std::size_t w = 0; w < active; ++w) {
+          Walk &walk = m_walks[m_active[w]];
+          (*m_searches[m_stations[walk.Station].Index]).EvaluateNext(walk.Steps);
+        }
+        for (std::size_t w = 0; w < active;) {
+          PinWalk &steps = m_walks[m_active[w]].Steps;
+          steps.Take();
+          if (steps.Done())
+            m_active[w] = m_active[--active];
+          else
+            ++w;
+        }
+      }
+      for (const Walk &walk : m_walks) {
+        Loaded &station = m_stations[walk.Station];
+        WindmillRoots &roots = station.Roots;
+        const auto pinned = (*m_searches[station.Index]).Finish(walk.Steps);
+        if (most) {
+          std::tie(roots.Most, roots.MostState) = pinned;
+        } else {
+          roots.Stable = station.Found.Stable;
+          std::tie(roots.Least, roots.LeastState) = pinned;
+          std::tie(roots.Most, roots.MostState) = pinned;
+        }
+      }
+    }
+    for (std::size_t k = 0; k < loaded; ++k) {
+      const Loaded &station = m_stations[k];
+      pairs[station.Index] =
+          LoadedStation(m_blade, m_polar, point, m_options, station.Setup, station.Roots);
+    }
+    return pairs;
   }
 
 private:
+  using Search = WindmillSearch<P>;
+  /// A station that carries load, its brackets and its roots.
+  struct Loaded {
+    std::size_t Index = 0;
+    StationSetup Setup;
+    typename Search::Brackets Found;
+    WindmillRoots Roots;
+  };
+  /// The walk of one pin, of the station m_stations[Station].
+  using PinWalk = typename Search::PinWalk;
+  struct Walk {
+    std::size_t Station = 0;
+    PinWalk Steps;
+  };
+
   const RotorBlade &m_blade;
   const P &m_polar;
   const RotorOptions &m_options;
   double m_pitch = 0.0;
-  std::vector<std::optional<WindmillSearch<P>>> m_searches;
-  std::vector<double> m_leastLoss; ///< each station's least loss factor, NaN until known
+  std::vector<std::optional<Search>> m_searches;
+  std::vector<double> m_leastLoss;   ///< each station's least loss factor, NaN until known
+  std::vector<Loaded> m_stations;    ///< the loaded stations of the state being solved
+  std::vector<Walk> m_walks;         ///< the pins of the state being solved
+  std::vector<std::size_t> m_active; ///< the walks not yet done
 };
 
 /// Trapezoidal weights (m) of the stations in the span; 0 outside it.
@@ -1115,11 +1267,25 @@ double InflowResidual(const RotorBlade &blade, const Polar &polar, const Operati
 
 namespace {
 
-/// A Reynolds-dependent polar held at one Reynolds number.
+/// A Reynolds-dependent polar held at one Reynolds number. An own airfoil's
+/// polars (SharedReynoldsPolars) are asked through the blend of that number,
+/// worked out once: the same coefficients without a logarithm per call.
 struct FixedReynoldsPolar {
+  FixedReynoldsPolar(const ReynoldsDependentPolar &polar, double reynolds)
+      : Polar(&polar), Reynolds(reynolds) {
+    if (const auto *shared = polar.target<SharedReynoldsPolars>()) {
+      Own = shared->Polars.get();
+      Blend = Own->BlendAt(reynolds);
+    }
+  }
+  LiftAndDrag operator()(double attackDegrees) const {
+    return Own ? Own->At(attackDegrees, Blend) : (*Polar)(attackDegrees, Reynolds);
+  }
+
   const ReynoldsDependentPolar *Polar;
   double Reynolds;
-  LiftAndDrag operator()(double attackDegrees) const { return (*Polar)(attackDegrees, Reynolds); }
+  const ReynoldsPolars *Own = nullptr;
+  ReynoldsPolars::Blend Blend;
 };
 
 /// The rotor's totals from its solved stations.
@@ -1156,7 +1322,65 @@ struct ReynoldsScan {
   std::unique_ptr<FixedReynoldsPolar> Polar;
   std::optional<WindmillSearch<FixedReynoldsPolar>> Search;
   double Pitch = 0.0;
+  /// With an own airfoil, each of its polars unblended at the scan's angles
+  /// of attack (the scan's points one after the other, per polar, filled at
+  /// first need): a new scan at another Reynolds number blends them instead
+  /// of asking the polars again. Kept while the pitch stays.
+  std::vector<LiftAndDrag> PolarValues;
+  std::vector<bool> PolarKnown;
+  double ValuesPitch = std::numeric_limits<double>::quiet_NaN();
+  bool ValuesUsable = false; ///< every scan angle of attack lies within ±90°
 };
+
+/// A polar that gives the same coefficients at every angle: the state of a
+/// scan point from coefficients worked out beforehand.
+struct GivenCoefficients {
+  LiftAndDrag Value;
+  LiftAndDrag operator()(double) const { return Value; }
+};
+
+/// With an own airfoil, makes the scan of `search` (a search with `held`)
+/// from the polars' values kept in `scan`, blended at `held`'s Reynolds
+/// number: the same coefficients, bit for bit, as `held` gives. Otherwise
+/// the search makes its scan itself when first asked.
+void MakeScanOfPolars(WindmillSearch<FixedReynoldsPolar> &search, const StationSetup &s,
+                      const FixedReynoldsPolar &held, const RotorOptions &options, double pitch,
+                      ReynoldsScan &scan) {
+  if (!held.Own)
+    return;
+  const ReynoldsPolars &own = *held.Own;
+  const ScanAngles &angles = ScanAnglesOf(options.Search.ScanCells);
+  const std::size_t count = angles.Angle.size();
+  // The angle of attack in degrees as CoefficientsAt forms it.
+  const auto degreesAt = [&](std::size_t k) {
+    return (angles.Angle[k] - s.BladeAngle) / kRadiansPerDegree;
+  };
+  if (!(scan.ValuesPitch == pitch) || scan.PolarKnown.size() != own.Count() ||
+      scan.PolarValues.size() != own.Count() * count) {
+    scan.ValuesPitch = pitch;
+    scan.PolarKnown.assign(own.Count(), false);
+    scan.PolarValues.assign(own.Count() * count, {});
+    scan.ValuesUsable = true;
+    for (std::size_t k = 0; k < count; ++k)
+      scan.ValuesUsable = scan.ValuesUsable && !ReynoldsPolars::BeyondCurves(degreesAt(k));
+  }
+  if (!scan.ValuesUsable)
+    return;
+  const ReynoldsPolars::Blend &blend = held.Blend;
+  for (const std::size_t polar : {blend.Below, blend.Above}) {
+    if (scan.PolarKnown[polar])
+      continue;
+    for (std::size_t k = 0; k < count; ++k)
+      scan.PolarValues[polar * count + k] = own.PolarAt(polar, degreesAt(k));
+    scan.PolarKnown[polar] = true;
+  }
+  const LiftAndDrag *below = scan.PolarValues.data() + blend.Below * count;
+  const LiftAndDrag *above = scan.PolarValues.data() + blend.Above * count;
+  search.MakeScan([&](std::size_t k, double angle, double sinPhi, double cosPhi) {
+    const GivenCoefficients given{ReynoldsPolars::Blended(below[k], above[k], blend)};
+    return EvaluateWith(s, given, options, angle, sinPhi, cosPhi);
+  });
+}
 
 /// The largest share by which a kept scan's Reynolds number may differ from
 /// the one asked for.
@@ -1305,6 +1529,7 @@ WindmillRoots ReynoldsWindmillRoots(const StationSetup &s, const FixedReynoldsPo
     scan.Polar = std::make_unique<FixedReynoldsPolar>(held);
     scan.Search.emplace(s, *scan.Polar, options);
     scan.Pitch = pitch;
+    MakeScanOfPolars(*scan.Search, s, held, options, pitch, scan);
   }
   Search::Brackets found = scan.Search->Find(mu);
   Search::Bracket &bracket = most ? found.Most : found.Least;
@@ -1313,6 +1538,7 @@ WindmillRoots ReynoldsWindmillRoots(const StationSetup &s, const FixedReynoldsPo
   if (found.Stable > 0 && holds(bracket))
     return finish(here, bracket, found.Stable);
   // The kept scan is off here: a scan at this Reynolds number.
+  MakeScanOfPolars(here, s, held, options, pitch, scan);
   found = here.Find(mu);
   if (found.Stable == 0) {
     hint.reset();
@@ -1333,7 +1559,7 @@ StationResult SolveReynoldsBranch(const RotorBlade &blade, const ReynoldsDepende
   several = false;
   std::optional<PassHint> hint;
   for (int pass = 0; pass < kReynoldsPasses; ++pass) {
-    const FixedReynoldsPolar held{&polar, reynolds};
+    const FixedReynoldsPolar held(polar, reynolds);
     const StationPair pair = SolveStationWith(
         blade, held, point, options, index, scan.LeastLoss, [&](const StationSetup &s) {
           return ReynoldsWindmillRoots(s, held, options, point.Pitch, most, scan, hint);
@@ -1346,7 +1572,7 @@ StationResult SolveReynoldsBranch(const RotorBlade &blade, const ReynoldsDepende
       // No load: the undisturbed flow's Reynolds number, as reported, and
       // the coefficients there.
       const LiftAndDrag p =
-          CoefficientsAt(FixedReynoldsPolar{&polar, s.ReynoldsNumber}, s.AttackAngle);
+          CoefficientsAt(FixedReynoldsPolar(polar, s.ReynoldsNumber), s.AttackAngle);
       s.Lift = p.Lift;
       s.Drag = p.Drag;
       return s;
@@ -1368,7 +1594,7 @@ StationResult SolveReynoldsBranch(const RotorBlade &blade, const ReynoldsDepende
   out.RelativeSpeed = std::hypot(point.WindSpeed, point.RotorSpeed * radius);
   out.ReynoldsNumber = out.RelativeSpeed * blade.Chord[index] / point.KinematicViscosity;
   const LiftAndDrag p =
-      CoefficientsAt(FixedReynoldsPolar{&polar, out.ReynoldsNumber}, out.AttackAngle);
+      CoefficientsAt(FixedReynoldsPolar(polar, out.ReynoldsNumber), out.AttackAngle);
   out.Lift = p.Lift;
   out.Drag = p.Drag;
   return out;
@@ -1403,8 +1629,7 @@ StationPair SolveReynoldsStation(const RotorBlade &blade, const ReynoldsDependen
 
 /// A rotor state from each station's pair of states.
 template <typename Solve>
-RotorResult AnalyseStations(const RotorBlade &blade, const OperatingPoint &point, Solve &&solve) {
-  CheckRotorInputs(blade, point);
+RotorResult StationsToResult(const RotorBlade &blade, const OperatingPoint &point, Solve &&solve) {
   RotorResult result;
   result.Stations.reserve(blade.Radius.size());
   result.SlowingDown.Stations.reserve(blade.Radius.size());
@@ -1419,10 +1644,20 @@ RotorResult AnalyseStations(const RotorBlade &blade, const OperatingPoint &point
   return result;
 }
 
+/// A rotor state from each station's pair of states, `solve(i)` solving
+/// station i after the inputs are checked.
+template <typename Solve>
+RotorResult AnalyseStations(const RotorBlade &blade, const OperatingPoint &point, Solve &&solve) {
+  CheckRotorInputs(blade, point);
+  return StationsToResult(blade, point, solve);
+}
+
 template <typename P>
 RotorResult AnalyseWith(BladeSearch<P> &search, const RotorBlade &blade,
                         const OperatingPoint &point) {
-  return AnalyseStations(blade, point, [&](std::size_t i) { return search.Solve(point, i); });
+  CheckRotorInputs(blade, point);
+  std::vector<StationPair> pairs = search.Solve(point);
+  return StationsToResult(blade, point, [&](std::size_t i) { return std::move(pairs[i]); });
 }
 
 /// Calls `f` with the built-in polar's own type where `polar` is one, so

@@ -326,8 +326,11 @@ int TForm1::ChosenModel() const { return TabSheet1->ComboBox1->currentIndex(); }
 int TForm1::RadioGroup1ItemIndex() const { return TabSheet2()->RadioGroup1ItemIndex(); }
 
 void TForm1::FormCreate() {
-  for (Surface *surface : {&m_view.Image1, &m_view.Image2, &m_view.Image3, &m_image4})
+  for (Surface *surface : {&m_view.Image1, &m_view.Image2, &m_view.Image3})
     surface->Rectangle(0, 0, surface->Width(), surface->Height());
+  // The power chart's sheet is not shown at start: its frame is drawn when
+  // its pixels are first needed.
+  m_image4.Frame();
   // The station chart and the two hidden ones start as Image2 does, framed
   // and blank: as its copies they share its pixels until they are drawn on,
   // so that sheets not shown take no memory at start.
