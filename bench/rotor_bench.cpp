@@ -106,10 +106,9 @@ OwnAirfoil ThreePolarAirfoil() {
 
 void BM_CoefficientCurveByReynolds(benchmark::State &state) {
   const RotorBlade blade = BladeOf(WorkedExampleDesign(), 0.1);
-  const auto polars = std::make_shared<const ReynoldsPolars>(ThreePolarAirfoil());
-  const ReynoldsDependentPolar polar = [polars](double alpha, double reynolds) {
-    return polars->At(alpha, reynolds);
-  };
+  // As the window passes it.
+  const ReynoldsDependentPolar polar =
+      SharedReynoldsPolars{std::make_shared<const ReynoldsPolars>(ThreePolarAirfoil())};
   const std::vector<double> lambdas = EvenlySpaced(0.5, 10.0, 100);
   for (auto _ : state)
     benchmark::DoNotOptimize(CoefficientCurve(blade, polar, OperatingPoint{}, lambdas));

@@ -72,25 +72,33 @@ ReynoldsPolars::ReynoldsPolars(const OwnAirfoil &airfoil) {
     m_curves.push_back({std::log(polar->Reynolds),
                         PolarCurve(rule.Lift, rule.Joins.Lower, rule.Joins.Upper, FlatPlateLift),
                         PolarCurve(rule.Drag, rule.Joins.Lower, rule.Joins.Upper, FlatPlateDrag)});
+    assert(m_curves.back().Lift.SameAngles(m_curves.back().Drag));
   }
 }
 
-LiftAndDrag ReynoldsPolars::At(double alpha, double reynolds) const {
-  if (!(alpha >= -90.0 && alpha <= 90.0)) {
-    // The flat plate, continuous with every curve's ends at ±90 degrees.
-    const double s = std::sin(alpha * kRadiansPerDegree);
-    return {std::sin(2.0 * alpha * kRadiansPerDegree), 2.0 * s * s};
-  }
-  const auto at = [alpha](const Curves &curves) {
-    return LiftAndDrag{curves.Lift.Value(alpha) / 1000.0, curves.Drag.Value(alpha) / 1000.0};
-  };
+LiftAndDrag ReynoldsPolars::FlatPlateAt(double alpha) {
+  // The flat plate, continuous with every curve's ends at ±90 degrees.
+  const double s = std::sin(alpha * kRadiansPerDegree);
+  return {std::sin(2.0 * alpha * kRadiansPerDegree), 2.0 * s * s};
+}
+
+LiftAndDrag ReynoldsPolars::PolarAt(std::size_t index, double alpha) const {
+  const Curves &curves = m_curves[index];
+  // A polar's lift and drag curves pass through its points at the same
+  // angles (RuleOf): one interval search serves both.
+  const std::size_t interval = curves.Lift.IntervalOf(alpha);
+  return {curves.Lift.ValueIn(interval, alpha) / 1000.0,
+          curves.Drag.ValueIn(interval, alpha) / 1000.0};
+}
+
+ReynoldsPolars::Blend ReynoldsPolars::BlendAt(double reynolds) const {
   const double logReynolds = reynolds > 0.0 ? std::log(reynolds) : -HUGE_VAL;
   // Asked so that a Reynolds number that is not a number takes the lowest
   // polar and the search below always ends inside the curves.
   if (!(logReynolds > m_curves.front().LogReynolds))
-    return at(m_curves.front());
+    return {};
   if (!(logReynolds < m_curves.back().LogReynolds))
-    return at(m_curves.back());
+    return {m_curves.size() - 1, m_curves.size() - 1, 0.0, false};
   std::size_t upper = 1;
   while (upper + 1 < m_curves.size() && !(m_curves[upper].LogReynolds >= logReynolds))
     ++upper;
@@ -98,11 +106,23 @@ LiftAndDrag ReynoldsPolars::At(double alpha, double reynolds) const {
   const Curves &above = m_curves[upper];
   const double span = above.LogReynolds - below.LogReynolds;
   if (!(span > 0.0))
-    return at(below);
-  const double w = (logReynolds - below.LogReynolds) / span;
-  const LiftAndDrag a = at(below);
-  const LiftAndDrag b = at(above);
-  return {a.Lift + w * (b.Lift - a.Lift), a.Drag + w * (b.Drag - a.Drag)};
+    return {upper - 1, upper - 1, 0.0, false};
+  return {upper - 1, upper, (logReynolds - below.LogReynolds) / span, true};
+}
+
+LiftAndDrag ReynoldsPolars::At(double alpha, const Blend &blend) const {
+  if (BeyondCurves(alpha))
+    return FlatPlateAt(alpha);
+  const LiftAndDrag below = PolarAt(blend.Below, alpha);
+  if (!blend.Between)
+    return below;
+  return Blended(below, PolarAt(blend.Above, alpha), blend);
+}
+
+LiftAndDrag ReynoldsPolars::At(double alpha, double reynolds) const {
+  if (BeyondCurves(alpha))
+    return FlatPlateAt(alpha);
+  return At(alpha, BlendAt(reynolds));
 }
 
 } // namespace esintar

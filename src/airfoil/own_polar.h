@@ -9,6 +9,7 @@
 #include "airfoil/own_airfoil.h"
 #include "airfoil/polar_builder.h"
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,36 @@ public:
   /// Lift and drag coefficients at `alpha` degrees and Reynolds number `reynolds`.
   LiftAndDrag At(double alpha, double reynolds) const;
 
+  /// What At works out from the Reynolds number alone: the polar below it
+  /// and the one above, and the weight of the upper one. A caller that asks
+  /// at one Reynolds number for many angles works it out once.
+  struct Blend {
+    std::size_t Below = 0;
+    std::size_t Above = 0;
+    double Weight = 0.0;  ///< of the upper polar, linear in ln Re
+    bool Between = false; ///< false: the lower polar alone holds
+  };
+  Blend BlendAt(double reynolds) const;
+  /// The same as At(alpha, reynolds) for the Reynolds number of `blend`, bit for bit.
+  LiftAndDrag At(double alpha, const Blend &blend) const;
+
+  /// The number of polars, and one polar's coefficients at `alpha` degrees
+  /// (-90..90), unblended: At(alpha, blend) is Blended of two of them.
+  std::size_t Count() const { return m_curves.size(); }
+  LiftAndDrag PolarAt(std::size_t index, double alpha) const;
+  /// Whether `alpha` lies beyond ±90 degrees (or is not a number), where
+  /// every Reynolds number reads the flat plate of FlatPlateAt.
+  static bool BeyondCurves(double alpha) { return !(alpha >= -90.0 && alpha <= 90.0); }
+  static LiftAndDrag FlatPlateAt(double alpha);
+  /// The coefficients of `blend` from those of its two polars at one angle.
+  static LiftAndDrag Blended(const LiftAndDrag &below, const LiftAndDrag &above,
+                             const Blend &blend) {
+    if (!blend.Between)
+      return below;
+    return {below.Lift + blend.Weight * (above.Lift - below.Lift),
+            below.Drag + blend.Weight * (above.Drag - below.Drag)};
+  }
+
 private:
   struct Curves {
     double LogReynolds;
@@ -54,6 +85,17 @@ private:
     PolarCurve Drag;
   };
   std::vector<Curves> m_curves;
+};
+
+/// An own airfoil's polars as a polar of the angle and the Reynolds number,
+/// shared by its copies. The rotor analysis knows this type and asks it
+/// through the blend of each Reynolds number (the same coefficients, bit for
+/// bit, as At).
+struct SharedReynoldsPolars {
+  std::shared_ptr<const ReynoldsPolars> Polars;
+  LiftAndDrag operator()(double alpha, double reynolds) const {
+    return Polars->At(alpha, reynolds);
+  }
 };
 
 } // namespace esintar

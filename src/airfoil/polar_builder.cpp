@@ -67,16 +67,7 @@ PolarCurve::PolarCurve(std::span<const PolarKnot> knots, int lowerJoin, int uppe
   }
 }
 
-double PolarCurve::Hermite(std::size_t i, double a) const {
-  const double h = m_width[i];
-  const double t = (a - m_points[i].Angle) / h;
-  const double t2 = t * t;
-  const double t3 = t2 * t;
-  return (2.0 * t3 - 3.0 * t2 + 1.0) * m_points[i].Value + (t3 - 2.0 * t2 + t) * h * m_slope[i] +
-         (-2.0 * t3 + 3.0 * t2) * m_points[i + 1].Value + (t3 - t2) * h * m_slope[i + 1];
-}
-
-double PolarCurve::Value(double angle) const {
+std::size_t PolarCurve::IntervalOf(double angle) const {
   const double a = std::clamp(angle, -90.0, 90.0);
   // The interval whose right end is the first point not left of the angle,
   // the same one that the row walk of Table() takes. Its search starts at
@@ -92,8 +83,14 @@ double PolarCurve::Value(double angle) const {
   while (right < m_points.size() && m_points[right].Angle < a)
     ++right;
   const std::size_t last = m_points.size() - 1;
-  const auto i = std::min(right - 1, last - 1);
-  return Hermite(i, a);
+  return std::min(right - 1, last - 1);
+}
+
+double PolarCurve::Value(double angle) const { return ValueIn(IntervalOf(angle), angle); }
+
+bool PolarCurve::SameAngles(const PolarCurve &other) const {
+  return std::equal(m_points.begin(), m_points.end(), other.m_points.begin(), other.m_points.end(),
+                    [](const PolarKnot &x, const PolarKnot &y) { return x.Angle == y.Angle; });
 }
 
 PolarTable PolarCurve::Table() const {

@@ -7,6 +7,8 @@
 
 #include "airfoil/polar_tables.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -34,13 +36,29 @@ public:
 
   /// The unrounded value at `angle` degrees (-90..90), thousandths.
   double Value(double angle) const;
+  /// Value(angle) in two steps, for curves through points at the same
+  /// angles (a polar's lift and drag), which share the first: the interval
+  /// holding the angle, then the value there.
+  std::size_t IntervalOf(double angle) const;
+  double ValueIn(std::size_t interval, double angle) const {
+    return Hermite(interval, std::clamp(angle, -90.0, 90.0));
+  }
+  /// Whether the curve's points lie at the same angles as `other`'s.
+  bool SameAngles(const PolarCurve &other) const;
 
   /// The 1801 rows: the value at (n - 900) / 10 degrees, rounded to the
   /// nearest whole thousandth.
   PolarTable Table() const;
 
 private:
-  double Hermite(std::size_t interval, double angle) const;
+  double Hermite(std::size_t i, double a) const {
+    const double h = m_width[i];
+    const double t = (a - m_points[i].Angle) / h;
+    const double t2 = t * t;
+    const double t3 = t2 * t;
+    return (2.0 * t3 - 3.0 * t2 + 1.0) * m_points[i].Value + (t3 - 2.0 * t2 + t) * h * m_slope[i] +
+           (-2.0 * t3 + 3.0 * t2) * m_points[i + 1].Value + (t3 - t2) * h * m_slope[i + 1];
+  }
 
   std::vector<PolarKnot> m_points;
   std::vector<double> m_width;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace esintar {
 
@@ -105,6 +106,10 @@ QImage &Surface::Pixels() const {
   if (m_image.isNull()) {
     m_image = QImage(m_width, m_height, QImage::Format_RGB32);
     m_image.fill(colors::White);
+    // Drawn on the pixels just made; the frame is the only drawing that can
+    // be pending, since any other makes the pixels first.
+    if (const std::optional<PendingFrame> frame = std::exchange(m_pendingFrame, std::nullopt))
+      const_cast<Surface *>(this)->DrawPendingFrame(*frame);
   }
   return m_image;
 }
@@ -189,6 +194,24 @@ void Surface::LineTo(int x, int y) {
     const Int64 xb = path.X(last);
     FillBox(std::min(xa, xb) - before, row, std::max(xa, xb) + after, row, m_penColor);
   }
+}
+
+void Surface::Frame() {
+  const PendingFrame frame{m_penColor, m_penWidth, m_brushColor};
+  if (m_image.isNull())
+    m_pendingFrame = frame;
+  else
+    DrawPendingFrame(frame);
+}
+
+void Surface::DrawPendingFrame(const PendingFrame &frame) {
+  const QRgb penColor = std::exchange(m_penColor, frame.PenColor);
+  const int penWidth = std::exchange(m_penWidth, frame.PenWidth);
+  const QRgb brushColor = std::exchange(m_brushColor, frame.BrushColor);
+  Rectangle(0, 0, Width(), Height());
+  m_penColor = penColor;
+  m_penWidth = penWidth;
+  m_brushColor = brushColor;
 }
 
 void Surface::Rectangle(int left, int top, int right, int bottom) {

@@ -8,6 +8,7 @@
 #include <QRgb>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,10 @@ public:
   void LineTo(int x, int y);
   /// Fills left..right-1 x top..bottom-1 with the brush and outlines it with the pen.
   void Rectangle(int left, int top, int right, int bottom);
+  /// Rectangle(0, 0, Width(), Height()) with the present pen and brush. On a
+  /// surface whose pixels are not made yet it is drawn when they are made, so
+  /// that a framed surface not yet shown takes no memory.
+  void Frame();
   /// Text (UTF-8) with its top left at (x, y), black on a box in the brush
   /// colour; the pen position moves to (x + text width, y).
   void TextOut(int x, int y, std::string_view text);
@@ -70,12 +75,23 @@ private:
   /// Paints the pen's square at every pixel of left..right x top..bottom.
   void PenBox(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
 
+  /// The pen and brush of a frame asked for before the pixels were made.
+  struct PendingFrame {
+    QRgb PenColor;
+    int PenWidth;
+    QRgb BrushColor;
+  };
+  /// Draws the pending frame, with the pen and brush it was asked with.
+  void DrawPendingFrame(const PendingFrame &frame);
+
   /// The pixels, made white at their first use.
   QImage &Pixels() const;
 
   int m_width;
   int m_height;
   mutable QImage m_image;
+  /// A frame to draw once the pixels are made (only while m_image is null).
+  mutable std::optional<PendingFrame> m_pendingFrame;
   QRgb m_penColor = colors::Black;
   int m_penWidth = 1;
   QRgb m_brushColor = colors::White;

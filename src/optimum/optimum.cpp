@@ -146,9 +146,7 @@ BladePolars BladePolarsOf(const DesignFields &fields) {
       return byReynolds->At(alpha, reynolds);
     };
     if (own->Polars.size() > 1)
-      polars.ByReynolds = [byReynolds](double alpha, double re) {
-        return byReynolds->At(alpha, re);
-      };
+      polars.ByReynolds = SharedReynoldsPolars{byReynolds};
   } else {
     Fail(kChooseAnAirfoil);
   }

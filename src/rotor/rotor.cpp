@@ -1,5 +1,6 @@
 #include "rotor/rotor.h"
 
+#include "airfoil/own_polar.h"
 #include "airfoil/polar_tables.h"
 #include "numbers/error.h"
 
@@ -495,6 +496,24 @@ public:
     return bracket.Below.Residual < 0.0 && !(bracket.Above.Residual < 0.0);
   }
 
+  /// Makes the scan from the states that `stateAt(k, angle, sin, cos)` gives
+  /// at its points, which must be those of Evaluate there (Find makes it
+  /// with this search's polar where none is made yet).
+  template <typename S> void MakeScan(S &&stateAt) {
+    const auto count = static_cast<std::size_t>(m_options->Search.ScanCells) + 1;
+    m_axial.clear();
+    m_plane.clear();
+    m_axial.reserve(count);
+    m_plane.reserve(count);
+    const ScanAngles &angles = ScanAnglesOf(m_options->Search.ScanCells);
+    for (std::size_t k = 0; k < count; ++k) {
+      const StationState state = stateAt(k, angles.Angle[k], angles.Sin[k], angles.Cos[k]);
+      m_axial.push_back(state.AxialTerm);
+      m_plane.push_back(state.PlaneTerm);
+    }
+    m_residuals.resize(count);
+  }
+
   /// The brackets of the stable roots at the inverse local speed ratio V/(Ωr).
   Brackets Find(double inverseSpeedRatio) {
     Brackets found;
@@ -507,18 +526,10 @@ public:
     const int cells = m_options->Search.ScanCells;
     const std::int64_t step = kLatticeCells / cells;
     const auto count = static_cast<std::size_t>(cells) + 1;
-    if (m_axial.empty()) {
-      m_axial.reserve(count);
-      m_plane.reserve(count);
-      const ScanAngles &angles = ScanAnglesOf(cells);
-      for (std::size_t k = 0; k < count; ++k) {
-        const StationState state = EvaluateWith(m_setup, *m_polar, *m_options, angles.Angle[k],
-                                                angles.Sin[k], angles.Cos[k]);
-        m_axial.push_back(state.AxialTerm);
-        m_plane.push_back(state.PlaneTerm);
-      }
-      m_residuals.resize(count);
-    }
+    if (m_axial.empty())
+      MakeScan([&](std::size_t, double angle, double sinPhi, double cosPhi) {
+        return EvaluateWith(m_setup, *m_polar, *m_options, angle, sinPhi, cosPhi);
+      });
     // One pass over the scan: the residuals from their terms, exactly as
     // Evaluate forms them, the rising crossings and the dips of one sign
     // towards zero. Most points are neither, so the branches are taken
@@ -1281,11 +1292,25 @@ double InflowResidual(const RotorBlade &blade, const Polar &polar, const Operati
 
 namespace {
 
-/// A Reynolds-dependent polar held at one Reynolds number.
+/// A Reynolds-dependent polar held at one Reynolds number. An own airfoil's
+/// polars (SharedReynoldsPolars) are asked through the blend of that number,
+/// worked out once: the same coefficients without a logarithm per call.
 struct FixedReynoldsPolar {
+  FixedReynoldsPolar(const ReynoldsDependentPolar &polar, double reynolds)
+      : Polar(&polar), Reynolds(reynolds) {
+    if (const auto *shared = polar.target<SharedReynoldsPolars>()) {
+      Own = shared->Polars.get();
+      Blend = Own->BlendAt(reynolds);
+    }
+  }
+  LiftAndDrag operator()(double attackDegrees) const {
+    return Own ? Own->At(attackDegrees, Blend) : (*Polar)(attackDegrees, Reynolds);
+  }
+
   const ReynoldsDependentPolar *Polar;
   double Reynolds;
-  LiftAndDrag operator()(double attackDegrees) const { return (*Polar)(attackDegrees, Reynolds); }
+  const ReynoldsPolars *Own = nullptr;
+  ReynoldsPolars::Blend Blend;
 };
 
 /// The rotor's totals from its solved stations, `weights` the blade's
@@ -1323,7 +1348,65 @@ struct ReynoldsScan {
   std::unique_ptr<FixedReynoldsPolar> Polar;
   std::optional<WindmillSearch<FixedReynoldsPolar>> Search;
   double Pitch = 0.0;
+  /// With an own airfoil, each of its polars unblended at the scan's angles
+  /// of attack (the scan's points one after the other, per polar, filled at
+  /// first need): a new scan at another Reynolds number blends them instead
+  /// of asking the polars again. Kept while the pitch stays.
+  std::vector<LiftAndDrag> PolarValues;
+  std::vector<bool> PolarKnown;
+  double ValuesPitch = std::numeric_limits<double>::quiet_NaN();
+  bool ValuesUsable = false; ///< every scan angle of attack lies within ±90°
 };
+
+/// A polar that gives the same coefficients at every angle: the state of a
+/// scan point from coefficients worked out beforehand.
+struct GivenCoefficients {
+  LiftAndDrag Value;
+  LiftAndDrag operator()(double) const { return Value; }
+};
+
+/// With an own airfoil, makes the scan of `search` (a search with `held`)
+/// from the polars' values kept in `scan`, blended at `held`'s Reynolds
+/// number: the same coefficients, bit for bit, as `held` gives. Otherwise
+/// the search makes its scan itself when first asked.
+void MakeScanOfPolars(WindmillSearch<FixedReynoldsPolar> &search, const StationSetup &s,
+                      const FixedReynoldsPolar &held, const RotorOptions &options, double pitch,
+                      ReynoldsScan &scan) {
+  if (!held.Own)
+    return;
+  const ReynoldsPolars &own = *held.Own;
+  const ScanAngles &angles = ScanAnglesOf(options.Search.ScanCells);
+  const std::size_t count = angles.Angle.size();
+  // The angle of attack in degrees as CoefficientsAt forms it.
+  const auto degreesAt = [&](std::size_t k) {
+    return (angles.Angle[k] - s.BladeAngle) / kRadiansPerDegree;
+  };
+  if (!(scan.ValuesPitch == pitch) || scan.PolarKnown.size() != own.Count() ||
+      scan.PolarValues.size() != own.Count() * count) {
+    scan.ValuesPitch = pitch;
+    scan.PolarKnown.assign(own.Count(), false);
+    scan.PolarValues.assign(own.Count() * count, {});
+    scan.ValuesUsable = true;
+    for (std::size_t k = 0; k < count; ++k)
+      scan.ValuesUsable = scan.ValuesUsable && !ReynoldsPolars::BeyondCurves(degreesAt(k));
+  }
+  if (!scan.ValuesUsable)
+    return;
+  const ReynoldsPolars::Blend &blend = held.Blend;
+  for (const std::size_t polar : {blend.Below, blend.Above}) {
+    if (scan.PolarKnown[polar])
+      continue;
+    for (std::size_t k = 0; k < count; ++k)
+      scan.PolarValues[polar * count + k] = own.PolarAt(polar, degreesAt(k));
+    scan.PolarKnown[polar] = true;
+  }
+  const LiftAndDrag *below = scan.PolarValues.data() + blend.Below * count;
+  const LiftAndDrag *above = scan.PolarValues.data() + blend.Above * count;
+  search.MakeScan([&](std::size_t k, double angle, double sinPhi, double cosPhi) {
+    const GivenCoefficients given{ReynoldsPolars::Blended(below[k], above[k], blend)};
+    return EvaluateWith(s, given, options, angle, sinPhi, cosPhi);
+  });
+}
 
 /// The largest share by which a kept scan's Reynolds number may differ from
 /// the one asked for.
@@ -1472,6 +1555,7 @@ WindmillRoots ReynoldsWindmillRoots(const StationSetup &s, const FixedReynoldsPo
     scan.Polar = std::make_unique<FixedReynoldsPolar>(held);
     scan.Search.emplace(s, *scan.Polar, options);
     scan.Pitch = pitch;
+    MakeScanOfPolars(*scan.Search, s, held, options, pitch, scan);
   }
   Search::Brackets found = scan.Search->Find(mu);
   Search::Bracket &bracket = most ? found.Most : found.Least;
@@ -1480,6 +1564,7 @@ WindmillRoots ReynoldsWindmillRoots(const StationSetup &s, const FixedReynoldsPo
   if (found.Stable > 0 && holds(bracket))
     return finish(here, bracket, found.Stable);
   // The kept scan is off here: a scan at this Reynolds number.
+  MakeScanOfPolars(here, s, held, options, pitch, scan);
   found = here.Find(mu);
   if (found.Stable == 0) {
     hint.reset();
@@ -1500,7 +1585,7 @@ StationResult SolveReynoldsBranch(const RotorBlade &blade, const ReynoldsDepende
   several = false;
   std::optional<PassHint> hint;
   for (int pass = 0; pass < kReynoldsPasses; ++pass) {
-    const FixedReynoldsPolar held{&polar, reynolds};
+    const FixedReynoldsPolar held(polar, reynolds);
     const StationPair pair = SolveStationWith(
         blade, held, point, options, index, scan.LeastLoss, [&](const StationSetup &s) {
           return ReynoldsWindmillRoots(s, held, options, point.Pitch, most, scan, hint);
@@ -1513,7 +1598,7 @@ StationResult SolveReynoldsBranch(const RotorBlade &blade, const ReynoldsDepende
       // No load: the undisturbed flow's Reynolds number, as reported, and
       // the coefficients there.
       const LiftAndDrag p =
-          CoefficientsAt(FixedReynoldsPolar{&polar, s.ReynoldsNumber}, s.AttackAngle);
+          CoefficientsAt(FixedReynoldsPolar(polar, s.ReynoldsNumber), s.AttackAngle);
       s.Lift = p.Lift;
       s.Drag = p.Drag;
       return s;
@@ -1535,7 +1620,7 @@ StationResult SolveReynoldsBranch(const RotorBlade &blade, const ReynoldsDepende
   out.RelativeSpeed = std::hypot(point.WindSpeed, point.RotorSpeed * radius);
   out.ReynoldsNumber = out.RelativeSpeed * blade.Chord[index] / point.KinematicViscosity;
   const LiftAndDrag p =
-      CoefficientsAt(FixedReynoldsPolar{&polar, out.ReynoldsNumber}, out.AttackAngle);
+      CoefficientsAt(FixedReynoldsPolar(polar, out.ReynoldsNumber), out.AttackAngle);
   out.Lift = p.Lift;
   out.Drag = p.Drag;
   return out;

@@ -1,6 +1,7 @@
 // Esintar: a windmill rotor design program for teaching.
 
 #include "shell/about/form2.h"
+#include "shell/common/application_style.h"
 #include "shell/common/command_line.h"
 #include "shell/common/qt_translations.h"
 #include "shell/common/termination.h"
@@ -23,6 +24,9 @@ int main(int argc, char **argv) {
   // A termination signal ends the program as closing does, so that a running
   // XFoil is killed and its temporary folder removed.
   esintar::EndOnTerminationSignals(application);
+  // The hidden extension button of the menu bar reads its icon when first
+  // shown, not at start (it would load every image-format plugin).
+  esintar::UseDeferredExtensionIcons();
   // Qt's own dialogs (files, the buttons of the boxes) speak the user's language.
   esintar::InstallQtTranslations(QLocale::system());
   esintar::TForm1 form1;

@@ -82,10 +82,8 @@ RotorStudyResult StudyRotor(const RotorStudyInputs &inputs, double pickedTipSpee
   RotorStudyResult result;
   result.Blade = BladeOf(inputs.Design, inputs.HubRadiusM);
   if (UsesOwnAirfoil(inputs)) {
-    auto polars = std::make_shared<const ReynoldsPolars>(*inputs.Own);
-    result.UsedPolar.ByReynolds = [polars](double alpha, double reynolds) {
-      return polars->At(alpha, reynolds);
-    };
+    result.UsedPolar.ByReynolds =
+        SharedReynoldsPolars{std::make_shared<const ReynoldsPolars>(*inputs.Own)};
   } else {
     result.UsedPolar.BuiltIn = BuiltInPolar(inputs.ChosenModel);
   }

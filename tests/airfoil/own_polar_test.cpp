@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 namespace esintar {
@@ -139,6 +141,46 @@ TEST(ReynoldsPolars, AReynoldsNumberThatIsNoNumberTakesTheLowestPolar) {
     EXPECT_EQ(two.At(5.0, reynolds).Lift, two.At(5.0, 1e5).Lift) << reynolds;
   }
   EXPECT_EQ(two.At(5.0, HUGE_VAL).Lift, two.At(5.0, 4e5).Lift);
+}
+
+TEST(ReynoldsPolars, ABlendWorkedOutOnceGivesTheSameCoefficientsAsTheReynoldsNumber) {
+  // Polars at other angles each (one a degree coarser), two of them at the
+  // same Reynolds number, out of order: the blend of a Reynolds number, and
+  // the two polars' own values blended by it, give At's bits.
+  ReynoldsPolar coarse{3e5, {}};
+  for (double alpha = -6.0; alpha <= 14.0; alpha += 1.0)
+    coarse.Points.push_back({alpha, 0.5 + 0.09 * alpha, 0.012 + 0.0005 * alpha * alpha});
+  const ReynoldsPolars polars(OwnAirfoil{
+      "test", {}, {LinearPolar(4e5, 0.4), coarse, LinearPolar(1e5, 0.2), LinearPolar(1e5, 0.3)}});
+  ASSERT_EQ(polars.Count(), 4u);
+  for (const double reynolds : {std::nan(""), 0.0, 5e4, 1e5, 1.7e5, 3e5, 3.3e5, 4e5, 1e7}) {
+    const ReynoldsPolars::Blend blend = polars.BlendAt(reynolds);
+    for (const double alpha :
+         {-120.0, -90.0, -30.0, -4.0, -3.95, 0.0, 2.5, 7.33, 12.5, 80.0, 90.0, 135.0}) {
+      const LiftAndDrag direct = polars.At(alpha, reynolds);
+      const LiftAndDrag blended = polars.At(alpha, blend);
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(blended.Lift),
+                std::bit_cast<std::uint64_t>(direct.Lift))
+          << alpha << " at " << reynolds;
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(blended.Drag),
+                std::bit_cast<std::uint64_t>(direct.Drag))
+          << alpha << " at " << reynolds;
+      if (ReynoldsPolars::BeyondCurves(alpha))
+        continue;
+      const LiftAndDrag own = ReynoldsPolars::Blended(polars.PolarAt(blend.Below, alpha),
+                                                      polars.PolarAt(blend.Above, alpha), blend);
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(own.Lift), std::bit_cast<std::uint64_t>(direct.Lift))
+          << alpha << " at " << reynolds;
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(own.Drag), std::bit_cast<std::uint64_t>(direct.Drag))
+          << alpha << " at " << reynolds;
+    }
+  }
+  // Between 1e5 and 3e5 the weight of the upper polar is linear in ln Re.
+  const ReynoldsPolars::Blend middle = polars.BlendAt(std::sqrt(1e5 * 3e5));
+  EXPECT_TRUE(middle.Between);
+  EXPECT_NEAR(middle.Weight, 0.5, 1e-15);
+  EXPECT_FALSE(polars.BlendAt(1e3).Between);
+  EXPECT_FALSE(polars.BlendAt(1e7).Between);
 }
 
 TEST(ReynoldsPolars, TheFlatPlateContinuesBeyondNinetyDegrees) {

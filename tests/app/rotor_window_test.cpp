@@ -65,8 +65,7 @@ std::vector<CoefficientPoint> LayerCurve(const BladeDesign &design, AirfoilModel
 
 /// The own airfoil's polar as the rotor layer takes it.
 ReynoldsDependentPolar ByReynolds(const OwnAirfoil &own) {
-  auto polars = std::make_shared<const ReynoldsPolars>(own);
-  return [polars](double alpha, double reynolds) { return polars->At(alpha, reynolds); };
+  return SharedReynoldsPolars{std::make_shared<const ReynoldsPolars>(own)};
 }
 
 /// Answers the file questions in the dialogs' place while it lives.

@@ -297,6 +297,60 @@ TEST(SurfaceRectangleTest, WholeSurfaceFrameAndDegenerateRectangles) {
       EXPECT_EQ(huge.Pixel(x, y), colors::Red);
 }
 
+// A frame asked for before the pixels exist is drawn when they are made:
+// whatever is done before and after, the pixels are those of the whole-surface
+// rectangle drawn at that moment.
+TEST(SurfaceRectangleTest, FrameDrawsAsTheWholeSurfaceRectangleWhenItWasAsked) {
+  using Step = void (*)(Surface &);
+  struct Case {
+    const char *name;
+    Step before; // run before the frame
+    Step after;  // run after it, before the pixels are read
+  };
+  const Step nothing = [](Surface &) {};
+  const Step wideBluePenRedBrush = [](Surface &s) {
+    s.SetPenColor(colors::Blue);
+    s.SetPenWidth(3);
+    s.SetBrushColor(colors::Red);
+  };
+  const Step greenLineAcross = [](Surface &s) {
+    s.SetPenColor(colors::Green);
+    s.SetBrushColor(colors::Blue);
+    s.MoveTo(-2, 4);
+    s.LineTo(12, 1);
+  };
+  const Step drawnOnFirst = [](Surface &s) {
+    s.MoveTo(3, 0);
+    s.LineTo(3, 7);
+  };
+  const Case cases[] = {
+      {"plain", nothing, nothing},
+      {"pen and brush at the time of the frame", wideBluePenRedBrush, nothing},
+      {"drawing after the frame goes over it", wideBluePenRedBrush, greenLineAcross},
+      {"pixels already made: drawn at once", drawnOnFirst, greenLineAcross},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    Surface framed(10, 7);
+    c.before(framed);
+    framed.Frame();
+    c.after(framed);
+    const Surface copy = framed;
+
+    Surface expected(10, 7);
+    c.before(expected);
+    expected.Rectangle(0, 0, 10, 7);
+    c.after(expected);
+
+    EXPECT_EQ(framed.Image(), expected.Image());
+    EXPECT_EQ(copy.Image(), expected.Image()) << "a copy carries the frame";
+    EXPECT_EQ(framed.PenColor(), expected.PenColor());
+    EXPECT_EQ(framed.PenWidth(), expected.PenWidth());
+    EXPECT_EQ(framed.BrushColor(), expected.BrushColor());
+    EXPECT_EQ(framed.PenPos(), expected.PenPos());
+  }
+}
+
 class SurfaceTextTest : public testing::Test {
 protected:
   Surface m_surface{200, 40};

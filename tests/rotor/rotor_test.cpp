@@ -18,8 +18,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <numbers>
 #include <string>
 
@@ -809,6 +812,63 @@ TEST(ReynoldsPolarTest, OnePolarThroughTheBuiltInRowsAgreesWithTheBuiltInPolar) 
   for (std::size_t i = 0; i < own4.size(); ++i) {
     EXPECT_NEAR(own4[i].PowerCoefficient, builtIn[i].PowerCoefficient, 2e-3) << lambdas[i];
     EXPECT_NEAR(own4[i].ThrustCoefficient, builtIn[i].ThrustCoefficient, 2e-3) << lambdas[i];
+  }
+}
+
+TEST(ReynoldsPolarTest, AnOwnAirfoilsSharedPolarsGiveTheSameResultsAsAnyPolarOfThem) {
+  // The layer asks SharedReynoldsPolars through each Reynolds number's blend
+  // and blends its scans from each polar's kept values: every result is
+  // that of the same polars behind a plain function, bit for bit. The
+  // second airfoil stalls the worked example's blade, with several
+  // solutions at some stations.
+  OwnAirfoil stalling;
+  stalling.Name = "E387 x3";
+  for (const auto &[reynolds, liftShare] : {std::pair{3e4, 0.9}, {1e5, 1.0}, {3e5, 1.05}}) {
+    ReynoldsPolar polar{reynolds, {}};
+    for (int row = 1; row < kPolarRows - 1; row += reynolds < 5e4 ? 2 : 1) {
+      const double alpha = (row - 900) / 10.0;
+      polar.Points.push_back(
+          {alpha, liftShare * LiftCoefficient(kE387, alpha), DragCoefficient(kE387, alpha)});
+    }
+    stalling.Polars.push_back(std::move(polar));
+  }
+  const BladeDesign design = WorkedExample();
+  const RotorBlade blade = BladeOf(design, 0.1 * design.Radius);
+  const std::vector<double> lambdas = EvenlySpaced(0.5, 10.0, 40);
+  const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  for (const OwnAirfoil &own : {test::TwoPolarAirfoil("iki polar"), stalling}) {
+    const auto polars = std::make_shared<const ReynoldsPolars>(own);
+    const ReynoldsDependentPolar shared = SharedReynoldsPolars{polars};
+    const ReynoldsDependentPolar plain = [polars](double alpha, double reynolds) {
+      return polars->At(alpha, reynolds);
+    };
+    const std::vector<CoefficientPoint> a = CoefficientCurve(blade, shared, {}, lambdas);
+    const std::vector<CoefficientPoint> b = CoefficientCurve(blade, plain, {}, lambdas);
+    bool several = false;
+    for (std::size_t i = 0; i < lambdas.size(); ++i) {
+      EXPECT_EQ(bits(a[i].PowerCoefficient), bits(b[i].PowerCoefficient)) << own.Name << i;
+      EXPECT_EQ(bits(a[i].ThrustCoefficient), bits(b[i].ThrustCoefficient)) << own.Name << i;
+      EXPECT_EQ(bits(a[i].SlowingDownPowerCoefficient), bits(b[i].SlowingDownPowerCoefficient))
+          << own.Name << i;
+      EXPECT_EQ(a[i].SeveralSolutions, b[i].SeveralSolutions) << own.Name << i;
+      several = several || a[i].SeveralSolutions;
+    }
+    if (own.Name == stalling.Name) {
+      EXPECT_TRUE(several);
+    }
+    OperatingPoint point;
+    point.RotorSpeed = 6.3 * point.WindSpeed / blade.TipRadius;
+    point.Pitch = 0.02;
+    const RotorResult x = AnalyseRotor(blade, shared, point);
+    const RotorResult y = AnalyseRotor(blade, plain, point);
+    for (std::size_t i = 0; i < x.Stations.size(); ++i) {
+      EXPECT_EQ(bits(x.Stations[i].InflowAngle), bits(y.Stations[i].InflowAngle)) << i;
+      EXPECT_EQ(bits(x.Stations[i].ReynoldsNumber), bits(y.Stations[i].ReynoldsNumber)) << i;
+      EXPECT_EQ(bits(x.Stations[i].Lift), bits(y.Stations[i].Lift)) << i;
+      EXPECT_EQ(bits(x.SlowingDown.Stations[i].InflowAngle),
+                bits(y.SlowingDown.Stations[i].InflowAngle))
+          << i;
+    }
   }
 }
 
