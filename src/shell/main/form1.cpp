@@ -25,6 +25,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeySequence>
 #include <QLayout>
@@ -36,10 +37,20 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTextDocument>
+#include <QWindow>
 
 namespace esintar {
 
 namespace {
+
+/// The station numbers under the charts along the blade: station k of 100
+/// at x = 5 (k - 1).
+std::vector<AxisFigures::Figure> StationFigures() {
+  std::vector<AxisFigures::Figure> stations;
+  for (const int k : {1, 20, 40, 60, 80, 100})
+    stations.push_back({5 * (k - 1), QString::number(k)});
+  return stations;
+}
 
 // The check boxes were placed for a box close to its caption; with the
 // toolkit's wider gap "Grafiği maksimum değeri =" would run under Edit9.
@@ -72,45 +83,126 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
   PageControl1->setGeometry(0, 0, 738, 491);
   // Each sheet is made inside the tabs so that its captions take the window's
-  // font when they are sized.
+  // font when they are sized. The first frame shows only the first sheet:
+  // the others get their controls in CompleteWindow.
   TabSheet1 = new DesignSheet(m_view, PageControl1);
-  TabSheet2 = new PowerSheet(m_image4, m_image5, PageControl1);
-  TabSheet3 = new ReynoldsSheet(m_image6, m_image7, PageControl1);
-  TabSheet4 = new AirfoilDataSheet(PageControl1);
-  TabSheet5 = new TableSheet(PageControl1);
+  m_tabSheet2 = new PowerSheet(PageControl1);
+  m_tabSheet3 = new ReynoldsSheet(PageControl1);
+  m_tabSheet4 = new AirfoilDataSheet(PageControl1);
+  m_tabSheet5 = new TableSheet(PageControl1);
+  m_tabSheet2->BeforeFirstShown = [this] { CompleteWindow(); };
+  m_tabSheet5->BeforeFirstShown = [this] { CompleteWindow(); };
   PageControl1->addTab(TabSheet1, QStringLiteral("Kanat Özellikleri"));
-  PageControl1->addTab(TabSheet2, QStringLiteral("Devir-Güç eğrileri"));
-  PageControl1->addTab(TabSheet3, QStringLiteral("Reynolds/Stall"));
-  PageControl1->addTab(TabSheet4, QStringLiteral("TabSheet4"));
-  PageControl1->addTab(TabSheet5, QStringLiteral("sayılar"));
+  PageControl1->addTab(m_tabSheet2, QStringLiteral("Devir-Güç eğrileri"));
+  PageControl1->addTab(m_tabSheet3, QStringLiteral("Reynolds/Stall"));
+  PageControl1->addTab(m_tabSheet4, QStringLiteral("TabSheet4"));
+  PageControl1->addTab(m_tabSheet5, QStringLiteral("sayılar"));
   PageControl1->setTabVisible(2, false);
   PageControl1->setTabVisible(3, false);
   // A disabled sheet keeps its tab and shows its contents; only its
   // controls take no input.
-  TabSheet2->setEnabled(false);
-  TabSheet5->setEnabled(false);
+  m_tabSheet2->setEnabled(false);
+  m_tabSheet5->setEnabled(false);
   PageControl1->setCurrentIndex(0);
 
-  // Figures beside the charts, outside their surfaces.
+  // Figures beside the charts, outside their surfaces (those of the power
+  // sheet come with its controls).
   using Edge = AxisFigures::Edge;
-  std::vector<AxisFigures::Figure> stations;
-  for (const int k : {1, 20, 40, 60, 80, 100})
-    stations.push_back({5 * (k - 1), QString::number(k)});
-  m_speedFigures = new AxisFigures(TabSheet2->Image4, Edge::Below, 7, 20);
-  m_stationScaleFigures = new AxisFigures(TabSheet2->Image5, Edge::Right, 26, 0);
-  m_stationFigures = new AxisFigures(TabSheet2->Image5, Edge::Below, 7, 20);
-  m_stationFigures->SetFigures(stations);
   m_twistFigures = new AxisFigures(TabSheet1->Image2, Edge::Left, 36, 0);
   // The blade angle, one pixel a degree with 0° on row 111.
   m_twistFigures->SetFigures(
       {{21, QStringLiteral("90°")}, {61, QStringLiteral("50°")}, {111, QStringLiteral("0°")}});
   m_twistStationFigures = new AxisFigures(TabSheet1->Image2, Edge::Below, 14, 20);
-  m_twistStationFigures->SetFigures(stations);
+  m_twistStationFigures->SetFigures(StationFigures());
   // The angle of attack, two pixels a degree from 0° at x = 228.
   m_polarFigures = new AxisFigures(TabSheet1->Image3, Edge::Below, 7, 20);
   m_polarFigures->SetFigures({{48, QStringLiteral("\u221290°")},
                               {228, QStringLiteral("0°")},
                               {408, QStringLiteral("90°")}});
+
+  BuildMenu();
+  Connect();
+  // A design file dropped on the window opens.
+  setAcceptDrops(true);
+
+  m_checkBoxStyle = new CheckBoxStyle;
+  m_checkBoxStyle->setParent(this);
+  for (QCheckBox *box : TabSheet1->findChildren<QCheckBox *>())
+    box->setStyle(m_checkBoxStyle);
+
+  // The window keeps the size of its client area and menu bar.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  move(80, 74);
+  ScrollWhenTheScreenIsSmaller(this);
+
+  FormCreate();
+  // The keyboard starts in the first field of the design, as the tab order does.
+  TabSheet1->Edit1->setFocus(Qt::OtherFocusReason);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::showEvent(QShowEvent *event) {
+  QMainWindow::showEvent(event);
+  // The rest of the window is built once its first frame is on the screen.
+  if (!m_complete && windowHandle())
+    windowHandle()->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+    // The window paints and puts its frame on the screen first; the rest is
+    // built before control returns to the event loop, so that no input and
+    // no other event finds it missing.
+    watched->removeEventFilter(this);
+    QCoreApplication::sendEvent(watched, event);
+    CompleteWindow();
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::CompleteWindow() const {
+  if (!m_complete)
+    const_cast<TForm1 *>(this)->BuildRemainingSheets();
+}
+
+PowerSheet *TForm1::TabSheet2() const {
+  CompleteWindow();
+  return m_tabSheet2;
+}
+
+ReynoldsSheet *TForm1::TabSheet3() const {
+  CompleteWindow();
+  return m_tabSheet3;
+}
+
+AirfoilDataSheet *TForm1::TabSheet4() const {
+  CompleteWindow();
+  return m_tabSheet4;
+}
+
+TableSheet *TForm1::TabSheet5() const {
+  CompleteWindow();
+  return m_tabSheet5;
+}
+
+void TForm1::BuildRemainingSheets() {
+  m_complete = true;
+  if (windowHandle())
+    windowHandle()->removeEventFilter(this);
+  m_tabSheet2->BeforeFirstShown = nullptr;
+  m_tabSheet5->BeforeFirstShown = nullptr;
+  m_tabSheet2->Build(m_image4, m_image5);
+  m_tabSheet3->Build(m_image6, m_image7);
+  m_tabSheet4->Build();
+  m_tabSheet5->Build();
+
+  using Edge = AxisFigures::Edge;
+  m_speedFigures = new AxisFigures(m_tabSheet2->Image4, Edge::Below, 7, 20);
+  m_stationScaleFigures = new AxisFigures(m_tabSheet2->Image5, Edge::Right, 26, 0);
+  m_stationFigures = new AxisFigures(m_tabSheet2->Image5, Edge::Below, 7, 20);
+  m_stationFigures->SetFigures(StationFigures());
   const struct {
     AxisFigures *strip;
     const char *object, *name, *description;
@@ -132,33 +224,16 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
     strip.strip->setAccessibleDescription(QString::fromUtf8(strip.description));
   }
 
-  BuildMenu();
-  Connect();
-  m_tips.ShowOn(TabSheet1->Image2, TabSheet1->Image3, TabSheet2->Image4, TabSheet2->Image5);
-  // A design file dropped on the window opens.
-  setAcceptDrops(true);
-
-  auto *checkBoxStyle = new CheckBoxStyle;
-  checkBoxStyle->setParent(this);
-  for (QWidget *sheet : {static_cast<QWidget *>(TabSheet1), static_cast<QWidget *>(TabSheet2),
-                         static_cast<QWidget *>(TabSheet3)})
+  ConnectRemainingSheets();
+  m_tips.ShowOn(TabSheet1->Image2, TabSheet1->Image3, m_tabSheet2->Image4, m_tabSheet2->Image5);
+  for (QWidget *sheet : {static_cast<QWidget *>(m_tabSheet2), static_cast<QWidget *>(m_tabSheet3)})
     for (QCheckBox *box : sheet->findChildren<QCheckBox *>())
-      box->setStyle(checkBoxStyle);
+      box->setStyle(m_checkBoxStyle);
 
-  // The window keeps the size of its client area and menu bar.
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
-  move(80, 74);
-  ScrollWhenTheScreenIsSmaller(this);
-
-  FormCreate();
   NameMainWindow(this);
-  // The keyboard starts in the first field of the design, as the tab order does.
-  TabSheet1->Edit1->setFocus(Qt::OtherFocusReason);
   WatchForChanges(this);
   MarkSaved();
 }
-
-TForm1::~TForm1() = default;
 
 void TForm1::BuildMenu() {
   Dosya1 = menuBar()->addMenu(QStringLiteral("Dosya"));
@@ -234,18 +309,21 @@ void TForm1::Connect() {
   connect(TabSheet1->ComboBox1, &QComboBox::currentIndexChanged, this,
           &TForm1::ShowChosenAirfoilTip);
   connect(this, &TForm1::AirfoilChanged, this, &TForm1::UpdateRotorWindow);
-  connect(TabSheet2->Edit13, &QLineEdit::textChanged, this, &TForm1::UpdateRotorWindow);
   connect(TabSheet1->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-  connect(TabSheet2->ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
-  connect(TabSheet2->ScrollBar2, &QScrollBar::valueChanged, this, &TForm1::ScrollBar2Change);
-  connect(TabSheet2->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-  connect(TabSheet2->Image4, &ImageControl::MouseDown, this, &TForm1::Image4MouseDown);
-  connect(TabSheet5->Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+}
+
+void TForm1::ConnectRemainingSheets() {
+  connect(m_tabSheet2->Edit13, &QLineEdit::textChanged, this, &TForm1::UpdateRotorWindow);
+  connect(m_tabSheet2->ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
+  connect(m_tabSheet2->ScrollBar2, &QScrollBar::valueChanged, this, &TForm1::ScrollBar2Change);
+  connect(m_tabSheet2->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+  connect(m_tabSheet2->Image4, &ImageControl::MouseDown, this, &TForm1::Image4MouseDown);
+  connect(m_tabSheet5->Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
 }
 
 int TForm1::ChosenModel() const { return TabSheet1->ComboBox1->currentIndex(); }
 
-int TForm1::RadioGroup1ItemIndex() const { return TabSheet2->RadioGroup1ItemIndex(); }
+int TForm1::RadioGroup1ItemIndex() const { return TabSheet2()->RadioGroup1ItemIndex(); }
 
 void TForm1::FormCreate() {
   // Framed and blank: each surface makes its pixels when first drawn on (the
@@ -260,16 +338,15 @@ void TForm1::FormCreate() {
     surface->Frame();
   for (Surface *surface : {&m_image5, &m_image6, &m_image7})
     *surface = m_view.Image2;
-  for (ImageControl *image :
-       {TabSheet1->Image1, TabSheet1->Image2, TabSheet1->Image3, TabSheet2->Image4,
-        TabSheet2->Image5, TabSheet3->Image6, TabSheet3->Image7})
+  // The other sheets' images show their surfaces as they are when built.
+  for (ImageControl *image : {TabSheet1->Image1, TabSheet1->Image2, TabSheet1->Image3})
     image->update();
 }
 
 DesignFields TForm1::DesignFieldsOfControls() const {
   DesignFields fields;
   TabSheet1->ReadInto(fields);
-  fields.Gamma = TabSheet2->Edit13->text().toStdString();
+  fields.Gamma = TabSheet2()->Edit13->text().toStdString();
   fields.Own = LoadedAirfoil();
   return fields;
 }
@@ -314,7 +391,7 @@ void TForm1::KanatProfili1Click() {
     return number ? static_cast<double>(number->Value()) : 0.0;
   };
   auto *dialog = new AirfoilDialog(DefaultReynoldsNumbers(m_design, value(TabSheet1->Edit3->text()),
-                                                          value(TabSheet2->Edit13->text())),
+                                                          value(TabSheet2()->Edit13->text())),
                                    LoadedAirfoil(), this);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   connect(dialog, &QDialog::accepted, this,
@@ -327,16 +404,16 @@ SweepFields TForm1::SweepFieldsOfControls() const {
   fields.Model = ChosenModel();
   fields.Own = m_design.Polar.Own ? m_design.Polar.Own : m_ownPolar;
   fields.BladeCount = TabSheet1->Edit4->text().toStdString();
-  TabSheet2->ReadInto(fields);
+  TabSheet2()->ReadInto(fields);
   return fields;
 }
 
 void TForm1::ShowDesignView() {
-  TabSheet5->Show(m_view.Table);
-  TabSheet2->ShowDesignSpeed(m_view.DesignSpeedCaption);
+  TabSheet5()->Show(m_view.Table);
+  TabSheet2()->ShowDesignSpeed(m_view.DesignSpeedCaption);
   if (m_view.AnalysisSheetsEnabled) {
-    TabSheet2->setEnabled(true);
-    TabSheet5->setEnabled(true);
+    TabSheet2()->setEnabled(true);
+    TabSheet5()->setEnabled(true);
   }
 }
 
@@ -347,7 +424,7 @@ void TForm1::Button1Click() {
                             [&] {
                               // The grid may hold texts typed since the last run; a run
                               // that stops early leaves them standing.
-                              TabSheet5->ReadInto(m_view.Table);
+                              TabSheet5()->ReadInto(m_view.Table);
                               const DesignFields fields = DesignFieldsOfControls();
                               model = fields.Model;
                               esintar::Button1Click(fields, m_design, m_view);
@@ -364,14 +441,16 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::ScrollBar1Change() {
-  TabSheet2->Edit6->setText(QString::fromStdString(IntegerText(TabSheet2->ScrollBar1->value())));
-  if (TabSheet2->CheckBox1->isChecked())
+  TabSheet2()->Edit6->setText(
+      QString::fromStdString(IntegerText(TabSheet2()->ScrollBar1->value())));
+  if (TabSheet2()->CheckBox1->isChecked())
     Button2Click();
 }
 
 void TForm1::ScrollBar2Change() {
-  TabSheet2->Edit7->setText(QString::fromStdString(IntegerText(TabSheet2->ScrollBar2->value())));
-  if (TabSheet2->CheckBox1->isChecked())
+  TabSheet2()->Edit7->setText(
+      QString::fromStdString(IntegerText(TabSheet2()->ScrollBar2->value())));
+  if (TabSheet2()->CheckBox1->isChecked())
     Button2Click();
 }
 
@@ -387,7 +466,7 @@ void TForm1::Button2Click() {
                               m_lastSweepMaxSpeed = Store(ParseNumber(fields.MaxSpeed));
                               ShowSpeedFigures(m_lastSweepMaxSpeed);
                             },
-                        .Surfaces = {TabSheet2->Image4}});
+                        .Surfaces = {TabSheet2()->Image4}});
   if (!finished)
     m_tips.SweepFailed();
 }
@@ -406,7 +485,7 @@ void TForm1::Image4MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int 
                                                 ShowSpeedFigures(m_lastSweepMaxSpeed);
                                                 ShowStationChartFigures(fields.StationChart);
                                               },
-                                          .Surfaces = {TabSheet2->Image4, TabSheet2->Image5}});
+                                          .Surfaces = {TabSheet2()->Image4, TabSheet2()->Image5}});
   if (!finished)
     m_tips.SweepFailed();
 }
@@ -437,7 +516,7 @@ void TForm1::ShowStationChartFigures(int chart) {
 
 void TForm1::Button4Click() {
   const bool finished = RunCommand(this, {.Command = [this] {
-                                     TabSheet5->ReadInto(m_view.Table);
+                                     TabSheet5()->ReadInto(m_view.Table);
                                      esintar::Button4Click(m_view.Table, m_design);
                                    }});
   if (finished)
@@ -450,8 +529,9 @@ void TForm1::RotorAnalizi1Click() {
   if (!m_rotorWindow) {
     // A window of its own, owned by the main window, so that it closes with it.
     if (!RunCommand(this, {.Command = [this] {
-                      m_rotorWindow = OnDemand().MakeRotorWindow(
-                          this, [this](const QString &text) { TabSheet2->Edit13->setText(text); });
+                      m_rotorWindow = OnDemand().MakeRotorWindow(this, [this](const QString &text) {
+                        TabSheet2()->Edit13->setText(text);
+                      });
                     }}))
       return;
     WatchForChanges(m_rotorWindow);
@@ -479,7 +559,7 @@ void TForm1::UpdateRotorWindow() {
   source.ChosenModel = ChosenModel();
   if (const OwnAirfoil *own = LoadedAirfoil())
     source.Own = *own;
-  source.GammaText = TabSheet2->Edit13->text();
+  source.GammaText = TabSheet2()->Edit13->text();
   if (m_rotorSettingsPending) {
     m_rotorSettingsPending = false;
     const RotorWindowSettings none;

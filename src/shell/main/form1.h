@@ -22,6 +22,8 @@ class QCloseEvent;
 class QDragEnterEvent;
 class QDropEvent;
 class QMenu;
+class QShowEvent;
+class QStyle;
 class QTabWidget;
 
 namespace esintar {
@@ -134,6 +136,8 @@ signals:
 
 protected:
   void changeEvent(QEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void showEvent(QShowEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   void dragEnterEvent(QDragEnterEvent *event) override;
   void dropEvent(QDropEvent *event) override;
@@ -141,6 +145,20 @@ protected:
 private:
   void BuildMenu();
   void Connect();
+  void ConnectRemainingSheets();
+  /// Builds what the first frame does not show: the controls of sheets 2 to
+  /// 5 and what goes with them (their wiring, the accessibility texts and
+  /// tab order of the whole window, the watch for changes). Runs once: at the
+  /// first access to those sheets (through TabSheet2() … TabSheet5()), before
+  /// one of them is first shown, or as soon as the window's first frame is
+  /// on the screen, whichever comes first.
+  void CompleteWindow() const;
+  void BuildRemainingSheets();
+  /// The sheets, with their controls built.
+  PowerSheet *TabSheet2() const;
+  ReynoldsSheet *TabSheet3() const;
+  AirfoilDataSheet *TabSheet4() const;
+  TableSheet *TabSheet5() const;
   /// The airfoil list's tooltip: the chosen entry's whole text where it is
   /// longer than the list is wide (the own airfoil's name).
   void ShowChosenAirfoilTip();
@@ -227,10 +245,14 @@ private:
   bool m_titleQueued = false;
   QTabWidget *PageControl1 = nullptr;
   DesignSheet *TabSheet1 = nullptr;
-  PowerSheet *TabSheet2 = nullptr;
-  ReynoldsSheet *TabSheet3 = nullptr;
-  AirfoilDataSheet *TabSheet4 = nullptr;
-  TableSheet *TabSheet5 = nullptr;
+  // Sheets 2 to 5 exist from the start, their controls only once
+  // CompleteWindow has run: reach them through TabSheet2() … TabSheet5().
+  PowerSheet *m_tabSheet2 = nullptr;
+  ReynoldsSheet *m_tabSheet3 = nullptr;
+  AirfoilDataSheet *m_tabSheet4 = nullptr;
+  TableSheet *m_tabSheet5 = nullptr;
+  bool m_complete = false;
+  QStyle *m_checkBoxStyle = nullptr;
   TForm2 *m_form2 = nullptr;
 
   QMenu *DisaAktar1 = nullptr;

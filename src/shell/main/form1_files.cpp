@@ -100,6 +100,8 @@ std::string TForm1::SavedText() const {
 }
 
 bool TForm1::IsModified() const {
+  // The saved text is that of the whole window, which it is only once built.
+  CompleteWindow();
   const std::string text = SavedText();
   return text.empty() || text != m_savedText;
 }
@@ -199,12 +201,12 @@ void TForm1::Yeni1Click() {
   ShowDocument(document, view);
   TabSheet1->ComboBox1->setCurrentIndex(kNoModel);
   m_view.AnalysisSheetsEnabled = false;
-  TabSheet2->setEnabled(false);
-  TabSheet5->setEnabled(false);
+  TabSheet2()->setEnabled(false);
+  TabSheet5()->setEnabled(false);
   m_tips.DesignFailed();
   m_tips.SweepFailed();
   for (ImageControl *image : {TabSheet1->Image1, TabSheet1->Image2, TabSheet1->Image3,
-                              TabSheet2->Image4, TabSheet2->Image5})
+                              TabSheet2()->Image4, TabSheet2()->Image5})
     image->update();
   PageControl1->setCurrentIndex(0);
   m_designFile.clear();
@@ -222,7 +224,7 @@ void TForm1::closeEvent(QCloseEvent *event) {
 DesignDocument TForm1::DocumentOfWindow() const {
   DesignDocument document;
   document.Separator = DecimalSeparator();
-  const DocumentControls controls = ControlsOf(TabSheet1, TabSheet2);
+  const DocumentControls controls = ControlsOf(TabSheet1, TabSheet2());
   for (const auto &[text, field] : controls.Fields)
     document.Fields.*text = field->text().toStdString();
   document.Model = ChosenModel();
@@ -232,8 +234,8 @@ DesignDocument TForm1::DocumentOfWindow() const {
   document.StationChart = RadioGroup1ItemIndex() == 1 ? StationChartChoice::ReynoldsNumber
                                                       : StationChartChoice::AngleOfAttack;
   document.Design = m_design;
-  TabSheet5->ReadInto(document.Table);
-  document.DesignRotorSpeed = TabSheet2->Label36->text().toStdString();
+  TabSheet5()->ReadInto(document.Table);
+  document.DesignRotorSpeed = TabSheet2()->Label36->text().toStdString();
   // The window's settings as they stand, else those the last opened file held.
   if (m_rotorWindow)
     document.RotorWindow = OnDemand().RotorSettings(*m_rotorWindow);
@@ -255,13 +257,13 @@ DesignDocument TForm1::DocumentOfWindow() const {
 void TForm1::ShowDocument(const DesignDocument &document, const DesignView &view) {
   m_showingDocument = true;
   const auto shown = qScopeGuard([this] { m_showingDocument = false; });
-  const DocumentControls controls = ControlsOf(TabSheet1, TabSheet2);
+  const DocumentControls controls = ControlsOf(TabSheet1, TabSheet2());
   for (const auto &[text, field] : controls.Fields)
     field->setText(QString::fromStdString(document.Fields.*text));
   TabSheet1->ComboBox1->setCurrentIndex(document.Model);
   for (const auto &[on, box] : controls.Switches)
     box->setChecked(document.Switches.*on);
-  TabSheet2
+  TabSheet2()
       ->findChild<QRadioButton *>(
           QStringLiteral("RadioGroup1Item%1").arg(static_cast<int>(document.StationChart)))
       ->setChecked(true);
@@ -336,7 +338,7 @@ bool TForm1::OpenDesignFile(const QString &path) {
                               m_tips.SweepFailed();
                             },
                         .Surfaces = {TabSheet1->Image1, TabSheet1->Image2, TabSheet1->Image3,
-                                     TabSheet2->Image4, TabSheet2->Image5}});
+                                     TabSheet2()->Image4, TabSheet2()->Image5}});
   if (!finished)
     return false;
   m_designFile = QFileInfo(path).absoluteFilePath();

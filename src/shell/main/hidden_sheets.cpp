@@ -12,9 +12,11 @@ namespace esintar {
 
 void HiddenSheet::setVisible(bool) { QWidget::setVisible(false); }
 
-ReynoldsSheet::ReynoldsSheet(const Surface &image6, const Surface &image7, QWidget *parent)
-    : HiddenSheet(parent) {
+ReynoldsSheet::ReynoldsSheet(QWidget *parent) : HiddenSheet(parent) {
   setObjectName(QStringLiteral("TabSheet3"));
+}
+
+void ReynoldsSheet::Build(const Surface &image6, const Surface &image7) {
   AddLabels(this, {
                       {"Label14", 32, 32, "Rüzgar hızı  (m/s)"},
                       {"Label15", 32, 48, "Wind Speed"},
@@ -37,6 +39,9 @@ ReynoldsSheet::ReynoldsSheet(const Surface &image6, const Surface &image7, QWidg
 
 AirfoilDataSheet::AirfoilDataSheet(QWidget *parent) : HiddenSheet(parent) {
   setObjectName(QStringLiteral("TabSheet4"));
+}
+
+void AirfoilDataSheet::Build() {
   AddLabels(this, {
                       {"Label28", 16, 16, "Profil"},
                       {"Label29", 160, 16, "alfa / CL / CD"},

@@ -29,23 +29,31 @@ class ReynoldsSheet : public HiddenSheet {
   Q_OBJECT
 
 public:
-  /// The sheet "Reynolds/Stall" (object name "TabSheet3") showing `image6`
-  /// and `image7`, which must outlive it.
-  ReynoldsSheet(const Surface &image6, const Surface &image7, QWidget *parent);
+  /// The sheet "Reynolds/Stall" (object name "TabSheet3"), still without
+  /// its controls.
+  explicit ReynoldsSheet(QWidget *parent);
 
-  QLineEdit *Edit10, *Edit11, *Edit12;
-  QSpinBox *UpDown1, *UpDown2, *UpDown3;
-  QPushButton *Button3;
-  QCheckBox *CheckBox4;
-  ImageControl *Image6, *Image7;
+  /// Makes the controls, showing `image6` and `image7`, which must outlive
+  /// the sheet. Call once.
+  void Build(const Surface &image6, const Surface &image7);
+
+  QLineEdit *Edit10 = nullptr, *Edit11 = nullptr, *Edit12 = nullptr;
+  QSpinBox *UpDown1 = nullptr, *UpDown2 = nullptr, *UpDown3 = nullptr;
+  QPushButton *Button3 = nullptr;
+  QCheckBox *CheckBox4 = nullptr;
+  ImageControl *Image6 = nullptr, *Image7 = nullptr;
 };
 
 class AirfoilDataSheet : public HiddenSheet {
   Q_OBJECT
 
 public:
-  /// The sheet "TabSheet4" (object name "TabSheet4").
+  /// The sheet "TabSheet4" (object name "TabSheet4"), still without its
+  /// headings.
   explicit AirfoilDataSheet(QWidget *parent);
+
+  /// Makes the headings. Call once.
+  void Build();
 };
 
 } // namespace esintar

@@ -14,11 +14,21 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include <utility>
+
 namespace esintar {
 
-PowerSheet::PowerSheet(const Surface &image4, const Surface &image5, QWidget *parent)
-    : QWidget(parent) {
+PowerSheet::PowerSheet(QWidget *parent) : QWidget(parent) {
   setObjectName(QStringLiteral("TabSheet2"));
+}
+
+void PowerSheet::setVisible(bool visible) {
+  if (visible && BeforeFirstShown)
+    std::exchange(BeforeFirstShown, nullptr)();
+  QWidget::setVisible(visible);
+}
+
+void PowerSheet::Build(const Surface &image4, const Surface &image5) {
   AddLabels(this, {
                       {"Label19", 32, 32, "Rüzgar hızı  (m/s)"},
                       {"Label20", 32, 48, "Wind Speed"},

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 #include <string>
 
 class QButtonGroup;
@@ -24,9 +26,16 @@ class PowerSheet : public QWidget {
   Q_OBJECT
 
 public:
-  /// The sheet (object name "TabSheet2") showing the sweep chart `image4` and
-  /// the station chart `image5`, which must outlive it.
-  PowerSheet(const Surface &image4, const Surface &image5, QWidget *parent);
+  /// The sheet (object name "TabSheet2"), still without its controls.
+  explicit PowerSheet(QWidget *parent);
+
+  /// Makes the controls, showing the sweep chart `image4` and the station
+  /// chart `image5`, which must outlive the sheet. Call once.
+  void Build(const Surface &image4, const Surface &image5);
+  /// Called once, before the sheet is first shown (Build must have been
+  /// called when it returns).
+  std::function<void()> BeforeFirstShown;
+  void setVisible(bool visible) override;
 
   /// The texts and choices of this sheet's controls; the model and the blade
   /// count are on another sheet.
@@ -36,16 +45,17 @@ public:
   /// The design rotor speed caption (Label36), shown whole.
   void ShowDesignSpeed(const std::string &caption);
 
-  QLineEdit *Edit6, *Edit7, *Edit8, *Edit9, *Edit13;
-  QScrollBar *ScrollBar1, *ScrollBar2, *ScrollBar3;
-  QCheckBox *CheckBox1, *CheckBox2, *CheckBox3;
-  QPushButton *Button2;
-  QLabel *Label36;
-  QGroupBox *RadioGroup1;
-  ImageControl *Image4, *Image5;
+  QLineEdit *Edit6 = nullptr, *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr,
+            *Edit13 = nullptr;
+  QScrollBar *ScrollBar1 = nullptr, *ScrollBar2 = nullptr, *ScrollBar3 = nullptr;
+  QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr;
+  QPushButton *Button2 = nullptr;
+  QLabel *Label36 = nullptr;
+  QGroupBox *RadioGroup1 = nullptr;
+  ImageControl *Image4 = nullptr, *Image5 = nullptr;
 
 private:
-  QButtonGroup *m_radioGroup1Items;
+  QButtonGroup *m_radioGroup1Items = nullptr;
 };
 
 } // namespace esintar

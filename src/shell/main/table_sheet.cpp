@@ -8,10 +8,21 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+#include <utility>
+
 namespace esintar {
 
 TableSheet::TableSheet(QWidget *parent) : QWidget(parent) {
   setObjectName(QStringLiteral("TabSheet5"));
+}
+
+void TableSheet::setVisible(bool visible) {
+  if (visible && BeforeFirstShown)
+    std::exchange(BeforeFirstShown, nullptr)();
+  QWidget::setVisible(visible);
+}
+
+void TableSheet::Build() {
   AddLabels(this, {{"Label34", 16, 8, "Kanat özellikleri"}});
   Button4 = AddButton(this, "Button4", {104, 8, 113, 17}, "tablodan kullan");
 
