@@ -1171,15 +1171,20 @@ std::vector<double> TrapezoidWeights(const RotorBlade &blade) {
   return weights;
 }
 
-void CheckResultFinite(const RotorBranch &result) {
+/// Throws the overflow error unless the totals and the `count` stations
+/// (`station(i)` the i-th) are finite.
+template <typename S>
+void CheckResultFinite(const RotorTotals &result, std::size_t count, S &&station) {
   const auto finite = [](double v) { return std::isfinite(v); };
   bool ok = finite(result.Power) && finite(result.Thrust) && finite(result.Torque) &&
             finite(result.PowerCoefficient) && finite(result.ThrustCoefficient) &&
             finite(result.TorqueCoefficient);
-  for (const StationResult &s : result.Stations)
+  for (std::size_t i = 0; i < count; ++i) {
+    const StationResult &s = station(i);
     ok = ok && finite(s.AxialInduction) && finite(s.TangentialInduction) && finite(s.InflowAngle) &&
          finite(s.AttackAngle) && finite(s.RelativeSpeed) && finite(s.ReynoldsNumber) &&
          finite(s.ThrustPerLength) && finite(s.TorquePerLength);
+  }
   if (!ok)
     throw Error(kOverflowText);
 }
@@ -1313,13 +1318,14 @@ struct FixedReynoldsPolar {
   ReynoldsPolars::Blend Blend;
 };
 
-/// The rotor's totals from its solved stations, `weights` the blade's
-/// TrapezoidWeights.
+/// The rotor's totals from its solved stations, `station(i)` the i-th and
+/// `weights` the blade's TrapezoidWeights.
+template <typename S>
 void Integrate(const RotorBlade &blade, const OperatingPoint &point,
-               const std::vector<double> &weights, RotorBranch &result) {
+               const std::vector<double> &weights, RotorTotals &result, S &&station) {
   for (std::size_t i = 0; i < weights.size(); ++i) {
-    result.Thrust += weights[i] * result.Stations[i].ThrustPerLength;
-    result.Torque += weights[i] * result.Stations[i].TorquePerLength;
+    result.Thrust += weights[i] * station(i).ThrustPerLength;
+    result.Torque += weights[i] * station(i).TorquePerLength;
   }
   result.Power = result.Torque * point.RotorSpeed;
   const double v = point.WindSpeed, radius = blade.TipRadius;
@@ -1327,8 +1333,20 @@ void Integrate(const RotorBlade &blade, const OperatingPoint &point,
   result.PowerCoefficient = result.Power / (dynamicForce * v);
   result.ThrustCoefficient = result.Thrust / dynamicForce;
   result.TorqueCoefficient = result.Torque / (dynamicForce * radius);
-  CheckResultFinite(result);
+  CheckResultFinite(result, weights.size(), station);
 }
+void Integrate(const RotorBlade &blade, const OperatingPoint &point,
+               const std::vector<double> &weights, RotorBranch &result) {
+  Integrate(blade, point, weights, result,
+            [&](std::size_t i) -> const StationResult & { return result.Stations[i]; });
+}
+
+/// The totals of a rotor state on both branches: all that the curves and
+/// the yearly energy show of it.
+struct StateTotals : RotorTotals {
+  RotorTotals SlowingDown;
+  bool SeveralSolutions = false;
+};
 
 /// Relative agreement of the Reynolds number of a station's coefficients
 /// and of its solved W that ends the passes.
@@ -1832,12 +1850,29 @@ public:
     else
       m_any.emplace(blade, polar, options);
   }
-  RotorResult operator()(const OperatingPoint &point) {
-    return m_table ? AnalyseWith(*m_table, m_blade, point) : AnalyseWith(*m_any, m_blade, point);
+  /// The totals of a state: exactly those of AnalyseRotor, without its
+  /// stations.
+  StateTotals operator()(const OperatingPoint &point) {
+    return m_table ? TotalsWith(*m_table, point) : TotalsWith(*m_any, point);
   }
 
 private:
+  template <typename P>
+  StateTotals TotalsWith(BladeSearch<P> &search, const OperatingPoint &point) {
+    CheckRotorInputs(m_blade, point);
+    const std::vector<StationPair> &pairs = search.Solve(point);
+    StateTotals totals;
+    for (const StationPair &pair : pairs)
+      totals.SeveralSolutions = totals.SeveralSolutions || pair.Least.SeveralSolutions;
+    Integrate(m_blade, point, m_weights, totals,
+              [&](std::size_t i) -> const StationResult & { return pairs[i].Least; });
+    Integrate(m_blade, point, m_weights, totals.SlowingDown,
+              [&](std::size_t i) -> const StationResult & { return pairs[i].Most; });
+    return totals;
+  }
+
   const RotorBlade &m_blade;
+  std::vector<double> m_weights = TrapezoidWeights(m_blade);
   std::optional<BladeSearch<TablePolar>> m_table;
   std::optional<BladeSearch<Polar>> m_any;
 };
@@ -1879,7 +1914,7 @@ CoefficientCurveOf(const RotorBlade &blade, const P &polar, const OperatingPoint
   for (double lambda : tipSpeedRatios) {
     CheckFinite(lambda, "Uç hız oranı (tip speed ratio)");
     state.RotorSpeed = lambda * point.WindSpeed / blade.TipRadius;
-    const RotorResult r = analyse(state);
+    const auto r = analyse(state);
     curve.push_back({lambda, r.PowerCoefficient, r.ThrustCoefficient, r.TorqueCoefficient,
                      r.SlowingDown.PowerCoefficient, r.SlowingDown.ThrustCoefficient,
                      r.SlowingDown.TorqueCoefficient, r.SeveralSolutions});
@@ -1898,7 +1933,7 @@ SpeedCurveOf(const RotorBlade &blade, const P &polar, const OperatingPoint &poin
   for (double rpm : rotorSpeeds) {
     CheckFinite(rpm, "Rotor devri (rotor speed)");
     state.RotorSpeed = rpm * 2.0 * kPiDouble / 60.0;
-    const RotorResult r = analyse(state);
+    const auto r = analyse(state);
     curve.push_back({rpm, r.Power, r.Torque});
   }
   return curve;
