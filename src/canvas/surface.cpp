@@ -119,6 +119,14 @@ int Surface::Height() const { return m_height; }
 QRgb Surface::Pixel(int x, int y) const { return Pixels().pixel(x, y); }
 const QImage &Surface::Image() const { return Pixels(); }
 
+QImage Surface::ShownImage() const {
+  if (!m_image.isNull())
+    return m_image;
+  // A copy makes the pixels for itself and hands them over as it goes.
+  const Surface made(*this);
+  return made.Image();
+}
+
 QRgb Surface::PenColor() const { return m_penColor; }
 void Surface::SetPenColor(QRgb color) { m_penColor = color | 0xff000000u; }
 int Surface::PenWidth() const { return m_penWidth; }

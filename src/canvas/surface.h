@@ -25,8 +25,8 @@ inline constexpr QRgb Green = 0xff008000;
 /// A drawing surface of a fixed size, pixel (0, 0) at the top left, y downwards.
 /// Starts white, with a black pen of width 1, a white brush and the pen at (0, 0).
 /// Its pixels are made when first read or drawn, and a copy shares them (as
-/// QImage does) until one of the two is drawn on: a window's surfaces on
-/// sheets not yet shown take no memory.
+/// QImage does) until one of the two is drawn on: a window's surfaces not yet
+/// drawn on take no memory.
 class Surface {
 public:
   Surface(int width, int height);
@@ -36,6 +36,11 @@ public:
   /// Colour of a pixel inside the surface.
   QRgb Pixel(int x, int y) const;
   const QImage &Image() const;
+  /// The pixels to show on screen: Image() once the pixels are made; before,
+  /// an image of what they will be (a pending frame drawn) that the surface
+  /// does not keep, so that showing a surface not yet drawn on keeps no
+  /// pixels.
+  QImage ShownImage() const;
 
   QRgb PenColor() const;
   void SetPenColor(QRgb color);

@@ -8,6 +8,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -515,6 +516,12 @@ public:
 
   /// The brackets of the stable roots at the inverse local speed ratio V/(Ωr).
   Brackets Find(double inverseSpeedRatio) {
+    Brackets found;
+    Find(inverseSpeedRatio, found);
+    return found;
+  }
+  /// The same, into `found`.
+  void Find(double inverseSpeedRatio, Brackets &found) {
     m_setup.InverseSpeedRatio = inverseSpeedRatio;
     const int cells = m_options->Search.ScanCells;
     const std::int64_t step = kLatticeCells / cells;
@@ -576,7 +583,8 @@ public:
         firstRise = static_cast<std::size_t>(LowestBit(rising));
         lastRise = static_cast<std::size_t>(HighestBit(rising));
       }
-      return Collect(count, step, rises, firstRise, lastRise);
+      Collect(count, step, rises, firstRise, lastRise, found);
+      return;
     }
 #endif
     double before = axial[0] - plane[0] * mu; // the point before the last
@@ -609,37 +617,50 @@ public:
       before = last;
       last = value;
     }
-    return Collect(count, step, rises, firstRise, lastRise);
+    Collect(count, step, rises, firstRise, lastRise, found);
   }
 
-  /// The brackets of a scan whose residuals are in m_residuals, with its
+  /// Sets `found` to the brackets of a scan whose residuals are in m_residuals, with its
   /// rising crossings counted, and the samples of its dips in m_samples.
-  Brackets Collect(std::size_t count, std::int64_t step, std::size_t rises, std::size_t firstRise,
-                   std::size_t lastRise) {
+  void Collect(std::size_t count, std::int64_t step, std::size_t rises, std::size_t firstRise,
+               std::size_t lastRise, Brackets &found) {
     const double *r = m_residuals.data();
     if (!m_samples.empty()) {
-      for (std::size_t k = 0; k < count; ++k)
-        m_samples.push_back({static_cast<std::int64_t>(k) * step, r[k]});
-      std::sort(m_samples.begin(), m_samples.end(),
-                [](const Sample &x, const Sample &y) { return x.Node < y.Node; });
-      return Crossings(m_samples.size(), [&](std::size_t k) { return m_samples[k]; });
+      // The dips' few samples in order, merged with the scan's, which are.
+      // A node found twice has the same residual both times (its terms are
+      // kept), so the order among equal nodes does not matter.
+      const auto byNode = [](const Sample &x, const Sample &y) { return x.Node < y.Node; };
+      std::sort(m_samples.begin(), m_samples.end(), byNode);
+      m_merged.clear();
+      std::size_t d = 0;
+      for (std::size_t k = 0; k < count; ++k) {
+        const Sample scan{static_cast<std::int64_t>(k) * step, r[k]};
+        for (; d < m_samples.size() && m_samples[d].Node < scan.Node; ++d)
+          m_merged.push_back(m_samples[d]);
+        m_merged.push_back(scan);
+      }
+      m_merged.insert(m_merged.end(), m_samples.begin() + static_cast<std::ptrdiff_t>(d),
+                      m_samples.end());
+      found = Crossings(m_merged.size(), [&](std::size_t k) { return m_merged[k]; });
+      return;
     }
-    // The scan alone: its rising crossings.
-    Brackets found;
-    if (rises == 0)
-      return found;
+    // The scan alone: its rising crossings, each bracket's members set
+    // where they lie.
     found.Stable = static_cast<int>(rises);
-    const auto bracket = [&](std::size_t k) {
-      Bracket b{{static_cast<std::int64_t>(k) * step, r[k]},
-                {static_cast<std::int64_t>(k + 1) * step, r[k + 1]},
-                std::nullopt};
+    if (rises == 0)
+      return;
+    const auto bracket = [&](std::size_t k, Bracket &b) {
+      b.Below.Node = static_cast<std::int64_t>(k) * step;
+      b.Below.Residual = r[k];
+      b.Above.Node = static_cast<std::int64_t>(k + 1) * step;
+      b.Above.Residual = r[k + 1];
       if (k + 2 < count)
-        b.Beyond = Sample{static_cast<std::int64_t>(k + 2) * step, r[k + 2]};
-      return b;
+        b.Beyond.emplace(Sample{static_cast<std::int64_t>(k + 2) * step, r[k + 2]});
+      else
+        b.Beyond.reset();
     };
-    found.Least = bracket(lastRise);
-    found.Most = bracket(firstRise);
-    return found;
+    bracket(lastRise, found.Least);
+    bracket(firstRise, found.Most);
   }
 
   /// The lattice cell of the rising crossing in a bracket, and the end of
@@ -697,10 +718,9 @@ public:
     /// The slot of the search's pin states for the next evaluation: one that
     /// holds neither end's state.
     int FreeSlot() const {
-      int slot = 0;
-      while (slot == m_aState || slot == m_bState)
-        ++slot;
-      return slot;
+      const unsigned used =
+          (m_aState < 0 ? 0u : 1u << m_aState) | (m_bState < 0 ? 0u : 1u << m_bState);
+      return std::countr_one(used);
     }
 
   public:
@@ -902,7 +922,8 @@ private:
   /// The states of the points a walk evaluated, for one walk at a time.
   std::array<StationState, 3> m_pinStates;
   std::size_t m_keptCount = 0, m_keptNext = 0;
-  std::vector<Sample> m_samples;
+  std::vector<Sample> m_samples; ///< the samples of the dips of the state being solved
+  std::vector<Sample> m_merged;  ///< those and the scan's, in order
 };
 
 /// Ning's other brackets, for a station without a stable root in the
@@ -1022,8 +1043,8 @@ public:
   BladeSearch(const RotorBlade &blade, const P &polar, const RotorOptions &options)
       : m_blade(blade), m_polar(polar), m_options(options) {}
 
-  /// Both branches of every station at `point`.
-  std::vector<StationPair> Solve(const OperatingPoint &point) {
+  /// Both branches of every station at `point`, kept until the next call.
+  std::vector<StationPair> &Solve(const OperatingPoint &point) {
     const std::size_t n = m_blade.Radius.size();
     if (m_searches.size() != n || point.Pitch != m_pitch) {
       m_searches.clear();
@@ -1031,7 +1052,8 @@ public:
       m_pitch = point.Pitch;
       m_leastLoss.assign(n, std::numeric_limits<double>::quiet_NaN());
     }
-    std::vector<StationPair> pairs(n);
+    std::vector<StationPair> &pairs = m_pairs;
+    pairs.resize(n);
     std::size_t loaded = 0;
     for (std::size_t i = 0; i < n; ++i) {
       const StationSetup s = SetupOf(m_blade, point, m_options, i);
@@ -1047,7 +1069,7 @@ public:
       Loaded &station = m_stations[loaded++];
       station.Index = i;
       station.Setup = s;
-      station.Found = search->Find(s.InverseSpeedRatio);
+      search->Find(s.InverseSpeedRatio, station.Found);
       station.Roots.Stable = 0;
     }
     // The roots of least induction, then those of most induction: a
@@ -1126,7 +1148,8 @@ private:
   double m_pitch = 0.0;
   std::vector<std::optional<Search>> m_searches;
   std::vector<double> m_leastLoss;   ///< each station's least loss factor, NaN until known
-  std::vector<Loaded> m_stations;    ///< the loaded stations of the state being solved
+  std::vector<StationPair> m_pairs;  ///< the stations of the state being solved
+  std::vector<Loaded> m_stations;    ///< its loaded stations
   std::vector<Walk> m_walks;         ///< the pins of the state being solved
   std::vector<std::size_t> m_active; ///< the walks not yet done
 };
@@ -1148,15 +1171,20 @@ std::vector<double> TrapezoidWeights(const RotorBlade &blade) {
   return weights;
 }
 
-void CheckResultFinite(const RotorBranch &result) {
+/// Throws the overflow error unless the totals and the `count` stations
+/// (`station(i)` the i-th) are finite.
+template <typename S>
+void CheckResultFinite(const RotorTotals &result, std::size_t count, S &&station) {
   const auto finite = [](double v) { return std::isfinite(v); };
   bool ok = finite(result.Power) && finite(result.Thrust) && finite(result.Torque) &&
             finite(result.PowerCoefficient) && finite(result.ThrustCoefficient) &&
             finite(result.TorqueCoefficient);
-  for (const StationResult &s : result.Stations)
+  for (std::size_t i = 0; i < count; ++i) {
+    const StationResult &s = station(i);
     ok = ok && finite(s.AxialInduction) && finite(s.TangentialInduction) && finite(s.InflowAngle) &&
          finite(s.AttackAngle) && finite(s.RelativeSpeed) && finite(s.ReynoldsNumber) &&
          finite(s.ThrustPerLength) && finite(s.TorquePerLength);
+  }
   if (!ok)
     throw Error(kOverflowText);
 }
@@ -1225,13 +1253,15 @@ void CheckRotorInputs(const RotorBlade &blade, const OperatingPoint &point) {
   if (blade.Chord.size() != n || blade.BladeAngle.size() != n)
     Fail("Kanat istasyonlarının sayıları tutmuyor (station arrays differ in length)");
   for (std::size_t i = 0; i < n; ++i) {
-    const std::string station = std::to_string(StationNumber(i));
+    // The station's number as text only for an error: the check runs for
+    // every state of a curve.
+    const auto station = [i] { return std::to_string(StationNumber(i)); };
     if (!std::isfinite(blade.Radius[i]) || !std::isfinite(blade.Chord[i]) ||
         !std::isfinite(blade.BladeAngle[i]))
-      Fail("İstasyon " + station + " sonlu olmayan bir değer taşıyor (station " + station +
+      Fail("İstasyon " + station() + " sonlu olmayan bir değer taşıyor (station " + station() +
            " holds a value that is not finite)");
     if (blade.Chord[i] < 0.0)
-      Fail("İstasyon " + station + " kanat genişliği negatif (station " + station +
+      Fail("İstasyon " + station() + " kanat genişliği negatif (station " + station() +
            " has a negative chord)");
     if (i > 0 && !(blade.Radius[i] > blade.Radius[i - 1]))
       Fail("İstasyon yarıçapları artarak sıralanmalı (station radii must increase)");
@@ -1288,12 +1318,14 @@ struct FixedReynoldsPolar {
   ReynoldsPolars::Blend Blend;
 };
 
-/// The rotor's totals from its solved stations.
-void Integrate(const RotorBlade &blade, const OperatingPoint &point, RotorBranch &result) {
-  const std::vector<double> weights = TrapezoidWeights(blade);
+/// The rotor's totals from its solved stations, `station(i)` the i-th and
+/// `weights` the blade's TrapezoidWeights.
+template <typename S>
+void Integrate(const RotorBlade &blade, const OperatingPoint &point,
+               const std::vector<double> &weights, RotorTotals &result, S &&station) {
   for (std::size_t i = 0; i < weights.size(); ++i) {
-    result.Thrust += weights[i] * result.Stations[i].ThrustPerLength;
-    result.Torque += weights[i] * result.Stations[i].TorquePerLength;
+    result.Thrust += weights[i] * station(i).ThrustPerLength;
+    result.Torque += weights[i] * station(i).TorquePerLength;
   }
   result.Power = result.Torque * point.RotorSpeed;
   const double v = point.WindSpeed, radius = blade.TipRadius;
@@ -1301,8 +1333,20 @@ void Integrate(const RotorBlade &blade, const OperatingPoint &point, RotorBranch
   result.PowerCoefficient = result.Power / (dynamicForce * v);
   result.ThrustCoefficient = result.Thrust / dynamicForce;
   result.TorqueCoefficient = result.Torque / (dynamicForce * radius);
-  CheckResultFinite(result);
+  CheckResultFinite(result, weights.size(), station);
 }
+void Integrate(const RotorBlade &blade, const OperatingPoint &point,
+               const std::vector<double> &weights, RotorBranch &result) {
+  Integrate(blade, point, weights, result,
+            [&](std::size_t i) -> const StationResult & { return result.Stations[i]; });
+}
+
+/// The totals of a rotor state on both branches: all that the curves and
+/// the yearly energy show of it.
+struct StateTotals : RotorTotals {
+  RotorTotals SlowingDown;
+  bool SeveralSolutions = false;
+};
 
 /// Relative agreement of the Reynolds number of a station's coefficients
 /// and of its solved W that ends the passes.
@@ -1825,8 +1869,9 @@ RotorResult StationsToResult(const RotorBlade &blade, const OperatingPoint &poin
     result.Stations.push_back(std::move(pair.Least));
     result.SlowingDown.Stations.push_back(std::move(pair.Most));
   }
-  Integrate(blade, point, result);
-  Integrate(blade, point, result.SlowingDown);
+  const std::vector<double> weights = TrapezoidWeights(blade);
+  Integrate(blade, point, weights, result);
+  Integrate(blade, point, weights, result.SlowingDown);
   return result;
 }
 
@@ -1842,7 +1887,7 @@ template <typename P>
 RotorResult AnalyseWith(BladeSearch<P> &search, const RotorBlade &blade,
                         const OperatingPoint &point) {
   CheckRotorInputs(blade, point);
-  std::vector<StationPair> pairs = search.Solve(point);
+  std::vector<StationPair> &pairs = search.Solve(point);
   return StationsToResult(blade, point, [&](std::size_t i) { return std::move(pairs[i]); });
 }
 
@@ -1996,12 +2041,29 @@ public:
     else
       m_any.emplace(blade, polar, options);
   }
-  RotorResult operator()(const OperatingPoint &point) {
-    return m_table ? AnalyseWith(*m_table, m_blade, point) : AnalyseWith(*m_any, m_blade, point);
+  /// The totals of a state: exactly those of AnalyseRotor, without its
+  /// stations.
+  StateTotals operator()(const OperatingPoint &point) {
+    return m_table ? TotalsWith(*m_table, point) : TotalsWith(*m_any, point);
   }
 
 private:
+  template <typename P>
+  StateTotals TotalsWith(BladeSearch<P> &search, const OperatingPoint &point) {
+    CheckRotorInputs(m_blade, point);
+    const std::vector<StationPair> &pairs = search.Solve(point);
+    StateTotals totals;
+    for (const StationPair &pair : pairs)
+      totals.SeveralSolutions = totals.SeveralSolutions || pair.Least.SeveralSolutions;
+    Integrate(m_blade, point, m_weights, totals,
+              [&](std::size_t i) -> const StationResult & { return pairs[i].Least; });
+    Integrate(m_blade, point, m_weights, totals.SlowingDown,
+              [&](std::size_t i) -> const StationResult & { return pairs[i].Most; });
+    return totals;
+  }
+
   const RotorBlade &m_blade;
+  std::vector<double> m_weights = TrapezoidWeights(m_blade);
   std::optional<BladeSearch<TablePolar>> m_table;
   std::optional<BladeSearch<Polar>> m_any;
 };
@@ -2043,7 +2105,7 @@ CoefficientCurveOf(const RotorBlade &blade, const P &polar, const OperatingPoint
   for (double lambda : tipSpeedRatios) {
     CheckFinite(lambda, "Uç hız oranı (tip speed ratio)");
     state.RotorSpeed = lambda * point.WindSpeed / blade.TipRadius;
-    const RotorResult r = analyse(state);
+    const auto r = analyse(state);
     curve.push_back({lambda, r.PowerCoefficient, r.ThrustCoefficient, r.TorqueCoefficient,
                      r.SlowingDown.PowerCoefficient, r.SlowingDown.ThrustCoefficient,
                      r.SlowingDown.TorqueCoefficient, r.SeveralSolutions});
@@ -2062,7 +2124,7 @@ SpeedCurveOf(const RotorBlade &blade, const P &polar, const OperatingPoint &poin
   for (double rpm : rotorSpeeds) {
     CheckFinite(rpm, "Rotor devri (rotor speed)");
     state.RotorSpeed = rpm * 2.0 * kPiDouble / 60.0;
-    const RotorResult r = analyse(state);
+    const auto r = analyse(state);
     curve.push_back({rpm, r.Power, r.Torque});
   }
   return curve;

@@ -351,6 +351,30 @@ TEST(SurfaceRectangleTest, FrameDrawsAsTheWholeSurfaceRectangleWhenItWasAsked) {
   }
 }
 
+// What a control shows: before the first drawing an image of the pixels to
+// come that the surface does not keep (each call makes its own), after it
+// the surface's own pixels.
+TEST(SurfaceTest, ShownImageIsThePixelsMadeOrToBeMade) {
+  Surface s(9, 5);
+  s.SetBrushColor(colors::Red);
+  s.Frame();
+  Surface expected(9, 5);
+  expected.SetBrushColor(colors::Red);
+  expected.Rectangle(0, 0, 9, 5);
+
+  const QImage before = s.ShownImage();
+  EXPECT_EQ(before, expected.Image());
+  EXPECT_EQ(before.format(), QImage::Format_RGB32);
+  EXPECT_NE(s.ShownImage().cacheKey(), before.cacheKey()) << "kept by the surface";
+
+  s.MoveTo(1, 2);
+  s.LineTo(7, 2);
+  expected.MoveTo(1, 2);
+  expected.LineTo(7, 2);
+  EXPECT_EQ(s.ShownImage(), expected.Image());
+  EXPECT_EQ(s.ShownImage().cacheKey(), s.Image().cacheKey()) << "a copy of the drawn pixels";
+}
+
 class SurfaceTextTest : public testing::Test {
 protected:
   Surface m_surface{200, 40};

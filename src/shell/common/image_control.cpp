@@ -71,7 +71,9 @@ void ImageControl::paintEvent(QPaintEvent *) {
   // Whole-pixel sampling: on a screen that scales, each surface pixel
   // becomes a block of screen pixels, sharp and in its own colour.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawImage(rect(), m_surface->Image());
+  // A surface not yet drawn on (a blank framed chart) is shown from an image
+  // made for this paint alone.
+  painter.drawImage(rect(), m_surface->ShownImage());
 
   if (m_cursor < 0 || !hasFocus())
     return;

@@ -326,18 +326,16 @@ int TForm1::ChosenModel() const { return TabSheet1->ComboBox1->currentIndex(); }
 int TForm1::RadioGroup1ItemIndex() const { return TabSheet2()->RadioGroup1ItemIndex(); }
 
 void TForm1::FormCreate() {
-  for (Surface *surface : {&m_view.Image1, &m_view.Image2, &m_view.Image3})
-    surface->Rectangle(0, 0, surface->Width(), surface->Height());
-  // The power chart's sheet is not shown at start: its frame is drawn when
-  // its pixels are first needed.
-  m_image4.Frame();
-  // The station chart and the two hidden ones start as Image2 does, framed
-  // and blank: as its copies they share its pixels until they are drawn on,
-  // so that sheets not shown take no memory at start.
+  // Framed and blank: each surface makes its pixels when first drawn on (the
+  // controls show a blank one without keeping any), so that no chart takes
+  // memory before it is drawn. The station chart and the two hidden ones
+  // start as Image2 does.
   static_assert(kStationChartSize.Width == kPlanformChartSize.Width &&
                 kStationChartSize.Height == kPlanformChartSize.Height &&
                 kHiddenChartSize.Width == kPlanformChartSize.Width &&
                 kHiddenChartSize.Height == kPlanformChartSize.Height);
+  for (Surface *surface : {&m_view.Image1, &m_view.Image2, &m_view.Image3, &m_image4})
+    surface->Frame();
   for (Surface *surface : {&m_image5, &m_image6, &m_image7})
     *surface = m_view.Image2;
   // The other sheets' images show their surfaces as they are when built.
