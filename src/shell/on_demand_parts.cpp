@@ -4,6 +4,7 @@
 
 #include "geometry/step.h"
 #include "shell/about/pulse_output.h"
+#include "shell/airfoil/airfoil_dialog.h"
 #include "shell/common/on_demand.h"
 #include "shell/optimum/optimum_dialog.h"
 #include "shell/view3d/blade_view3d.h"
@@ -37,6 +38,15 @@ void ShowOptimumSettings(QWidget &dialog, const OptimumSettingTexts &settings) {
   static_cast<OptimumDialog &>(dialog).ShowSettings(settings);
 }
 
+void OpenAirfoilDialog(const std::vector<double> &defaultReynolds, const OwnAirfoil *current,
+                       QWidget *parent, std::function<void(OwnAirfoil)> accepted) {
+  auto *dialog = new AirfoilDialog(defaultReynolds, current, parent);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  QObject::connect(dialog, &QDialog::accepted, dialog,
+                   [dialog, accepted = std::move(accepted)] { accepted(dialog->Airfoil()); });
+  dialog->open();
+}
+
 QWidget *MakeBladeView(BladeMaker &maker, QWidget *parent) {
   return new BladeView3d(maker, parent);
 }
@@ -59,6 +69,7 @@ const OnDemandParts &LinkedOnDemandParts() {
       .MakeOptimumDialog = MakeOptimumDialog,
       .OptimumSettings = OptimumSettings,
       .ShowOptimumSettings = ShowOptimumSettings,
+      .OpenAirfoilDialog = OpenAirfoilDialog,
       .MakeBladeView = MakeBladeView,
       .RefreshBladeView = RefreshBladeView,
       .BladeStepText = BladeStepText,

@@ -1,9 +1,10 @@
 #pragma once
 // What the main window does not show when it opens, made only when it is
-// first needed: the rotor analysis window, the optimum-rotor window, the 3D
-// view, the blade's STEP solid and the About sound's audio output. They are
-// what needs Qt Charts, NLopt, OpenGL, OpenCASCADE and PulseAudio, whose
-// libraries would otherwise be loaded at every start before the first frame. The program loads them
+// first needed: the rotor analysis window, the optimum-rotor window, the own
+// airfoil's dialog, the 3D view, the blade's STEP solid and the About sound's
+// audio output. They are what needs Qt Charts, NLopt, OpenGL, OpenCASCADE and
+// PulseAudio, whose libraries would otherwise be loaded at every start before
+// the first frame, and code the first frame does not run. The program loads them
 // from its module libesintar-windows.so at their first use; the tests and benchmarks link them in
 // (shell/on_demand_linked.cpp).
 
@@ -15,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QIODevice;
 class QWidget;
@@ -24,6 +26,7 @@ namespace esintar {
 class BladeMaker;
 struct BladeLoft;
 class TForm1;
+struct OwnAirfoil;
 
 /// The optimum-rotor window's fields by name, as OptimumDialog gives and
 /// takes them.
@@ -61,6 +64,11 @@ struct OnDemandParts {
   OptimumSettingTexts (*OptimumSettings)(const QWidget &dialog);
   /// OptimumDialog::ShowSettings.
   void (*ShowOptimumSettings)(QWidget &dialog, const OptimumSettingTexts &settings);
+  /// Opens an AirfoilDialog (window-modal, deleted when closed) starting
+  /// from `current` if given; `accepted` hears its Airfoil() when "Tamam"
+  /// closes it.
+  void (*OpenAirfoilDialog)(const std::vector<double> &defaultReynolds, const OwnAirfoil *current,
+                            QWidget *parent, std::function<void(OwnAirfoil)> accepted);
   /// The 3D view of the maker's blade, a window of its own owned by `parent`.
   QWidget *(*MakeBladeView)(BladeMaker &maker, QWidget *parent);
   /// BladeView3d::Refresh.

@@ -4,7 +4,6 @@
 #include "numbers/error.h"
 #include "numbers/numbers.h"
 #include "shell/about/form2.h"
-#include "shell/airfoil/airfoil_dialog.h"
 #include "shell/common/command_runner.h"
 #include "shell/common/image_control.h"
 #include "shell/common/on_demand.h"
@@ -390,13 +389,14 @@ void TForm1::KanatProfili1Click() {
     const auto number = NumberOrNothing(text.toStdString());
     return number ? static_cast<double>(number->Value()) : 0.0;
   };
-  auto *dialog = new AirfoilDialog(DefaultReynoldsNumbers(m_design, value(TabSheet1->Edit3->text()),
-                                                          value(TabSheet2()->Edit13->text())),
-                                   LoadedAirfoil(), this);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  connect(dialog, &QDialog::accepted, this,
-          [this, dialog] { SetLoadedAirfoil(dialog->Airfoil()); });
-  dialog->open();
+  const std::vector<double> reynolds = DefaultReynoldsNumbers(
+      m_design, value(TabSheet1->Edit3->text()), value(TabSheet2()->Edit13->text()));
+  // The dialog comes from the program's module, made at its first use.
+  RunCommand(this, {.Command = [&] {
+               OnDemand().OpenAirfoilDialog(
+                   reynolds, LoadedAirfoil(), this,
+                   [this](OwnAirfoil airfoil) { SetLoadedAirfoil(std::move(airfoil)); });
+             }});
 }
 
 SweepFields TForm1::SweepFieldsOfControls() const {
