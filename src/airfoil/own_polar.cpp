@@ -74,6 +74,8 @@ ReynoldsPolars::ReynoldsPolars(const OwnAirfoil &airfoil) {
                         PolarCurve(rule.Drag, rule.Joins.Lower, rule.Joins.Upper, FlatPlateDrag)});
     assert(m_curves.back().Lift.SameAngles(m_curves.back().Drag));
   }
+  for (std::size_t i = 0; i + 1 < m_curves.size(); ++i)
+    m_curves[i].SameAnglesAsNext = m_curves[i].Lift.SameAngles(m_curves[i + 1].Lift);
 }
 
 LiftAndDrag ReynoldsPolars::FlatPlateAt(double alpha) {
@@ -113,10 +115,19 @@ ReynoldsPolars::Blend ReynoldsPolars::BlendAt(double reynolds) const {
 LiftAndDrag ReynoldsPolars::At(double alpha, const Blend &blend) const {
   if (BeyondCurves(alpha))
     return FlatPlateAt(alpha);
-  const LiftAndDrag below = PolarAt(blend.Below, alpha);
   if (!blend.Between)
-    return below;
-  return Blended(below, PolarAt(blend.Above, alpha), blend);
+    return PolarAt(blend.Below, alpha);
+  const Curves &low = m_curves[blend.Below];
+  const Curves &high = m_curves[blend.Above];
+  if (!low.SameAnglesAsNext)
+    return Blended(PolarAt(blend.Below, alpha), PolarAt(blend.Above, alpha), blend);
+  // Polars measured at the same angles share their interval too.
+  const std::size_t interval = low.Lift.IntervalOf(alpha);
+  const LiftAndDrag below{low.Lift.ValueIn(interval, alpha) / 1000.0,
+                          low.Drag.ValueIn(interval, alpha) / 1000.0};
+  const LiftAndDrag above{high.Lift.ValueIn(interval, alpha) / 1000.0,
+                          high.Drag.ValueIn(interval, alpha) / 1000.0};
+  return Blended(below, above, blend);
 }
 
 LiftAndDrag ReynoldsPolars::At(double alpha, double reynolds) const {

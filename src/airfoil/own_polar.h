@@ -83,6 +83,7 @@ private:
     double LogReynolds;
     PolarCurve Lift;
     PolarCurve Drag;
+    bool SameAnglesAsNext = false; ///< the next polar's points lie at the same angles
   };
   std::vector<Curves> m_curves;
 };

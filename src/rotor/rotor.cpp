@@ -1373,6 +1373,17 @@ struct ReynoldsScan {
   std::vector<LiftAndDrag> PolarValues;
   std::vector<bool> PolarKnown;
   double ValuesPitch = std::numeric_limits<double>::quiet_NaN();
+  /// The last two solved states of each branch (0: least, 1: most
+  /// induction), the newer first, in the windmill region: where the next
+  /// state's first Reynolds number is looked for.
+  struct Solved {
+    double InverseSpeedRatio = 0.0; ///< V/(Ωr) of that state
+    double Inflow = 0.0;            ///< its inflow angle, radians
+    double SpeedShare = 0.0;        ///< its W over the undisturbed flow's
+  };
+  std::array<std::array<std::optional<Solved>, 2>, 2> Last;
+  /// SettledStart's Jacobian of each branch, kept from one state to the next.
+  std::array<std::optional<std::array<double, 4>>, 2> Jacobian;
   bool ValuesUsable = false; ///< every scan angle of attack lies within ±90°
 };
 
@@ -1450,7 +1461,8 @@ struct PassHint {
 /// `scan` (made again when too far off); `hint` is set for the next pass.
 WindmillRoots ReynoldsWindmillRoots(const StationSetup &s, const FixedReynoldsPolar &held,
                                     const RotorOptions &options, double pitch, bool most,
-                                    ReynoldsScan &scan, std::optional<PassHint> &hint) {
+                                    ReynoldsScan &scan, std::optional<PassHint> &hint,
+                                    std::optional<double> guess) {
   using Search = WindmillSearch<FixedReynoldsPolar>;
   WindmillRoots roots;
   Search here(s, held, options);
@@ -1517,6 +1529,40 @@ WindmillRoots ReynoldsWindmillRoots(const StationSetup &s, const FixedReynoldsPo
       }
     }
   }
+  if (!hint && guess) {
+    // A first pass whose Reynolds number was found with an inflow angle
+    // (SettledStart): the root's cell lies at or next to that angle's. Two
+    // neighbouring nodes, moved by a secant on the nodes while they do not
+    // hold the crossing. The cell is the answer only where the bracket
+    // chosen below holds it, as above.
+    struct Node {
+      std::int64_t Index = 0;
+      StationState State;
+    };
+    const auto at = [&](std::int64_t node) {
+      node = std::clamp<std::int64_t>(node, 0, kLatticeCells);
+      return Node{node, Evaluate(s, held, options, LatticeAngle(node))};
+    };
+    const double position = *guess / kHalfPi * static_cast<double>(kLatticeCells);
+    if (position >= 0.0 && position < static_cast<double>(kLatticeCells)) {
+      Node a = at(static_cast<std::int64_t>(position));
+      Node b = at(a.Index + 1);
+      for (int tries = 0; tries < 3 && b.Index == a.Index + 1; ++tries) {
+        const double ra = a.State.Residual, rb = b.State.Residual;
+        if (ra < 0.0 && !(rb < 0.0)) {
+          // The end with the smaller residual, the upper one on a tie, as Pin takes it.
+          const Node &end = std::fabs(ra) < std::fabs(rb) ? a : b;
+          fast = Pinned{LatticeAngle(end.Index), end.State, a.Index};
+          break;
+        }
+        const double step = ra / (ra - rb);
+        if (!std::isfinite(step) || std::fabs(step) > 1e6)
+          break;
+        a = at(a.Index + static_cast<std::int64_t>(std::floor(step)));
+        b = at(a.Index + 1);
+      }
+    }
+  }
   // Whether a bracket holds the cell found above: inside the last pass's
   // bracket, which holds one crossing, that is whether its residuals change
   // sign, without working them out.
@@ -1530,6 +1576,14 @@ WindmillRoots ReynoldsWindmillRoots(const StationSetup &s, const FixedReynoldsPo
   const auto holds = [&](Search::Bracket &bracket) {
     if (inLastBracket(bracket.Below.Node, bracket.Above.Node))
       return holdsFast(bracket.Below.Node, bracket.Above.Node);
+    if (holdsFast(bracket.Below.Node, bracket.Above.Node)) {
+      // Where the bracket holds, the cell found is the answer and the
+      // sample beyond it is not needed.
+      bracket.Below.Residual = here.ResidualAt(mu, bracket.Below.Node);
+      bracket.Above.Residual = here.ResidualAt(mu, bracket.Above.Node);
+      if (bracket.Below.Residual < 0.0 && !(bracket.Above.Residual < 0.0))
+        return true;
+    }
     return here.Revalue(mu, bracket);
   };
 
@@ -1591,22 +1645,146 @@ WindmillRoots ReynoldsWindmillRoots(const StationSetup &s, const FixedReynoldsPo
   return finish(here, most ? found.Most : found.Least, found.Stable);
 }
 
+/// The most steps of SettledStart, and the largest step of the angle
+/// (radians) and of the Reynolds number's share it takes.
+constexpr int kSettlingSteps = 8;
+constexpr double kSettlingReach = 0.02;
+
+/// A first Reynolds number for a station's passes, from an inflow angle and
+/// a Reynolds number near its solution. The angle and the Reynolds number
+/// are moved together towards a root of the residual whose W has that
+/// Reynolds number: Broyden's method on the residual and on the difference
+/// between the Reynolds number of W and the one the polar is held at, its
+/// Jacobian kept in `jacobian` from one state to the next (made by
+/// differences where there is none), until a step moves the angle by at
+/// most 1e-11 rad and the Reynolds number by at most 1e-11 of it; no step
+/// goes further than kSettlingReach. Unpinned, and only a start: the passes
+/// from it keep the rule and the agreement to kReynoldsTolerance, and the
+/// first of them usually agrees at once. Gives the Reynolds number and the
+/// angle it settled at, or nothing where it did not settle within
+/// kSettlingSteps or left the windmill region.
+std::optional<std::pair<double, double>>
+SettledStart(const RotorBlade &blade, const ReynoldsDependentPolar &polar,
+             const OperatingPoint &point, const RotorOptions &options, const StationSetup &s,
+             double reynolds, double phi, std::optional<std::array<double, 4>> &jacobian) {
+  // The unknowns: φ and the Reynolds number as a share of the first one.
+  struct Values {
+    double Residual = 0.0;
+    double Mismatch = 0.0; ///< (Re of W − Re held) / first Re
+    double Reynolds = 0.0; ///< Re of W
+  };
+  const double scale = reynolds;
+  const auto valuesAt = [&](double angle, double share) {
+    const StationState state =
+        Evaluate(s, FixedReynoldsPolar(polar, share * scale), options, angle);
+    const double re = SolvedResult(blade, point, s, angle, state, options).ReynoldsNumber;
+    return Values{state.Residual, (re - share * scale) / scale, re};
+  };
+  const auto finite = [](const Values &v) {
+    return std::isfinite(v.Residual) && std::isfinite(v.Mismatch) && v.Reynolds > 0.0;
+  };
+  double share = 1.0;
+  Values f = valuesAt(phi, share);
+  if (!finite(f))
+    return std::nullopt;
+  if (!jacobian) {
+    const double h = 1e-7;
+    const Values byAngle = valuesAt(phi + h, share);
+    const Values byShare = valuesAt(phi, share + h);
+    if (!finite(byAngle) || !finite(byShare))
+      return std::nullopt;
+    jacobian = std::array<double, 4>{
+        (byAngle.Residual - f.Residual) / h, (byShare.Residual - f.Residual) / h,
+        (byAngle.Mismatch - f.Mismatch) / h, (byShare.Mismatch - f.Mismatch) / h};
+  }
+  std::array<double, 4> &j = *jacobian;
+  for (int k = 0; k < kSettlingSteps; ++k) {
+    const double det = j[0] * j[3] - j[1] * j[2];
+    const double dPhi = (-f.Residual * j[3] + f.Mismatch * j[1]) / det;
+    const double dShare = (-f.Mismatch * j[0] + f.Residual * j[2]) / det;
+    const double nextPhi = phi + dPhi, nextShare = share + dShare;
+    // Steps stay near the start: a start is sought for the solution the
+    // last state leads to, not for another one far off.
+    if (!(std::fabs(dPhi) <= kSettlingReach) || !(std::fabs(dShare) <= kSettlingReach) ||
+        !(nextPhi > kAngleMargin && nextPhi <= kHalfPi))
+      break;
+    // A step this small is the last: the point it reaches is the start.
+    if (std::fabs(dPhi) <= 1e-11 && std::fabs(dShare) <= 1e-11 * nextShare)
+      return std::pair{nextShare * scale, nextPhi};
+    const Values g = valuesAt(nextPhi, nextShare);
+    if (!finite(g))
+      break;
+    // Broyden's update: the Jacobian that maps the step onto the change.
+    const double norm = dPhi * dPhi + dShare * dShare;
+    const double e0 = g.Residual - f.Residual - (j[0] * dPhi + j[1] * dShare);
+    const double e1 = g.Mismatch - f.Mismatch - (j[2] * dPhi + j[3] * dShare);
+    if (norm > 0.0) {
+      j[0] += e0 * dPhi / norm;
+      j[1] += e0 * dShare / norm;
+      j[2] += e1 * dPhi / norm;
+      j[3] += e1 * dShare / norm;
+    }
+    phi = nextPhi;
+    share = nextShare;
+    f = g;
+  }
+  jacobian.reset();
+  return std::nullopt;
+}
+
 /// One branch of a station with a Reynolds-dependent polar (the rule's, or
 /// with `most` the slowing-down one): solved again at the Reynolds number of
-/// each solution until the two agree. `several` tells whether the last
-/// solution found more than one stable state.
+/// each solution until the two agree. The first Reynolds number is
+/// SettledStart's, from this branch's last solution of the station (moved
+/// with V/(Ωr) as its last two moved) or, for the rule's branch, from the
+/// neighbouring station's inflow angle `neighbourInflow` (NaN: none) and
+/// `reynolds`; where it does not settle, `reynolds` itself. `several` tells
+/// whether the last solution found more than one stable state.
 StationResult SolveReynoldsBranch(const RotorBlade &blade, const ReynoldsDependentPolar &polar,
                                   const OperatingPoint &point, const RotorOptions &options,
-                                  std::size_t index, double reynolds, bool most, bool &several,
-                                  ReynoldsScan &scan) {
+                                  std::size_t index, double reynolds, double neighbourInflow,
+                                  bool most, bool &several, ReynoldsScan &scan) {
   const double radius = blade.Radius[index];
   several = false;
   std::optional<PassHint> hint;
+  std::optional<double> guess;
+  auto &last = scan.Last[most ? 1 : 0];
+  const double undisturbed =
+      radius > 0.0 ? std::hypot(point.WindSpeed, point.RotorSpeed * radius) : 0.0;
+  const double undisturbedReynolds = undisturbed * blade.Chord[index] / point.KinematicViscosity;
+  if ((last[0] || !std::isnan(neighbourInflow)) && undisturbedReynolds > 0.0) {
+    // From the last state's root, moved with V/(Ωr) as the last two moved;
+    // else from the neighbouring station's root and share.
+    const StationSetup setup = SetupOf(blade, point, options, index);
+    const double mu = setup.InverseSpeedRatio;
+    const ReynoldsScan::Solved from =
+        last[0] ? *last[0] : ReynoldsScan::Solved{mu, neighbourInflow, 0.0};
+    double predicted = from.Inflow;
+    double share = from.SpeedShare;
+    if (last[0] && last[1] && last[1]->InverseSpeedRatio != last[0]->InverseSpeedRatio) {
+      const double along = (mu - last[0]->InverseSpeedRatio) /
+                           (last[0]->InverseSpeedRatio - last[1]->InverseSpeedRatio);
+      const double move = (last[0]->Inflow - last[1]->Inflow) * along;
+      const double shareMove = (last[0]->SpeedShare - last[1]->SpeedShare) * along;
+      if (std::isfinite(move) && std::fabs(move) < 0.1 && std::isfinite(shareMove) &&
+          std::fabs(shareMove) < 0.1 * share) {
+        predicted = std::clamp(last[0]->Inflow + move, kAngleMargin, kHalfPi);
+        share += shareMove;
+      }
+    }
+    const double first = last[0] ? undisturbedReynolds * share : reynolds;
+    if (const auto settled = SettledStart(blade, polar, point, options, setup, first, predicted,
+                                          scan.Jacobian[most ? 1 : 0])) {
+      reynolds = settled->first;
+      guess = settled->second;
+    }
+  }
   for (int pass = 0; pass < kReynoldsPasses; ++pass) {
     const FixedReynoldsPolar held(polar, reynolds);
     const StationPair pair = SolveStationWith(
         blade, held, point, options, index, scan.LeastLoss, [&](const StationSetup &s) {
-          return ReynoldsWindmillRoots(s, held, options, point.Pitch, most, scan, hint);
+          return ReynoldsWindmillRoots(s, held, options, point.Pitch, most, scan, hint,
+                                       pass == 0 ? guess : std::nullopt);
         });
     StationResult s = most ? pair.Most : pair.Least;
     several = s.SeveralSolutions;
@@ -1624,6 +1802,11 @@ StationResult SolveReynoldsBranch(const RotorBlade &blade, const ReynoldsDepende
     const double found = s.ReynoldsNumber;
     if (std::fabs(found - reynolds) <= kReynoldsTolerance * std::max(found, reynolds)) {
       s.ReynoldsNumber = reynolds;
+      if (s.InflowAngle > 0.0 && s.InflowAngle <= kHalfPi && undisturbed > 0.0) {
+        last[1] = last[0];
+        last[0] = ReynoldsScan::Solved{point.WindSpeed / (point.RotorSpeed * radius), s.InflowAngle,
+                                       s.RelativeSpeed / undisturbed};
+      }
       return s;
     }
     reynolds = found;
@@ -1644,13 +1827,15 @@ StationResult SolveReynoldsBranch(const RotorBlade &blade, const ReynoldsDepende
   return out;
 }
 
-/// One station with a Reynolds-dependent polar on both branches. The first
-/// Reynolds number is the undisturbed flow's, scaled by `speedShare`, the
-/// share of it that the neighbouring station's W kept: usually close to this
-/// station's solution, and only a start (each branch keeps the rule).
+/// One station with a Reynolds-dependent polar on both branches. The start
+/// of the rule's branch is the undisturbed flow's Reynolds number, scaled by
+/// `speedShare`, the share of it that the neighbouring station's W kept, and
+/// that station's inflow angle `neighbourInflow` (NaN: none): usually close
+/// to this station's solution, and only a start (each branch keeps the rule).
 StationPair SolveReynoldsStation(const RotorBlade &blade, const ReynoldsDependentPolar &polar,
                                  const OperatingPoint &point, const RotorOptions &options,
-                                 std::size_t index, double speedShare, ReynoldsScan &scan) {
+                                 std::size_t index, double speedShare, double neighbourInflow,
+                                 ReynoldsScan &scan) {
   const double radius = blade.Radius[index];
   // A station on the axis has no Reynolds number.
   const double reynolds = radius > 0.0
@@ -1659,13 +1844,14 @@ StationPair SolveReynoldsStation(const RotorBlade &blade, const ReynoldsDependen
                               : 0.0;
   StationPair pair;
   bool several = false;
-  pair.Least =
-      SolveReynoldsBranch(blade, polar, point, options, index, reynolds, false, several, scan);
+  pair.Least = SolveReynoldsBranch(blade, polar, point, options, index, reynolds, neighbourInflow,
+                                   false, several, scan);
   pair.Most = pair.Least;
   if (several) {
     bool mostSeveral = false;
-    pair.Most = SolveReynoldsBranch(blade, polar, point, options, index, pair.Least.ReynoldsNumber,
-                                    true, mostSeveral, scan);
+    pair.Most =
+        SolveReynoldsBranch(blade, polar, point, options, index, pair.Least.ReynoldsNumber,
+                            std::numeric_limits<double>::quiet_NaN(), true, mostSeveral, scan);
     pair.Least.SeveralSolutions = pair.Most.SeveralSolutions = true;
   }
   return pair;
@@ -1732,15 +1918,20 @@ RotorResult AnalyseByReynolds(const RotorBlade &blade, const ReynoldsDependentPo
                               std::vector<ReynoldsScan> &scans) {
   scans.resize(blade.Radius.size());
   double speedShare = 1.0; // the last solved station's W over its undisturbed W
+  // and its inflow angle, where in the windmill region (else NaN)
+  double inflow = std::numeric_limits<double>::quiet_NaN();
   return AnalyseStations(blade, point, [&](std::size_t i) {
     const double radius = blade.Radius[i];
     const double undisturbed =
         radius > 0.0 ? std::hypot(point.WindSpeed, point.RotorSpeed * radius) : 0.0;
-    StationPair pair = SolveReynoldsStation(blade, polar, point, options, i, speedShare, scans[i]);
+    StationPair pair =
+        SolveReynoldsStation(blade, polar, point, options, i, speedShare, inflow, scans[i]);
     const StationResult &s = pair.Least;
-    speedShare = s.Status == StationStatus::Solved && undisturbed > 0.0
-                     ? s.RelativeSpeed / undisturbed
-                     : 1.0;
+    const bool solved = s.Status == StationStatus::Solved && undisturbed > 0.0;
+    speedShare = solved ? s.RelativeSpeed / undisturbed : 1.0;
+    inflow = solved && s.InflowAngle > 0.0 && s.InflowAngle <= kHalfPi
+                 ? s.InflowAngle
+                 : std::numeric_limits<double>::quiet_NaN();
     return pair;
   });
 }

@@ -198,14 +198,19 @@ RotorResult AnalyseRotor(const RotorBlade &blade, const Polar &polar, const Oper
                          const RotorOptions &options = {});
 /// As above, with a polar that depends on the Reynolds number. A station's
 /// Reynolds number follows from its solved relative speed W, which in turn
-/// depends on the coefficients: the station is solved at the Reynolds number
-/// of the undisturbed flow scaled by the share of it that the neighbouring
-/// station's W kept, then again at the Reynolds number of each solution,
-/// until the two agree to 1e−10 (the coefficients change slowly
-/// with the Reynolds number, so each pass shrinks the difference many times
-/// over). A station where they do not agree within kReynoldsPasses passes
-/// reports NoSolution. A station's ReynoldsNumber is the one its
-/// coefficients were taken at.
+/// depends on the coefficients: the station is solved at a first Reynolds
+/// number, then again at the Reynolds number of each solution, until the two
+/// agree to 1e−10 (the coefficients change slowly with the Reynolds number,
+/// so each pass shrinks the difference many times over). The first Reynolds
+/// number is where the inflow angle and the Reynolds number of W agree
+/// without the lattice, found by a few steps of Broyden's method on both
+/// together from the station's last solution in the same curve (or, for the
+/// rule's branch, from the neighbouring station's inflow angle and its share
+/// of the undisturbed W), so that the first solution usually agrees at once;
+/// where those steps do not settle, it is the undisturbed flow's Reynolds
+/// number scaled by that share. A station where they do not agree within
+/// kReynoldsPasses passes reports NoSolution. A station's ReynoldsNumber is
+/// the one its coefficients were taken at.
 RotorResult AnalyseRotor(const RotorBlade &blade, const ReynoldsDependentPolar &polar,
                          const OperatingPoint &point, const RotorOptions &options = {});
 /// The most solutions of one station that AnalyseRotor tries to bring the

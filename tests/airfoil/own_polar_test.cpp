@@ -144,16 +144,20 @@ TEST(ReynoldsPolars, AReynoldsNumberThatIsNoNumberTakesTheLowestPolar) {
 }
 
 TEST(ReynoldsPolars, ABlendWorkedOutOnceGivesTheSameCoefficientsAsTheReynoldsNumber) {
-  // Polars at other angles each (one a degree coarser), two of them at the
-  // same Reynolds number, out of order: the blend of a Reynolds number, and
-  // the two polars' own values blended by it, give At's bits.
+  // Polars at the same angles and at other angles (one a degree coarser),
+  // two of them at the same Reynolds number, out of order: the blend of a
+  // Reynolds number, and the two polars' own values blended by it, give
+  // At's bits.
   ReynoldsPolar coarse{3e5, {}};
   for (double alpha = -6.0; alpha <= 14.0; alpha += 1.0)
     coarse.Points.push_back({alpha, 0.5 + 0.09 * alpha, 0.012 + 0.0005 * alpha * alpha});
-  const ReynoldsPolars polars(OwnAirfoil{
-      "test", {}, {LinearPolar(4e5, 0.4), coarse, LinearPolar(1e5, 0.2), LinearPolar(1e5, 0.3)}});
-  ASSERT_EQ(polars.Count(), 4u);
-  for (const double reynolds : {std::nan(""), 0.0, 5e4, 1e5, 1.7e5, 3e5, 3.3e5, 4e5, 1e7}) {
+  const ReynoldsPolars polars(OwnAirfoil{"test",
+                                         {},
+                                         {LinearPolar(4e5, 0.4), coarse, LinearPolar(1e5, 0.2),
+                                          LinearPolar(1e5, 0.3), LinearPolar(2e5, 0.35)}});
+  ASSERT_EQ(polars.Count(), 5u);
+  for (const double reynolds :
+       {std::nan(""), 0.0, 5e4, 1e5, 1.4e5, 2e5, 2.6e5, 3e5, 3.3e5, 4e5, 1e7}) {
     const ReynoldsPolars::Blend blend = polars.BlendAt(reynolds);
     for (const double alpha :
          {-120.0, -90.0, -30.0, -4.0, -3.95, 0.0, 2.5, 7.33, 12.5, 80.0, 90.0, 135.0}) {
@@ -175,8 +179,8 @@ TEST(ReynoldsPolars, ABlendWorkedOutOnceGivesTheSameCoefficientsAsTheReynoldsNum
           << alpha << " at " << reynolds;
     }
   }
-  // Between 1e5 and 3e5 the weight of the upper polar is linear in ln Re.
-  const ReynoldsPolars::Blend middle = polars.BlendAt(std::sqrt(1e5 * 3e5));
+  // Between 2e5 and 3e5 the weight of the upper polar is linear in ln Re.
+  const ReynoldsPolars::Blend middle = polars.BlendAt(std::sqrt(2e5 * 3e5));
   EXPECT_TRUE(middle.Between);
   EXPECT_NEAR(middle.Weight, 0.5, 1e-15);
   EXPECT_FALSE(polars.BlendAt(1e3).Between);
