@@ -5,6 +5,7 @@
 #include "geometry/step.h"
 #include "shell/about/pulse_output.h"
 #include "shell/common/on_demand.h"
+#include "shell/optimum/optimum_dialog.h"
 #include "shell/view3d/blade_view3d.h"
 
 namespace esintar {
@@ -26,6 +27,16 @@ RotorWindowSettings RotorSettings(const QWidget &window) {
   return static_cast<const RotorWindow &>(window).Settings();
 }
 
+QWidget *MakeOptimumDialog(TForm1 *form1) { return new OptimumDialog(form1); }
+
+OptimumSettingTexts OptimumSettings(const QWidget &dialog) {
+  return static_cast<const OptimumDialog &>(dialog).Settings();
+}
+
+void ShowOptimumSettings(QWidget &dialog, const OptimumSettingTexts &settings) {
+  static_cast<OptimumDialog &>(dialog).ShowSettings(settings);
+}
+
 QWidget *MakeBladeView(BladeMaker &maker, QWidget *parent) {
   return new BladeView3d(maker, parent);
 }
@@ -45,6 +56,9 @@ const OnDemandParts &LinkedOnDemandParts() {
       .MakeRotorWindow = MakeRotorWindow,
       .FollowDesign = FollowDesign,
       .RotorSettings = RotorSettings,
+      .MakeOptimumDialog = MakeOptimumDialog,
+      .OptimumSettings = OptimumSettings,
+      .ShowOptimumSettings = ShowOptimumSettings,
       .MakeBladeView = MakeBladeView,
       .RefreshBladeView = RefreshBladeView,
       .BladeStepText = BladeStepText,

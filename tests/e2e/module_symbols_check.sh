@@ -28,4 +28,20 @@ if [ -n "$missing" ]; then
   echo "$missing" | c++filt | head -20 >&2
   exit 1
 fi
+
+# The definitions both hold (inline functions' statics, templates' members,
+# type information: the module's weak and unique symbols) must be exported
+# by the program, so that the module uses the program's one copy; the
+# program exports only what its module needs (src/shell/module_exports.cmake).
+exported=$(mktemp)
+trap 'rm -f "$defined" "$exported"' EXIT
+nm -D --defined-only "$program" | awk '{print $3}' | sed 's/@.*//' | sort -u >"$exported"
+unshared=$(comm -12 <(nm -D --defined-only "$module" | awk '$2 ~ /^[WVu]$/ {print $3}' | sed 's/@.*//' | sort -u) \
+  <(nm --defined-only "$program" | awk '$2 ~ /^[A-Zu]$/ {print $3}' | sort -u) | comm -23 - "$exported")
+if [ -n "$unshared" ]; then
+  echo "FAIL: the program holds definitions that the module holds too but does not export them" \
+    "(the module would use copies of its own):" >&2
+  echo "$unshared" | c++filt | head -20 >&2
+  exit 1
+fi
 echo "every one of the module's $(nm -D --undefined-only "$module" | wc -l) undefined symbols is defined"

@@ -1,17 +1,18 @@
 #pragma once
 // What the main window does not show when it opens, made only when it is
-// first needed: the rotor analysis window, the 3D view, the blade's STEP
-// solid and the About sound's audio output. They are what needs Qt Charts,
-// OpenGL, OpenCASCADE and PulseAudio, whose libraries would otherwise be
-// loaded at every start before the first frame. The program loads them from
-// its module libesintar-windows.so at their first use; the tests and
-// benchmarks link them in (shell/on_demand_linked.cpp).
+// first needed: the rotor analysis window, the optimum-rotor window, the 3D
+// view, the blade's STEP solid and the About sound's audio output. They are
+// what needs Qt Charts, NLopt, OpenGL, OpenCASCADE and PulseAudio, whose
+// libraries would otherwise be loaded at every start before the first frame. The program loads them
+// from its module libesintar-windows.so at their first use; the tests and benchmarks link them in
+// (shell/on_demand_linked.cpp).
 
 #include "shell/rotor/rotor_window.h"
 
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,11 @@ namespace esintar {
 
 class BladeMaker;
 struct BladeLoft;
+class TForm1;
+
+/// The optimum-rotor window's fields by name, as OptimumDialog gives and
+/// takes them.
+using OptimumSettingTexts = std::map<std::string, std::string, std::less<>>;
 
 /// An audio output that plays 8- or 16-bit PCM from a device the caller
 /// keeps open, as the About dialog's media player uses it.
@@ -49,6 +55,12 @@ struct OnDemandParts {
                        const RotorWindowSettings *restored);
   /// RotorWindow::Settings of a window MakeRotorWindow made.
   RotorWindowSettings (*RotorSettings)(const QWidget &window);
+  /// An OptimumDialog of the main window (a window of its own it owns).
+  QWidget *(*MakeOptimumDialog)(TForm1 *form1);
+  /// OptimumDialog::Settings of a window MakeOptimumDialog made.
+  OptimumSettingTexts (*OptimumSettings)(const QWidget &dialog);
+  /// OptimumDialog::ShowSettings.
+  void (*ShowOptimumSettings)(QWidget &dialog, const OptimumSettingTexts &settings);
   /// The 3D view of the maker's blade, a window of its own owned by `parent`.
   QWidget *(*MakeBladeView)(BladeMaker &maker, QWidget *parent);
   /// BladeView3d::Refresh.

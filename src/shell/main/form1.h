@@ -36,7 +36,6 @@ class AxisFigures;
 class DesignSheet;
 class PowerSheet;
 class ReynoldsSheet;
-class OptimumDialog;
 class RotorWindow;
 class TForm2;
 class TableSheet;
@@ -228,7 +227,8 @@ private:
   /// The RotorWindow, made on first use (shell/common/on_demand.h).
   QWidget *m_rotorWindow = nullptr;
   QAction *EnIyiKanat1 = nullptr;
-  OptimumDialog *m_optimumDialog = nullptr;
+  /// The optimum-rotor window (an OptimumDialog, from the program's module).
+  QWidget *m_optimumDialog = nullptr;
   /// Kept from an opened file: the optimum-rotor window's settings (for the
   /// window when it opens, and for the next save while it is not open).
   std::optional<std::map<std::string, std::string, std::less<>>> m_optimumSettings;

@@ -5,11 +5,11 @@
 #include "optimum/optimum.h"
 #include "shell/common/command_runner.h"
 #include "shell/common/image_control.h"
+#include "shell/common/on_demand.h"
 #include "shell/main/design_sheet.h"
 #include "shell/main/form1.h"
 #include "shell/main/power_sheet.h"
 #include "shell/main/table_sheet.h"
-#include "shell/optimum/optimum_dialog.h"
 
 #include <QCheckBox>
 
@@ -20,9 +20,11 @@ void TForm1::EnIyiKanat1Click() {
   const bool saved = !IsModified();
   if (!m_optimumDialog) {
     // A window of its own, owned by the main window, so that it closes with it.
-    m_optimumDialog = new OptimumDialog(this);
+    if (!RunCommand(this,
+                    {.Command = [this] { m_optimumDialog = OnDemand().MakeOptimumDialog(this); }}))
+      return;
     if (m_optimumSettings)
-      m_optimumDialog->ShowSettings(*m_optimumSettings);
+      OnDemand().ShowOptimumSettings(*m_optimumDialog, *m_optimumSettings);
     WatchForChanges(m_optimumDialog);
   }
   if (saved)

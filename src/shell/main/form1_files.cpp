@@ -17,7 +17,6 @@
 #include "shell/main/design_sheet.h"
 #include "shell/main/power_sheet.h"
 #include "shell/main/table_sheet.h"
-#include "shell/optimum/optimum_dialog.h"
 #include "shell/view3d/blade_maker.h"
 #include "study/rotor_settings.h"
 
@@ -246,7 +245,7 @@ DesignDocument TForm1::DocumentOfWindow() const {
   else if (m_outlineOnly)
     document.Airfoil = *m_outlineOnly;
   if (m_optimumDialog)
-    document.OptimumWindow = m_optimumDialog->Settings();
+    document.OptimumWindow = OnDemand().OptimumSettings(*m_optimumDialog);
   else
     document.OptimumWindow = m_optimumSettings;
   if (const auto *maker = findChild<BladeMaker *>())
@@ -288,7 +287,7 @@ void TForm1::ShowDocument(const DesignDocument &document, const DesignView &view
   m_rotorSettings = document.RotorWindow;
   m_optimumSettings = document.OptimumWindow;
   if (m_optimumDialog && m_optimumSettings)
-    m_optimumDialog->ShowSettings(*m_optimumSettings);
+    OnDemand().ShowOptimumSettings(*m_optimumDialog, *m_optimumSettings);
   if (auto *maker = findChild<BladeMaker *>())
     maker->SetOptions(BladeShapeOfTexts(document.BladeShape));
   // The rotor window, when it is open, takes them with the design; a file

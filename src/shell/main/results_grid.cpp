@@ -36,7 +36,9 @@ public:
 } // namespace
 
 ResultsGrid::ResultsGrid(int rows, int columns, int columnWidth, int rowHeight, QWidget *parent)
-    : QTableWidget(rows, columns, parent), m_fixedRow(new QTableView(this)) {
+    : QTableWidget(parent), m_fixedRow(new QTableView(this)) {
+  // The headings are hidden before there are cells: a shown heading measures
+  // its sections with the bold font, which then would be loaded for nothing.
   for (QHeaderView *header : {horizontalHeader(), verticalHeader()}) {
     header->hide();
     header->setMinimumSectionSize(1);
@@ -44,6 +46,8 @@ ResultsGrid::ResultsGrid(int rows, int columns, int columnWidth, int rowHeight, 
   }
   horizontalHeader()->setDefaultSectionSize(columnWidth);
   verticalHeader()->setDefaultSectionSize(rowHeight);
+  setRowCount(rows);
+  setColumnCount(columns);
   // Scrolling by whole rows keeps the row under the fixed one the row that
   // has scrolled away.
   setVerticalScrollMode(ScrollPerItem);
@@ -51,13 +55,6 @@ ResultsGrid::ResultsGrid(int rows, int columns, int columnWidth, int rowHeight, 
 
   // The fixed row is a second view of the same cells showing row 0 alone,
   // laid over the top of the viewport; it takes no focus and no selection.
-  m_fixedRow->setModel(model());
-  m_fixedRow->setFocusPolicy(Qt::NoFocus);
-  m_fixedRow->setSelectionMode(NoSelection);
-  m_fixedRow->setEditTriggers(NoEditTriggers);
-  m_fixedRow->setFrameShape(QFrame::NoFrame);
-  m_fixedRow->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  m_fixedRow->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   for (QHeaderView *header : {m_fixedRow->horizontalHeader(), m_fixedRow->verticalHeader()}) {
     header->hide();
     header->setMinimumSectionSize(1);
@@ -65,6 +62,13 @@ ResultsGrid::ResultsGrid(int rows, int columns, int columnWidth, int rowHeight, 
   }
   m_fixedRow->horizontalHeader()->setDefaultSectionSize(columnWidth);
   m_fixedRow->verticalHeader()->setDefaultSectionSize(rowHeight);
+  m_fixedRow->setModel(model());
+  m_fixedRow->setFocusPolicy(Qt::NoFocus);
+  m_fixedRow->setSelectionMode(NoSelection);
+  m_fixedRow->setEditTriggers(NoEditTriggers);
+  m_fixedRow->setFrameShape(QFrame::NoFrame);
+  m_fixedRow->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m_fixedRow->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   for (int row = 1; row < rows; ++row)
     m_fixedRow->setRowHidden(row, true);
   PlaceFixedRow();
