@@ -1384,7 +1384,7 @@ struct ReynoldsScan {
   std::array<std::array<std::optional<Solved>, 2>, 2> Last;
   /// SettledStart's Jacobian of each branch, kept from one state to the next.
   std::array<std::optional<std::array<double, 4>>, 2> Jacobian;
-  bool ValuesUsable = false; ///< every scan angle of attack lies within ±90°
+  bool ValuesUsable = false; ///< no scan angle of attack is a remainder of full turns
 };
 
 /// A polar that gives the same coefficients at every angle: the state of a
@@ -1415,9 +1415,11 @@ void MakeScanOfPolars(WindmillSearch<FixedReynoldsPolar> &search, const StationS
     scan.ValuesPitch = pitch;
     scan.PolarKnown.assign(own.Count(), false);
     scan.PolarValues.assign(own.Count() * count, {});
+    // An absurd blade angle turns the angles of attack into remainders of
+    // full turns (CoefficientsAt): such a station asks the polar itself.
     scan.ValuesUsable = true;
     for (std::size_t k = 0; k < count; ++k)
-      scan.ValuesUsable = scan.ValuesUsable && !ReynoldsPolars::BeyondCurves(degreesAt(k));
+      scan.ValuesUsable = scan.ValuesUsable && std::fabs(degreesAt(k)) <= 1e6;
   }
   if (!scan.ValuesUsable)
     return;
@@ -1425,14 +1427,21 @@ void MakeScanOfPolars(WindmillSearch<FixedReynoldsPolar> &search, const StationS
   for (const std::size_t polar : {blend.Below, blend.Above}) {
     if (scan.PolarKnown[polar])
       continue;
-    for (std::size_t k = 0; k < count; ++k)
-      scan.PolarValues[polar * count + k] = own.PolarAt(polar, degreesAt(k));
+    // Beyond ±90° every Reynolds number reads the flat plate: kept as it is.
+    for (std::size_t k = 0; k < count; ++k) {
+      const double degrees = degreesAt(k);
+      scan.PolarValues[polar * count + k] = ReynoldsPolars::BeyondCurves(degrees)
+                                                ? ReynoldsPolars::FlatPlateAt(degrees)
+                                                : own.PolarAt(polar, degrees);
+    }
     scan.PolarKnown[polar] = true;
   }
   const LiftAndDrag *below = scan.PolarValues.data() + blend.Below * count;
   const LiftAndDrag *above = scan.PolarValues.data() + blend.Above * count;
   search.MakeScan([&](std::size_t k, double angle, double sinPhi, double cosPhi) {
-    const GivenCoefficients given{ReynoldsPolars::Blended(below[k], above[k], blend)};
+    const GivenCoefficients given{ReynoldsPolars::BeyondCurves(degreesAt(k))
+                                      ? below[k]
+                                      : ReynoldsPolars::Blended(below[k], above[k], blend)};
     return EvaluateWith(s, given, options, angle, sinPhi, cosPhi);
   });
 }

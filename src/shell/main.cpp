@@ -10,6 +10,10 @@
 #include <QApplication>
 #include <QLocale>
 
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
 int main(int argc, char **argv) {
   // Help, version, wrong arguments and a missing display are answered before
   // Qt starts, which would abort without a display.
@@ -18,9 +22,14 @@ int main(int argc, char **argv) {
   if (const std::optional<int> status = esintar::AnswerBeforeStart(commandLine))
     return *status;
 
+  // The window's first text sets up fontconfig, which reads its whole
+  // configuration (some 70 files) first: it is read on another core while
+  // Qt connects to the display, and is the same one Qt would read.
+  std::thread fontSetUp([] { FcInit(); });
   // Qt reads its options only from the arguments before "--".
   int qtArgc = 1 + commandLine.QtArguments;
   QApplication application(qtArgc, argv);
+  fontSetUp.join();
   // A termination signal ends the program as closing does, so that a running
   // XFoil is killed and its temporary folder removed.
   esintar::EndOnTerminationSignals(application);
