@@ -1373,17 +1373,6 @@ struct ReynoldsScan {
   std::vector<LiftAndDrag> PolarValues;
   std::vector<bool> PolarKnown;
   double ValuesPitch = std::numeric_limits<double>::quiet_NaN();
-  /// The last two solved states of each branch (0: least, 1: most
-  /// induction), the newer first, in the windmill region: where the next
-  /// state's first Reynolds number is looked for.
-  struct Solved {
-    double InverseSpeedRatio = 0.0; ///< V/(Ωr) of that state
-    double Inflow = 0.0;            ///< its inflow angle, radians
-    double SpeedShare = 0.0;        ///< its W over the undisturbed flow's
-  };
-  std::array<std::array<std::optional<Solved>, 2>, 2> Last;
-  /// SettledStart's Jacobian of each branch, kept from one state to the next.
-  std::array<std::optional<std::array<double, 4>>, 2> Jacobian;
   bool ValuesUsable = false; ///< no scan angle of attack is a remainder of full turns
 };
 
@@ -1446,9 +1435,20 @@ void MakeScanOfPolars(WindmillSearch<FixedReynoldsPolar> &search, const StationS
   });
 }
 
-/// The largest share by which a kept scan's Reynolds number may differ from
-/// the one asked for.
+/// The ratio between neighbouring Reynolds numbers at which kept scans are
+/// made.
 constexpr double kScanReynoldsShare = 1.25;
+
+/// The Reynolds number at which a station's kept scan for `reynolds` is
+/// made: the nearest of the fixed ladder kScanReynoldsShare^k. A scan
+/// decides which brackets are looked at and how many stable roots a station
+/// counts, so it must depend on the Reynolds number asked for alone, never
+/// on which states were solved before (a scan kept from the last one made
+/// would make a curve's point differ from that state analysed alone).
+double ScanReynoldsOf(double reynolds) {
+  static const double step = std::log(kScanReynoldsShare);
+  return std::exp(std::round(std::log(reynolds) / step) * step);
+}
 
 /// Where the last pass of one branch found its root: the next pass, at a
 /// Reynolds number that moved little, looks near it first.
@@ -1629,14 +1629,13 @@ WindmillRoots ReynoldsWindmillRoots(const StationSetup &s, const FixedReynoldsPo
     }
   }
   const double reynolds = held.Reynolds;
-  if (!scan.Search || scan.Pitch != pitch ||
-      !(reynolds <= scan.Polar->Reynolds * kScanReynoldsShare &&
-        reynolds * kScanReynoldsShare >= scan.Polar->Reynolds)) {
+  const double scanReynolds = ScanReynoldsOf(reynolds);
+  if (!scan.Search || scan.Pitch != pitch || !(scan.Polar->Reynolds == scanReynolds)) {
     scan.Search.reset();
-    scan.Polar = std::make_unique<FixedReynoldsPolar>(held);
+    scan.Polar = std::make_unique<FixedReynoldsPolar>(*held.Polar, scanReynolds);
     scan.Search.emplace(s, *scan.Polar, options);
     scan.Pitch = pitch;
-    MakeScanOfPolars(*scan.Search, s, held, options, pitch, scan);
+    MakeScanOfPolars(*scan.Search, s, *scan.Polar, options, pitch, scan);
   }
   Search::Brackets found = scan.Search->Find(mu);
   Search::Bracket &bracket = most ? found.Most : found.Least;
@@ -1664,8 +1663,7 @@ constexpr double kSettlingReach = 0.02;
 /// are moved together towards a root of the residual whose W has that
 /// Reynolds number: Broyden's method on the residual and on the difference
 /// between the Reynolds number of W and the one the polar is held at, its
-/// Jacobian kept in `jacobian` from one state to the next (made by
-/// differences where there is none), until a step moves the angle by at
+/// Jacobian first made by differences, until a step moves the angle by at
 /// most 1e-11 rad and the Reynolds number by at most 1e-11 of it; no step
 /// goes further than kSettlingReach. Unpinned, and only a start: the passes
 /// from it keep the rule and the agreement to kReynoldsTolerance, and the
@@ -1675,7 +1673,7 @@ constexpr double kSettlingReach = 0.02;
 std::optional<std::pair<double, double>>
 SettledStart(const RotorBlade &blade, const ReynoldsDependentPolar &polar,
              const OperatingPoint &point, const RotorOptions &options, const StationSetup &s,
-             double reynolds, double phi, std::optional<std::array<double, 4>> &jacobian) {
+             double reynolds, double phi) {
   // The unknowns: φ and the Reynolds number as a share of the first one.
   struct Values {
     double Residual = 0.0;
@@ -1696,17 +1694,13 @@ SettledStart(const RotorBlade &blade, const ReynoldsDependentPolar &polar,
   Values f = valuesAt(phi, share);
   if (!finite(f))
     return std::nullopt;
-  if (!jacobian) {
-    const double h = 1e-7;
-    const Values byAngle = valuesAt(phi + h, share);
-    const Values byShare = valuesAt(phi, share + h);
-    if (!finite(byAngle) || !finite(byShare))
-      return std::nullopt;
-    jacobian = std::array<double, 4>{
-        (byAngle.Residual - f.Residual) / h, (byShare.Residual - f.Residual) / h,
-        (byAngle.Mismatch - f.Mismatch) / h, (byShare.Mismatch - f.Mismatch) / h};
-  }
-  std::array<double, 4> &j = *jacobian;
+  const double h = 1e-7;
+  const Values byAngle = valuesAt(phi + h, share);
+  const Values byShare = valuesAt(phi, share + h);
+  if (!finite(byAngle) || !finite(byShare))
+    return std::nullopt;
+  std::array<double, 4> j{(byAngle.Residual - f.Residual) / h, (byShare.Residual - f.Residual) / h,
+                          (byAngle.Mismatch - f.Mismatch) / h, (byShare.Mismatch - f.Mismatch) / h};
   for (int k = 0; k < kSettlingSteps; ++k) {
     const double det = j[0] * j[3] - j[1] * j[2];
     const double dPhi = (-f.Residual * j[3] + f.Mismatch * j[1]) / det;
@@ -1737,17 +1731,15 @@ SettledStart(const RotorBlade &blade, const ReynoldsDependentPolar &polar,
     share = nextShare;
     f = g;
   }
-  jacobian.reset();
   return std::nullopt;
 }
 
 /// One branch of a station with a Reynolds-dependent polar (the rule's, or
 /// with `most` the slowing-down one): solved again at the Reynolds number of
-/// each solution until the two agree. The first Reynolds number is
-/// SettledStart's, from this branch's last solution of the station (moved
-/// with V/(Ωr) as its last two moved) or, for the rule's branch, from the
-/// neighbouring station's inflow angle `neighbourInflow` (NaN: none) and
-/// `reynolds`; where it does not settle, `reynolds` itself. `several` tells
+/// each solution until the two agree. The first Reynolds number is, for the
+/// rule's branch, SettledStart's from the neighbouring station's inflow
+/// angle `neighbourInflow` (NaN: none) and `reynolds`; where it does not
+/// settle, and on the slowing-down branch, `reynolds` itself. `several` tells
 /// whether the last solution found more than one stable state.
 StationResult SolveReynoldsBranch(const RotorBlade &blade, const ReynoldsDependentPolar &polar,
                                   const OperatingPoint &point, const RotorOptions &options,
@@ -1757,33 +1749,16 @@ StationResult SolveReynoldsBranch(const RotorBlade &blade, const ReynoldsDepende
   several = false;
   std::optional<PassHint> hint;
   std::optional<double> guess;
-  auto &last = scan.Last[most ? 1 : 0];
   const double undisturbed =
       radius > 0.0 ? std::hypot(point.WindSpeed, point.RotorSpeed * radius) : 0.0;
   const double undisturbedReynolds = undisturbed * blade.Chord[index] / point.KinematicViscosity;
-  if ((last[0] || !std::isnan(neighbourInflow)) && undisturbedReynolds > 0.0) {
-    // From the last state's root, moved with V/(Ωr) as the last two moved;
-    // else from the neighbouring station's root and share.
+  // The start comes only from what the same state solved before this
+  // station, never from another state's solution, so that it does not
+  // depend on the curve's other λ or their order.
+  if (!std::isnan(neighbourInflow) && undisturbedReynolds > 0.0) {
     const StationSetup setup = SetupOf(blade, point, options, index);
-    const double mu = setup.InverseSpeedRatio;
-    const ReynoldsScan::Solved from =
-        last[0] ? *last[0] : ReynoldsScan::Solved{mu, neighbourInflow, 0.0};
-    double predicted = from.Inflow;
-    double share = from.SpeedShare;
-    if (last[0] && last[1] && last[1]->InverseSpeedRatio != last[0]->InverseSpeedRatio) {
-      const double along = (mu - last[0]->InverseSpeedRatio) /
-                           (last[0]->InverseSpeedRatio - last[1]->InverseSpeedRatio);
-      const double move = (last[0]->Inflow - last[1]->Inflow) * along;
-      const double shareMove = (last[0]->SpeedShare - last[1]->SpeedShare) * along;
-      if (std::isfinite(move) && std::fabs(move) < 0.1 && std::isfinite(shareMove) &&
-          std::fabs(shareMove) < 0.1 * share) {
-        predicted = std::clamp(last[0]->Inflow + move, kAngleMargin, kHalfPi);
-        share += shareMove;
-      }
-    }
-    const double first = last[0] ? undisturbedReynolds * share : reynolds;
-    if (const auto settled = SettledStart(blade, polar, point, options, setup, first, predicted,
-                                          scan.Jacobian[most ? 1 : 0])) {
+    if (const auto settled =
+            SettledStart(blade, polar, point, options, setup, reynolds, neighbourInflow)) {
       reynolds = settled->first;
       guess = settled->second;
     }
@@ -1811,11 +1786,6 @@ StationResult SolveReynoldsBranch(const RotorBlade &blade, const ReynoldsDepende
     const double found = s.ReynoldsNumber;
     if (std::fabs(found - reynolds) <= kReynoldsTolerance * std::max(found, reynolds)) {
       s.ReynoldsNumber = reynolds;
-      if (s.InflowAngle > 0.0 && s.InflowAngle <= kHalfPi && undisturbed > 0.0) {
-        last[1] = last[0];
-        last[0] = ReynoldsScan::Solved{point.WindSpeed / (point.RotorSpeed * radius), s.InflowAngle,
-                                       s.RelativeSpeed / undisturbed};
-      }
       return s;
     }
     reynolds = found;

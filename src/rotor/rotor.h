@@ -204,11 +204,15 @@ RotorResult AnalyseRotor(const RotorBlade &blade, const Polar &polar, const Oper
 /// so each pass shrinks the difference many times over). The first Reynolds
 /// number is where the inflow angle and the Reynolds number of W agree
 /// without the lattice, found by a few steps of Broyden's method on both
-/// together from the station's last solution in the same curve (or, for the
-/// rule's branch, from the neighbouring station's inflow angle and its share
-/// of the undisturbed W), so that the first solution usually agrees at once;
+/// together from the neighbouring station's inflow angle and its share of
+/// the undisturbed W, so that the first solution usually agrees at once;
 /// where those steps do not settle, it is the undisturbed flow's Reynolds
-/// number scaled by that share. A station where they do not agree within
+/// number scaled by that share. The slowing-down branch starts from the
+/// Reynolds number of the rule's solution. Neither the start nor the scan a
+/// station keeps (made at the nearest of a fixed ladder of Reynolds numbers)
+/// comes from another state, so a curve's point is that state analysed
+/// alone, whatever the curve's other λ and their order (but for the limit of
+/// several crossings in one scan cell). A station where they do not agree within
 /// kReynoldsPasses passes reports NoSolution. A station's ReynoldsNumber is
 /// the one its coefficients were taken at.
 RotorResult AnalyseRotor(const RotorBlade &blade, const ReynoldsDependentPolar &polar,

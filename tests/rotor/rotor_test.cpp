@@ -872,6 +872,29 @@ TEST(ReynoldsPolarTest, AnOwnAirfoilsSharedPolarsGiveTheSameResultsAsAnyPolarOfT
   }
 }
 
+TEST(ReynoldsPolarTest, ACurvesStateIsThatStateAnalysedAlone) {
+  // A station's first Reynolds number comes from its neighbour in the same
+  // state, never from the curve's last λ: each point of a curve is the
+  // state the window's slider shows at that λ, bit for bit, on both
+  // branches.
+  const BladeDesign design = WorkedExample();
+  const RotorBlade blade = BladeOf(design, 0.1 * design.Radius);
+  const auto polars = std::make_shared<const ReynoldsPolars>(test::TwoPolarAirfoil("iki polar"));
+  const ReynoldsDependentPolar polar = SharedReynoldsPolars{polars};
+  const std::vector<double> lambdas = EvenlySpaced(0.5, 10.0, 40);
+  const std::vector<CoefficientPoint> curve = CoefficientCurve(blade, polar, {}, lambdas);
+  const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  for (std::size_t i = 0; i < lambdas.size(); ++i) {
+    OperatingPoint point;
+    point.RotorSpeed = lambdas[i] * point.WindSpeed / blade.TipRadius;
+    const RotorResult alone = AnalyseRotor(blade, polar, point);
+    EXPECT_EQ(bits(curve[i].PowerCoefficient), bits(alone.PowerCoefficient)) << lambdas[i];
+    EXPECT_EQ(bits(curve[i].ThrustCoefficient), bits(alone.ThrustCoefficient)) << lambdas[i];
+    EXPECT_EQ(bits(curve[i].SlowingDownPowerCoefficient), bits(alone.SlowingDown.PowerCoefficient))
+        << lambdas[i];
+  }
+}
+
 TEST(ReynoldsPolarTest, StationsWhoseReynoldsNumberNeverSettlesCarryNoLoad) {
   // Coefficients that jump with every change of the Reynolds number: no
   // state of a station is consistent, and it says so.
