@@ -9,7 +9,7 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth xdotool x11-utils imagemagick
   pulseaudio pulseaudio-utils libpulse-dev desktop-file-utils
-  libx11-dev libfontconfig-dev locales
+  libx11-dev locales
   qt6-charts-dev libqt6opengl6-dev xfoil poppler-utils
   shared-mime-info xdg-utils libglib2.0-bin
   dpkg-dev fakeroot lintian debootstrap man-db

@@ -10,11 +10,6 @@
 #include <QApplication>
 #include <QLocale>
 
-#include <fontconfig/fontconfig.h>
-#include <malloc.h>
-
-#include <thread>
-
 int main(int argc, char **argv) {
   // Help, version, wrong arguments and a missing display are answered before
   // Qt starts, which would abort without a display.
@@ -23,19 +18,9 @@ int main(int argc, char **argv) {
   if (const std::optional<int> status = esintar::AnswerBeforeStart(commandLine))
     return *status;
 
-  // One malloc arena for all threads: fontconfig's set-up below keeps what it
-  // allocates for the program's life, which in a thread of its own would sit
-  // in an arena of its own (0.15 MB more at start); the other threads (Qt's
-  // display and painting threads, the optimiser) allocate little.
-  mallopt(M_ARENA_MAX, 1);
-  // The window's first text sets up fontconfig, which reads its whole
-  // configuration (some 70 files) first: it is read on another core while
-  // Qt connects to the display, and is the same one Qt would read.
-  std::thread fontSetUp([] { FcInit(); });
   // Qt reads its options only from the arguments before "--".
   int qtArgc = 1 + commandLine.QtArguments;
   QApplication application(qtArgc, argv);
-  fontSetUp.join();
   // A termination signal ends the program as closing does, so that a running
   // XFoil is killed and its temporary folder removed.
   esintar::EndOnTerminationSignals(application);
