@@ -7,6 +7,7 @@
 
 #include "airfoil/own_polar.h"
 #include "rotor/rotor.h"
+#include "support/own_airfoils.h"
 
 #include <cstddef>
 #include <memory>
@@ -86,29 +87,11 @@ void BM_PickedState(benchmark::State &state) {
 }
 BENCHMARK(BM_PickedState)->Unit(benchmark::kMillisecond);
 
-/// Three polars through the E387 rows inside ±90 degrees at Reynolds
-/// numbers that bracket the worked example's stations (5e4 to 1.7e5 at
-/// λ = 5), the lift a little lower at the lowest and higher at the highest.
-OwnAirfoil ThreePolarAirfoil() {
-  OwnAirfoil own;
-  own.Name = "E387 x3";
-  for (const auto &[reynolds, liftShare] : {std::pair{3e4, 0.9}, {1e5, 1.0}, {3e5, 1.05}}) {
-    ReynoldsPolar polar{reynolds, {}};
-    for (int row = 1; row < kPolarRows - 1; ++row) {
-      const double alpha = (row - 900) / 10.0;
-      polar.Points.push_back(
-          {alpha, liftShare * LiftCoefficient(kE387, alpha), DragCoefficient(kE387, alpha)});
-    }
-    own.Polars.push_back(std::move(polar));
-  }
-  return own;
-}
-
 void BM_CoefficientCurveByReynolds(benchmark::State &state) {
   const RotorBlade blade = BladeOf(WorkedExampleDesign(), 0.1);
   // As the window passes it.
   const ReynoldsDependentPolar polar =
-      SharedReynoldsPolars{std::make_shared<const ReynoldsPolars>(ThreePolarAirfoil())};
+      SharedReynoldsPolars{std::make_shared<const ReynoldsPolars>(test::ThreePolarAirfoil())};
   const std::vector<double> lambdas = EvenlySpaced(0.5, 10.0, 100);
   for (auto _ : state)
     benchmark::DoNotOptimize(CoefficientCurve(blade, polar, OperatingPoint{}, lambdas));

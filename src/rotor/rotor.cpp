@@ -1763,6 +1763,8 @@ StationResult SolveReynoldsBranch(const RotorBlade &blade, const ReynoldsDepende
       guess = settled->second;
     }
   }
+  // The last pass's solution and the Reynolds number it was held at.
+  std::optional<std::pair<StationResult, double>> last;
   for (int pass = 0; pass < kReynoldsPasses; ++pass) {
     const FixedReynoldsPolar held(polar, reynolds);
     const StationPair pair = SolveStationWith(
@@ -1788,6 +1790,24 @@ StationResult SolveReynoldsBranch(const RotorBlade &blade, const ReynoldsDepende
       s.ReynoldsNumber = reynolds;
       return s;
     }
+    // Near the rotor plane one lattice cell moves W by about 1e-9, more than
+    // the agreement asked for: the passes then swap between the two ends of
+    // the cell where the Reynolds numbers meet, each giving the other's
+    // Reynolds number. The station has its solution there, not none: the
+    // end with the larger inflow angle (as the pinning takes the upper end
+    // on a tie), at the Reynolds number it was held at.
+    if (last && found == last->second && last->first.ReynoldsNumber == reynolds &&
+        std::llabs(NearestLatticeNode(s.InflowAngle) -
+                   NearestLatticeNode(last->first.InflowAngle)) == 1) {
+      if (last->first.InflowAngle > s.InflowAngle) {
+        s = last->first;
+        reynolds = last->second;
+      }
+      several = s.SeveralSolutions;
+      s.ReynoldsNumber = reynolds;
+      return s;
+    }
+    last = std::pair{s, reynolds};
     reynolds = found;
   }
   // The solutions did not settle on one Reynolds number: no state of the

@@ -212,8 +212,11 @@ RotorResult AnalyseRotor(const RotorBlade &blade, const Polar &polar, const Oper
 /// station keeps (made at the nearest of a fixed ladder of Reynolds numbers)
 /// comes from another state, so a curve's point is that state analysed
 /// alone, whatever the curve's other λ and their order (but for the limit of
-/// several crossings in one scan cell). A station where they do not agree within
-/// kReynoldsPasses passes reports NoSolution. A station's ReynoldsNumber is
+/// several crossings in one scan cell). Where two passes swap between the
+/// two ends of one lattice cell, each giving the other's Reynolds number
+/// (near the rotor plane, where one cell moves W by about 1e-9), the end of
+/// larger inflow angle is the solution. A station where they do not agree
+/// within kReynoldsPasses passes reports NoSolution. A station's ReynoldsNumber is
 /// the one its coefficients were taken at.
 RotorResult AnalyseRotor(const RotorBlade &blade, const ReynoldsDependentPolar &polar,
                          const OperatingPoint &point, const RotorOptions &options = {});

@@ -895,6 +895,33 @@ TEST(ReynoldsPolarTest, ACurvesStateIsThatStateAnalysedAlone) {
   }
 }
 
+TEST(ReynoldsPolarTest, StationsNearTheRotorPlaneSettleBetweenTwoLatticeCells) {
+  // At high λ the tip's stations solve within 0,001 rad of the rotor
+  // plane, where one lattice cell moves W by about 1e-9: the passes swap
+  // between the cell's two ends, each giving the other's Reynolds number,
+  // and never agree to 1e-10. Such a station has its solution there (the
+  // end of larger inflow angle), not none.
+  const BladeDesign design = WorkedExample();
+  const RotorBlade blade = BladeOf(design, 0.1 * design.Radius);
+  const ReynoldsDependentPolar polar =
+      SharedReynoldsPolars{std::make_shared<const ReynoldsPolars>(test::ThreePolarAirfoil())};
+  for (const double lambda : {10.0, 10.5, 11.0, 12.0}) {
+    OperatingPoint point;
+    point.RotorSpeed = lambda * point.WindSpeed / blade.TipRadius;
+    const RotorResult r = AnalyseRotor(blade, polar, point);
+    for (std::size_t i = 0; i < r.Stations.size(); ++i) {
+      const StationResult &s = r.Stations[i];
+      ASSERT_NE(s.Status, StationStatus::NoSolution) << lambda << " " << i + 1;
+      if (s.Status != StationStatus::Solved)
+        continue;
+      // The Reynolds number its coefficients were taken at and that of its
+      // own W agree as closely as the lattice lets them.
+      const double own = s.RelativeSpeed * blade.Chord[i] / point.KinematicViscosity;
+      EXPECT_LE(std::fabs(own - s.ReynoldsNumber), 1e-8 * own) << lambda << " " << i + 1;
+    }
+  }
+}
+
 TEST(ReynoldsPolarTest, StationsWhoseReynoldsNumberNeverSettlesCarryNoLoad) {
   // Coefficients that jump with every change of the Reynolds number: no
   // state of a station is consistent, and it says so.

@@ -2,6 +2,7 @@
 // Own airfoils made up for tests.
 
 #include "airfoil/own_airfoil.h"
+#include "airfoil/polar_tables.h"
 
 #include <string>
 
@@ -22,6 +23,24 @@ inline OwnAirfoil TwoPolarAirfoil(std::string name) {
       polar.Points.push_back(
           {alpha, p.LiftOffset + p.LiftSlope * alpha, p.Drag + 0.0004 * alpha * alpha});
     own.Polars.push_back(polar);
+  }
+  return own;
+}
+
+/// Three polars through the E387 rows inside ±90 degrees at Reynolds
+/// numbers that bracket the worked example's stations (5e4 to 1.7e5 at
+/// λ = 5), the lift a little lower at the lowest and higher at the highest.
+inline OwnAirfoil ThreePolarAirfoil() {
+  OwnAirfoil own;
+  own.Name = "E387 x3";
+  for (const auto &[reynolds, liftShare] : {std::pair{3e4, 0.9}, {1e5, 1.0}, {3e5, 1.05}}) {
+    ReynoldsPolar polar{reynolds, {}};
+    for (int row = 1; row < kPolarRows - 1; ++row) {
+      const double alpha = (row - 900) / 10.0;
+      polar.Points.push_back(
+          {alpha, liftShare * LiftCoefficient(kE387, alpha), DragCoefficient(kE387, alpha)});
+    }
+    own.Polars.push_back(std::move(polar));
   }
   return own;
 }
