@@ -1435,20 +1435,9 @@ void MakeScanOfPolars(WindmillSearch<FixedReynoldsPolar> &search, const StationS
   });
 }
 
-/// The ratio between neighbouring Reynolds numbers at which kept scans are
-/// made.
+/// The largest share by which the Reynolds number of a station's passes
+/// may differ from the one its scan of the state was made at.
 constexpr double kScanReynoldsShare = 1.25;
-
-/// The Reynolds number at which a station's kept scan for `reynolds` is
-/// made: the nearest of the fixed ladder kScanReynoldsShare^k. A scan
-/// decides which brackets are looked at and how many stable roots a station
-/// counts, so it must depend on the Reynolds number asked for alone, never
-/// on which states were solved before (a scan kept from the last one made
-/// would make a curve's point differ from that state analysed alone).
-double ScanReynoldsOf(double reynolds) {
-  static const double step = std::log(kScanReynoldsShare);
-  return std::exp(std::round(std::log(reynolds) / step) * step);
-}
 
 /// Where the last pass of one branch found its root: the next pass, at a
 /// Reynolds number that moved little, looks near it first.
@@ -1629,13 +1618,14 @@ WindmillRoots ReynoldsWindmillRoots(const StationSetup &s, const FixedReynoldsPo
     }
   }
   const double reynolds = held.Reynolds;
-  const double scanReynolds = ScanReynoldsOf(reynolds);
-  if (!scan.Search || scan.Pitch != pitch || !(scan.Polar->Reynolds == scanReynolds)) {
+  if (!scan.Search || scan.Pitch != pitch ||
+      !(reynolds <= scan.Polar->Reynolds * kScanReynoldsShare &&
+        reynolds * kScanReynoldsShare >= scan.Polar->Reynolds)) {
     scan.Search.reset();
-    scan.Polar = std::make_unique<FixedReynoldsPolar>(*held.Polar, scanReynolds);
+    scan.Polar = std::make_unique<FixedReynoldsPolar>(held);
     scan.Search.emplace(s, *scan.Polar, options);
     scan.Pitch = pitch;
-    MakeScanOfPolars(*scan.Search, s, *scan.Polar, options, pitch, scan);
+    MakeScanOfPolars(*scan.Search, s, held, options, pitch, scan);
   }
   Search::Brackets found = scan.Search->Find(mu);
   Search::Bracket &bracket = most ? found.Most : found.Least;
@@ -1763,6 +1753,14 @@ StationResult SolveReynoldsBranch(const RotorBlade &blade, const ReynoldsDepende
       guess = settled->second;
     }
   }
+  // Each state scans the station afresh at its first Reynolds number: a
+  // scan decides which brackets are looked at and how many stable roots
+  // the station counts, and one made at another state's Reynolds number
+  // can miss the rule's root at this one's (and would make a curve's
+  // point differ from that state analysed alone). The slowing-down branch,
+  // solved next in the same state, keeps the rule's branch's scan.
+  if (!most)
+    scan.Search.reset();
   // The last pass's solution and the Reynolds number it was held at.
   std::optional<std::pair<StationResult, double>> last;
   for (int pass = 0; pass < kReynoldsPasses; ++pass) {

@@ -208,10 +208,10 @@ RotorResult AnalyseRotor(const RotorBlade &blade, const Polar &polar, const Oper
 /// the undisturbed W, so that the first solution usually agrees at once;
 /// where those steps do not settle, it is the undisturbed flow's Reynolds
 /// number scaled by that share. The slowing-down branch starts from the
-/// Reynolds number of the rule's solution. Neither the start nor the scan a
-/// station keeps (made at the nearest of a fixed ladder of Reynolds numbers)
-/// comes from another state, so a curve's point is that state analysed
-/// alone, whatever the curve's other λ and their order (but for the limit of
+/// Reynolds number of the rule's solution. Neither the start nor a station's
+/// scan (made afresh in each state, at its first Reynolds number) comes
+/// from another state, so a curve's point is that state analysed alone,
+/// whatever the curve's other λ and their order (but for the limit of
 /// several crossings in one scan cell). Where two passes swap between the
 /// two ends of one lattice cell, each giving the other's Reynolds number
 /// (near the rotor plane, where one cell moves W by about 1e-9), the end of

@@ -895,6 +895,50 @@ TEST(ReynoldsPolarTest, ACurvesStateIsThatStateAnalysedAlone) {
   }
 }
 
+TEST(ReynoldsPolarTest, EachBranchIsItsRuleAtTheStationsOwnReynoldsNumber) {
+  // In stall, with polars a little apart in lift, a scan made at another
+  // Reynolds number than the station's can miss its root of least
+  // induction. Every solved station must sit, on each branch, on the
+  // largest (or, slowing down, the smallest) rising crossing that a fine
+  // scan of the residual at its own Reynolds number finds. (Two crossings
+  // inside one cell of the search's scan can be missed, a known limit; at
+  // these two λ of the window's curve no station has such a pair.)
+  const BladeDesign design = WorkedExample();
+  const RotorBlade blade = BladeOf(design, 0.1 * design.Radius);
+  const auto polars = std::make_shared<const ReynoldsPolars>(test::ThreePolarAirfoil());
+  const ReynoldsDependentPolar polar = SharedReynoldsPolars{polars};
+  const std::vector<double> window = EvenlySpaced(0.5, 10.0, 100);
+  for (const double lambda : {window[55], window[62]}) {
+    OperatingPoint point;
+    point.RotorSpeed = lambda * point.WindSpeed / blade.TipRadius;
+    const RotorResult r = AnalyseRotor(blade, polar, point);
+    for (std::size_t i = 0; i < r.Stations.size(); ++i) {
+      for (const bool most : {false, true}) {
+        const StationResult &s = most ? r.SlowingDown.Stations[i] : r.Stations[i];
+        if (s.Status != StationStatus::Solved)
+          continue;
+        const double reynolds = s.ReynoldsNumber;
+        const Polar held = [&](double alpha) { return polars->At(alpha, reynolds); };
+        constexpr int kPoints = 20000;
+        double largest = -1.0, smallest = -1.0;
+        double before = InflowResidual(blade, held, point, {}, i, 1e-9);
+        for (int k = 1; k <= kPoints; ++k) {
+          const double phi = std::numbers::pi / 2 * k / kPoints;
+          const double here = InflowResidual(blade, held, point, {}, i, phi);
+          if (before < 0.0 && here >= 0.0) {
+            largest = phi;
+            if (smallest < 0.0)
+              smallest = phi;
+          }
+          before = here;
+        }
+        EXPECT_NEAR(s.InflowAngle, most ? smallest : largest, std::numbers::pi / 2 / kPoints)
+            << "λ " << lambda << " station " << i + 1 << (most ? " slowing down" : "");
+      }
+    }
+  }
+}
+
 TEST(ReynoldsPolarTest, StationsNearTheRotorPlaneSettleBetweenTwoLatticeCells) {
   // At high λ the tip's stations solve within 0,001 rad of the rotor
   // plane, where one lattice cell moves W by about 1e-9: the passes swap
