@@ -1739,13 +1739,10 @@ StationResult SolveReynoldsBranch(const RotorBlade &blade, const ReynoldsDepende
   several = false;
   std::optional<PassHint> hint;
   std::optional<double> guess;
-  const double undisturbed =
-      radius > 0.0 ? std::hypot(point.WindSpeed, point.RotorSpeed * radius) : 0.0;
-  const double undisturbedReynolds = undisturbed * blade.Chord[index] / point.KinematicViscosity;
   // The start comes only from what the same state solved before this
   // station, never from another state's solution, so that it does not
   // depend on the curve's other λ or their order.
-  if (!std::isnan(neighbourInflow) && undisturbedReynolds > 0.0) {
+  if (!std::isnan(neighbourInflow) && reynolds > 0.0) {
     const StationSetup setup = SetupOf(blade, point, options, index);
     if (const auto settled =
             SettledStart(blade, polar, point, options, setup, reynolds, neighbourInflow)) {
@@ -1753,14 +1750,6 @@ StationResult SolveReynoldsBranch(const RotorBlade &blade, const ReynoldsDepende
       guess = settled->second;
     }
   }
-  // Each state scans the station afresh at its first Reynolds number: a
-  // scan decides which brackets are looked at and how many stable roots
-  // the station counts, and one made at another state's Reynolds number
-  // can miss the rule's root at this one's (and would make a curve's
-  // point differ from that state analysed alone). The slowing-down branch,
-  // solved next in the same state, keeps the rule's branch's scan.
-  if (!most)
-    scan.Search.reset();
   // The last pass's solution and the Reynolds number it was held at.
   std::optional<std::pair<StationResult, double>> last;
   for (int pass = 0; pass < kReynoldsPasses; ++pass) {
@@ -1839,6 +1828,13 @@ StationPair SolveReynoldsStation(const RotorBlade &blade, const ReynoldsDependen
                               ? std::hypot(point.WindSpeed, point.RotorSpeed * radius) *
                                     speedShare * blade.Chord[index] / point.KinematicViscosity
                               : 0.0;
+  // Each state scans the station afresh at its first Reynolds number: a
+  // scan decides which brackets are looked at and how many stable roots
+  // the station counts, and one made at another state's Reynolds number
+  // can miss the rule's root at this one's (and would make a curve's point
+  // differ from that state analysed alone). The slowing-down branch keeps
+  // the rule's branch's scan.
+  scan.Search.reset();
   StationPair pair;
   bool several = false;
   pair.Least = SolveReynoldsBranch(blade, polar, point, options, index, reynolds, neighbourInflow,
