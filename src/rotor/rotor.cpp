@@ -190,33 +190,25 @@ template <typename P> LiftAndDrag CoefficientsAt(const P &polar, double attackAn
   return p;
 }
 
-/// The state at an inflow angle whose sine and cosine are given (they are
-/// std::sin and std::cos of it: a scan keeps those of its points).
-template <typename P>
-StationState EvaluateWith(const StationSetup &s, const P &polar, const RotorOptions &options,
-                          double inflow, double sinPhi, double cosPhi) {
+/// The state at an inflow angle from what it takes besides the angle: the
+/// polar's coefficients at its angle of attack, the loss factor there and
+/// the solidity's share σ′ / (4F sin φ) (as EvaluateWith forms them). A scan
+/// that keeps the last two for its points forms its states without them.
+inline StationState StateFrom(const StationSetup &s, const RotorOptions &options, double inflow,
+                              double sinPhi, double cosPhi, const LiftAndDrag &coefficients,
+                              double loss, double solidityShare) {
   StationState state;
   state.SinInflow = sinPhi;
   state.CosInflow = cosPhi;
   state.AttackAngle = inflow - s.BladeAngle;
-  state.Coefficients = CoefficientsAt(polar, state.AttackAngle);
-  const double cl = state.Coefficients.Lift;
-  const double cd = state.Coefficients.Drag;
+  state.Coefficients = coefficients;
+  const double cl = coefficients.Lift;
+  const double cd = coefficients.Drag;
   // Force coefficients normal to and in the rotor plane.
   const double normal = cl * cosPhi + cd * sinPhi;
   const double tangential = cl * sinPhi - cd * cosPhi;
-
-  const double absSin = std::fabs(sinPhi);
-  double loss = 1.0;
-  if (s.UseTipLoss)
-    loss *= PrandtlFactor(s.TipFactor, absSin);
-  if (s.UseHubLoss)
-    loss *= PrandtlFactor(s.HubFactor, absSin);
-  // The caller keeps loss > 0: it is smallest at |sin φ| = 1 and checked there.
   state.LossFactor = loss;
 
-  // σ′ / (4F sin φ), shared by both loadings: one division instead of two.
-  const double solidityShare = s.Solidity / (4.0 * loss * sinPhi);
   const double loading = solidityShare * normal / sinPhi;
   state.Loading = loading;
   // k′ cos φ: the tangential loading without the division by cos φ, so that
@@ -240,6 +232,34 @@ StationState EvaluateWith(const StationSetup &s, const P &polar, const RotorOpti
   state.PlaneTerm = cosPhi - tangentialLoadingCos;
   state.Residual = state.AxialTerm - state.PlaneTerm * s.InverseSpeedRatio;
   return state;
+}
+
+/// The loss factor F of a station at |sin φ|: the product of the tip and
+/// hub factors in use.
+inline double LossFactorAt(const StationSetup &s, double absSin) {
+  double loss = 1.0;
+  if (s.UseTipLoss)
+    loss *= PrandtlFactor(s.TipFactor, absSin);
+  if (s.UseHubLoss)
+    loss *= PrandtlFactor(s.HubFactor, absSin);
+  return loss;
+}
+
+/// σ′ / (4F sin φ), shared by both loadings: one division instead of two.
+inline double SolidityShareOf(const StationSetup &s, double loss, double sinPhi) {
+  return s.Solidity / (4.0 * loss * sinPhi);
+}
+
+/// The state at an inflow angle whose sine and cosine are given (they are
+/// std::sin and std::cos of it: a scan keeps those of its points).
+template <typename P>
+StationState EvaluateWith(const StationSetup &s, const P &polar, const RotorOptions &options,
+                          double inflow, double sinPhi, double cosPhi) {
+  const LiftAndDrag coefficients = CoefficientsAt(polar, inflow - s.BladeAngle);
+  // The caller keeps loss > 0: it is smallest at |sin φ| = 1 and checked there.
+  const double loss = LossFactorAt(s, std::fabs(sinPhi));
+  return StateFrom(s, options, inflow, sinPhi, cosPhi, coefficients, loss,
+                   SolidityShareOf(s, loss, sinPhi));
 }
 
 template <typename P>
@@ -501,15 +521,15 @@ public:
   /// with this search's polar where none is made yet).
   template <typename S> void MakeScan(S &&stateAt) {
     const auto count = static_cast<std::size_t>(m_options->Search.ScanCells) + 1;
-    m_axial.clear();
-    m_plane.clear();
-    m_axial.reserve(count);
-    m_plane.reserve(count);
+    m_axial.resize(count);
+    m_plane.resize(count);
     const ScanAngles &angles = ScanAnglesOf(m_options->Search.ScanCells);
+    double *axial = m_axial.data();
+    double *plane = m_plane.data();
     for (std::size_t k = 0; k < count; ++k) {
       const StationState state = stateAt(k, angles.Angle[k], angles.Sin[k], angles.Cos[k]);
-      m_axial.push_back(state.AxialTerm);
-      m_plane.push_back(state.PlaneTerm);
+      axial[k] = state.AxialTerm;
+      plane[k] = state.PlaneTerm;
     }
     m_residuals.resize(count);
   }
@@ -1374,13 +1394,15 @@ struct ReynoldsScan {
   std::vector<bool> PolarKnown;
   double ValuesPitch = std::numeric_limits<double>::quiet_NaN();
   bool ValuesUsable = false; ///< no scan angle of attack is a remainder of full turns
-};
-
-/// A polar that gives the same coefficients at every angle: the state of a
-/// scan point from coefficients worked out beforehand.
-struct GivenCoefficients {
-  LiftAndDrag Value;
-  LiftAndDrag operator()(double) const { return Value; }
+  /// The scan's angles of attack in degrees, kept with the polars' values.
+  std::vector<double> Degrees;
+  /// The loss factor and the solidity's share σ′ / (4F sin φ) at each scan
+  /// point: they depend on the station's radius, chord and the blade's
+  /// loss options only, not on the Reynolds number or the state, so every
+  /// scan of the station forms its points from them. Kept for the setup
+  /// they were worked out for.
+  std::vector<double> ScanLoss, ScanShare;
+  StationSetup LossSetup;
 };
 
 /// With an own airfoil, makes the scan of `search` (a search with `held`)
@@ -1407,8 +1429,11 @@ void MakeScanOfPolars(WindmillSearch<FixedReynoldsPolar> &search, const StationS
     // An absurd blade angle turns the angles of attack into remainders of
     // full turns (CoefficientsAt): such a station asks the polar itself.
     scan.ValuesUsable = true;
-    for (std::size_t k = 0; k < count; ++k)
-      scan.ValuesUsable = scan.ValuesUsable && std::fabs(degreesAt(k)) <= 1e6;
+    scan.Degrees.resize(count);
+    for (std::size_t k = 0; k < count; ++k) {
+      scan.Degrees[k] = degreesAt(k);
+      scan.ValuesUsable = scan.ValuesUsable && std::fabs(scan.Degrees[k]) <= 1e6;
+    }
   }
   if (!scan.ValuesUsable)
     return;
@@ -1418,20 +1443,37 @@ void MakeScanOfPolars(WindmillSearch<FixedReynoldsPolar> &search, const StationS
       continue;
     // Beyond ±90° every Reynolds number reads the flat plate: kept as it is.
     for (std::size_t k = 0; k < count; ++k) {
-      const double degrees = degreesAt(k);
+      const double degrees = scan.Degrees[k];
       scan.PolarValues[polar * count + k] = ReynoldsPolars::BeyondCurves(degrees)
                                                 ? ReynoldsPolars::FlatPlateAt(degrees)
                                                 : own.PolarAt(polar, degrees);
     }
     scan.PolarKnown[polar] = true;
   }
+  // The loss factors and the solidity's shares, worked out once per station.
+  const StationSetup &kept = scan.LossSetup;
+  if (scan.ScanLoss.size() != count || kept.Solidity != s.Solidity ||
+      kept.TipFactor != s.TipFactor || kept.HubFactor != s.HubFactor ||
+      kept.UseTipLoss != s.UseTipLoss || kept.UseHubLoss != s.UseHubLoss) {
+    scan.LossSetup = s;
+    scan.ScanLoss.resize(count);
+    scan.ScanShare.resize(count);
+    for (std::size_t k = 0; k < count; ++k) {
+      const double loss = LossFactorAt(s, std::fabs(angles.Sin[k]));
+      scan.ScanLoss[k] = loss;
+      scan.ScanShare[k] = SolidityShareOf(s, loss, angles.Sin[k]);
+    }
+  }
   const LiftAndDrag *below = scan.PolarValues.data() + blend.Below * count;
   const LiftAndDrag *above = scan.PolarValues.data() + blend.Above * count;
+  const double *degrees = scan.Degrees.data();
+  const double *loss = scan.ScanLoss.data();
+  const double *share = scan.ScanShare.data();
   search.MakeScan([&](std::size_t k, double angle, double sinPhi, double cosPhi) {
-    const GivenCoefficients given{ReynoldsPolars::BeyondCurves(degreesAt(k))
-                                      ? below[k]
-                                      : ReynoldsPolars::Blended(below[k], above[k], blend)};
-    return EvaluateWith(s, given, options, angle, sinPhi, cosPhi);
+    const LiftAndDrag coefficients = ReynoldsPolars::BeyondCurves(degrees[k])
+                                         ? below[k]
+                                         : ReynoldsPolars::Blended(below[k], above[k], blend);
+    return StateFrom(s, options, angle, sinPhi, cosPhi, coefficients, loss[k], share[k]);
   });
 }
 
