@@ -175,8 +175,15 @@ double PrandtlFactor(double factor, double sinInflow) {
   return 2.0 / kPiDouble * std::acos(std::exp(-exponent));
 }
 
-/// The polar's coefficients, checked: a polar that gives a non-finite value
-/// cannot be analysed.
+/// Coefficients that a polar gave, checked: a polar that gives a non-finite
+/// value cannot be analysed.
+LiftAndDrag Checked(const LiftAndDrag &p) {
+  if (!std::isfinite(p.Lift) || !std::isfinite(p.Drag))
+    Fail("Kanat profili verisi sonlu değil (the polar gave a value that is not finite)");
+  return p;
+}
+
+/// The polar's coefficients, checked.
 template <typename P> LiftAndDrag CoefficientsAt(const P &polar, double attackAngle) {
   double degrees = attackAngle / kRadiansPerDegree;
   // An angle of attack beyond a million degrees comes only from an absurd
@@ -184,16 +191,54 @@ template <typename P> LiftAndDrag CoefficientsAt(const P &polar, double attackAn
   // full turn, and their formulas overflow for the largest angles.
   if (std::fabs(degrees) > 1e6)
     degrees = std::remainder(attackAngle, 2.0 * kPiDouble) / kRadiansPerDegree;
-  const LiftAndDrag p = polar(degrees);
-  if (!std::isfinite(p.Lift) || !std::isfinite(p.Drag))
-    Fail("Kanat profili verisi sonlu değil (the polar gave a value that is not finite)");
-  return p;
+  return Checked(polar(degrees));
 }
 
-/// The state at an inflow angle from what it takes besides the angle: the
-/// polar's coefficients at its angle of attack, the loss factor there and
-/// the solidity's share σ′ / (4F sin φ) (as EvaluateWith forms them). A scan
-/// that keeps the last two for its points forms its states without them.
+/// What the residual takes from the loads at an inflow angle in the
+/// windmill region or the propeller brake.
+struct Loadings {
+  double Loading = 0.0;              ///< k = σ′cn / (4F sin²φ)
+  double TangentialLoadingCos = 0.0; ///< k′ cos φ
+  double AxialInduction = 0.0;       ///< set only where the axial term needs it
+  double AxialTerm = 0.0;
+  double PlaneTerm = 0.0;
+};
+
+/// The loadings at an inflow angle from the polar's coefficients at its
+/// angle of attack, the loss factor there and the solidity's share
+/// σ′ / (4F sin φ) (as EvaluateWith forms them). A scan that keeps the
+/// last two for its points forms its terms without them.
+inline Loadings LoadingsFrom(const RotorOptions &options, double inflow, double sinPhi,
+                             double cosPhi, double cl, double cd, double loss,
+                             double solidityShare) {
+  Loadings out;
+  // Force coefficients normal to and in the rotor plane.
+  const double normal = cl * cosPhi + cd * sinPhi;
+  const double tangential = cl * sinPhi - cd * cosPhi;
+  const double loading = solidityShare * normal / sinPhi;
+  out.Loading = loading;
+  // k′ cos φ: the tangential loading without the division by cos φ, so that
+  // the residual stays finite at φ = π/2.
+  out.TangentialLoadingCos = options.WakeRotation ? solidityShare * tangential : 0.0;
+  if (inflow > 0) {
+    // sin φ / (1 − a), written without the division where momentum theory
+    // holds (1 − a = 1 / (1 + k)).
+    if (loading <= 2.0 / 3.0 || !options.HighInductionCorrection) {
+      out.AxialTerm = sinPhi * (1.0 + loading);
+    } else {
+      out.AxialInduction = AxialInductionOf(loading, loss, options.HighInductionCorrection);
+      out.AxialTerm = sinPhi / (1.0 - out.AxialInduction);
+    }
+  } else {
+    // Propeller brake: the flow through the disc is reversed.
+    out.AxialTerm = sinPhi * (1.0 - loading);
+  }
+  out.PlaneTerm = cosPhi - out.TangentialLoadingCos;
+  return out;
+}
+
+/// The state at an inflow angle from the coefficients, the loss factor and
+/// the solidity's share, as LoadingsFrom takes them.
 inline StationState StateFrom(const StationSetup &s, const RotorOptions &options, double inflow,
                               double sinPhi, double cosPhi, const LiftAndDrag &coefficients,
                               double loss, double solidityShare) {
@@ -202,34 +247,14 @@ inline StationState StateFrom(const StationSetup &s, const RotorOptions &options
   state.CosInflow = cosPhi;
   state.AttackAngle = inflow - s.BladeAngle;
   state.Coefficients = coefficients;
-  const double cl = coefficients.Lift;
-  const double cd = coefficients.Drag;
-  // Force coefficients normal to and in the rotor plane.
-  const double normal = cl * cosPhi + cd * sinPhi;
-  const double tangential = cl * sinPhi - cd * cosPhi;
   state.LossFactor = loss;
-
-  const double loading = solidityShare * normal / sinPhi;
-  state.Loading = loading;
-  // k′ cos φ: the tangential loading without the division by cos φ, so that
-  // the residual stays finite at φ = π/2.
-  const double tangentialLoadingCos = options.WakeRotation ? solidityShare * tangential : 0.0;
-  state.TangentialLoadingCos = tangentialLoadingCos;
-
-  if (inflow > 0) {
-    // sin φ / (1 − a), written without the division where momentum theory
-    // holds (1 − a = 1 / (1 + k)).
-    if (loading <= 2.0 / 3.0 || !options.HighInductionCorrection) {
-      state.AxialTerm = sinPhi * (1.0 + loading);
-    } else {
-      state.AxialInduction = AxialInductionOf(loading, loss, options.HighInductionCorrection);
-      state.AxialTerm = sinPhi / (1.0 - state.AxialInduction);
-    }
-  } else {
-    // Propeller brake: the flow through the disc is reversed.
-    state.AxialTerm = sinPhi * (1.0 - loading);
-  }
-  state.PlaneTerm = cosPhi - tangentialLoadingCos;
+  const Loadings l = LoadingsFrom(options, inflow, sinPhi, cosPhi, coefficients.Lift,
+                                  coefficients.Drag, loss, solidityShare);
+  state.Loading = l.Loading;
+  state.TangentialLoadingCos = l.TangentialLoadingCos;
+  state.AxialInduction = l.AxialInduction;
+  state.AxialTerm = l.AxialTerm;
+  state.PlaneTerm = l.PlaneTerm;
   state.Residual = state.AxialTerm - state.PlaneTerm * s.InverseSpeedRatio;
   return state;
 }
@@ -427,6 +452,17 @@ const ScanAngles &ScanAnglesOf(int cells) {
   return *other;
 }
 
+/// W from the blade element's own speeds in a completed state: V(1 − a) /
+/// |sin φ| where sin φ is the larger, else Ωr(1 + a′) / |cos φ|.
+double RelativeSpeedOf(const OperatingPoint &point, const StationSetup &s,
+                       const StationState &state) {
+  const double sinPhi = state.SinInflow, cosPhi = state.CosInflow;
+  const double axial = point.WindSpeed * (1.0 - state.AxialInduction);
+  const double tangential = point.RotorSpeed * s.Radius * (1.0 + state.TangentialInduction);
+  return std::fabs(sinPhi) > std::fabs(cosPhi) ? std::fabs(axial / sinPhi)
+                                               : std::fabs(tangential / cosPhi);
+}
+
 /// A station's state on its solved inflow angle, as a result.
 StationResult SolvedResult(const RotorBlade &blade, const OperatingPoint &point,
                            const StationSetup &s, double phi, StationState state,
@@ -441,13 +477,8 @@ StationResult SolvedResult(const RotorBlade &blade, const OperatingPoint &point,
   out.Lift = state.Coefficients.Lift;
   out.Drag = state.Coefficients.Drag;
   out.LossFactor = state.LossFactor;
-  // W from the blade element's own speeds: V(1 − a) / |sin φ| where sin φ
-  // is the larger, else Ωr(1 + a′) / |cos φ|.
   const double sinPhi = state.SinInflow, cosPhi = state.CosInflow;
-  const double axial = point.WindSpeed * (1.0 - state.AxialInduction);
-  const double tangential = point.RotorSpeed * s.Radius * (1.0 + state.TangentialInduction);
-  out.RelativeSpeed = std::fabs(sinPhi) > std::fabs(cosPhi) ? std::fabs(axial / sinPhi)
-                                                            : std::fabs(tangential / cosPhi);
+  out.RelativeSpeed = RelativeSpeedOf(point, s, state);
   out.ReynoldsNumber = out.RelativeSpeed * s.Chord / point.KinematicViscosity;
   const double dynamic = 0.5 * point.AirDensity * out.RelativeSpeed * out.RelativeSpeed * s.Chord;
   const double normal = out.Lift * cosPhi + out.Drag * sinPhi;
@@ -527,7 +558,7 @@ public:
     double *axial = m_axial.data();
     double *plane = m_plane.data();
     for (std::size_t k = 0; k < count; ++k) {
-      const StationState state = stateAt(k, angles.Angle[k], angles.Sin[k], angles.Cos[k]);
+      const auto state = stateAt(k, angles.Angle[k], angles.Sin[k], angles.Cos[k]);
       axial[k] = state.AxialTerm;
       plane[k] = state.PlaneTerm;
     }
@@ -1328,8 +1359,20 @@ struct FixedReynoldsPolar {
       Blend = Own->BlendAt(reynolds);
     }
   }
+  /// The same polar held at another Reynolds number.
+  FixedReynoldsPolar(const FixedReynoldsPolar &like, double reynolds)
+      : Polar(like.Polar), Reynolds(reynolds), Own(like.Own) {
+    if (Own)
+      Blend = Own->BlendAt(reynolds);
+  }
   LiftAndDrag operator()(double attackDegrees) const {
     return Own ? Own->At(attackDegrees, Blend) : (*Polar)(attackDegrees, Reynolds);
+  }
+  /// Whether an own airfoil's blend here lies between two polars, the
+  /// same two as `other`'s.
+  bool SharesPolarsWith(const FixedReynoldsPolar &other) const {
+    return Own && Own == other.Own && Blend.Between && other.Blend.Between &&
+           Blend.Below == other.Blend.Below && Blend.Above == other.Blend.Above;
   }
 
   const ReynoldsDependentPolar *Polar;
@@ -1473,7 +1516,9 @@ void MakeScanOfPolars(WindmillSearch<FixedReynoldsPolar> &search, const StationS
     const LiftAndDrag coefficients = ReynoldsPolars::BeyondCurves(degrees[k])
                                          ? below[k]
                                          : ReynoldsPolars::Blended(below[k], above[k], blend);
-    return StateFrom(s, options, angle, sinPhi, cosPhi, coefficients, loss[k], share[k]);
+    // Only the two terms: MakeScan keeps nothing else.
+    return LoadingsFrom(options, angle, sinPhi, cosPhi, coefficients.Lift, coefficients.Drag,
+                        loss[k], share[k]);
   });
 }
 
@@ -1703,9 +1748,8 @@ constexpr double kSettlingReach = 0.02;
 /// angle it settled at, or nothing where it did not settle within
 /// kSettlingSteps or left the windmill region.
 std::optional<std::pair<double, double>>
-SettledStart(const RotorBlade &blade, const ReynoldsDependentPolar &polar,
-             const OperatingPoint &point, const RotorOptions &options, const StationSetup &s,
-             double reynolds, double phi) {
+SettledStart(const ReynoldsDependentPolar &polar, const OperatingPoint &point,
+             const RotorOptions &options, const StationSetup &s, double reynolds, double phi) {
   // The unknowns: φ and the Reynolds number as a share of the first one.
   struct Values {
     double Residual = 0.0;
@@ -1713,22 +1757,49 @@ SettledStart(const RotorBlade &blade, const ReynoldsDependentPolar &polar,
     double Reynolds = 0.0; ///< Re of W
   };
   const double scale = reynolds;
+  // The values of a state at the Reynolds number `held`: the residual, and
+  // the Reynolds number of W as SolvedResult forms it.
+  const auto valuesOf = [&](StationState state, double angle, double held) {
+    Complete(state, options, angle);
+    const double re = RelativeSpeedOf(point, s, state) * s.Chord / point.KinematicViscosity;
+    return Values{state.Residual, (re - held) / scale, re};
+  };
+  const FixedReynoldsPolar first(polar, scale);
   const auto valuesAt = [&](double angle, double share) {
-    const StationState state =
-        Evaluate(s, FixedReynoldsPolar(polar, share * scale), options, angle);
-    const double re = SolvedResult(blade, point, s, angle, state, options).ReynoldsNumber;
-    return Values{state.Residual, (re - share * scale) / scale, re};
+    const FixedReynoldsPolar held(first, share * scale);
+    return valuesOf(Evaluate(s, held, options, angle), angle, held.Reynolds);
   };
   const auto finite = [](const Values &v) {
     return std::isfinite(v.Residual) && std::isfinite(v.Mismatch) && v.Reynolds > 0.0;
   };
   double share = 1.0;
-  Values f = valuesAt(phi, share);
+  // The start as Evaluate forms it, keeping what the same angle at another
+  // Reynolds number shares with it: the angle's sine, cosine and loss
+  // factor, and an own airfoil's two polars there, unblended.
+  const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
+  const double loss = LossFactorAt(s, std::fabs(sinPhi));
+  const double solidityShare = SolidityShareOf(s, loss, sinPhi);
+  const double attack = phi - s.BladeAngle;
+  const double degrees = attack / kRadiansPerDegree;
+  const bool paired = first.Own && first.Blend.Between && !ReynoldsPolars::BeyondCurves(degrees);
+  const ReynoldsPolars::PolarPair pair =
+      paired ? first.Own->PairAt(degrees, first.Blend) : ReynoldsPolars::PolarPair{};
+  const auto coefficientsAt = [&](const FixedReynoldsPolar &held) {
+    return paired && held.SharesPolarsWith(first)
+               ? Checked(ReynoldsPolars::Blended(pair.Below, pair.Above, held.Blend))
+               : CoefficientsAt(held, attack);
+  };
+  Values f = valuesOf(
+      StateFrom(s, options, phi, sinPhi, cosPhi, coefficientsAt(first), loss, solidityShare), phi,
+      first.Reynolds);
   if (!finite(f))
     return std::nullopt;
   const double h = 1e-7;
-  const Values byAngle = valuesAt(phi + h, share);
-  const Values byShare = valuesAt(phi, share + h);
+  const Values byAngle = valuesOf(Evaluate(s, first, options, phi + h), phi + h, first.Reynolds);
+  const FixedReynoldsPolar moved(first, (share + h) * scale);
+  const Values byShare = valuesOf(
+      StateFrom(s, options, phi, sinPhi, cosPhi, coefficientsAt(moved), loss, solidityShare), phi,
+      moved.Reynolds);
   if (!finite(byAngle) || !finite(byShare))
     return std::nullopt;
   std::array<double, 4> j{(byAngle.Residual - f.Residual) / h, (byShare.Residual - f.Residual) / h,
@@ -1787,7 +1858,7 @@ StationResult SolveReynoldsBranch(const RotorBlade &blade, const ReynoldsDepende
   if (!std::isnan(neighbourInflow) && reynolds > 0.0) {
     const StationSetup setup = SetupOf(blade, point, options, index);
     if (const auto settled =
-            SettledStart(blade, polar, point, options, setup, reynolds, neighbourInflow)) {
+            SettledStart(polar, point, options, setup, reynolds, neighbourInflow)) {
       reynolds = settled->first;
       guess = settled->second;
     }
