@@ -565,6 +565,18 @@ public:
     m_residuals.resize(count);
   }
 
+  /// Forgets the scan and every point worked out, as a new search would
+  /// have none, for a polar changed in place (the search keeps a pointer
+  /// to it); the buffers stay.
+  void Forget() {
+    m_axial.clear();
+    m_plane.clear();
+    m_dips.clear();
+    m_lastCell = 0;
+    m_keptCount = 0;
+    m_keptNext = 0;
+  }
+
   /// The brackets of the stable roots at the inverse local speed ratio V/(Ωr).
   Brackets Find(double inverseSpeedRatio) {
     Brackets found;
@@ -1429,96 +1441,125 @@ struct ReynoldsScan {
   std::unique_ptr<FixedReynoldsPolar> Polar;
   std::optional<WindmillSearch<FixedReynoldsPolar>> Search;
   double Pitch = 0.0;
-  /// With an own airfoil, each of its polars unblended at the scan's angles
-  /// of attack (the scan's points one after the other, per polar, filled at
-  /// first need): a new scan at another Reynolds number blends them instead
-  /// of asking the polars again. Kept while the pitch stays.
-  std::vector<LiftAndDrag> PolarValues;
+  bool Stale = false; ///< the scan belongs to another state: the next pass scans afresh
+  /// With an own airfoil, what each of its polars gives at the scan's
+  /// points (filled at first need): its coefficients unblended, and the
+  /// residual's two terms there. A station's angles of attack, loss
+  /// factors and solidity's shares at the scan's points depend on the
+  /// blade, the pitch and the options only, not on the Reynolds number or
+  /// the state, so a new scan at another Reynolds number is formed from
+  /// these without asking the polars again (MakeScanOfPolars).
+  struct PolarPoint {
+    LiftAndDrag Coefficients;
+    double AxialTerm = 0.0;
+    double PlaneTerm = 0.0;
+    /// The axial term is momentum theory's, sin φ (1 + k), linear in the
+    /// coefficients (not Buhl's correction).
+    bool Linear = false;
+  };
+  std::vector<PolarPoint> PolarPoints; ///< the scan's points one after the other, per polar
   std::vector<bool> PolarKnown;
-  double ValuesPitch = std::numeric_limits<double>::quiet_NaN();
+  /// What the kept values were worked out for.
+  StationSetup ValuesSetup;
+  bool ValuesWakeRotation = false;
+  bool ValuesHighInduction = false;
+  bool ValuesKept = false;
   bool ValuesUsable = false; ///< no scan angle of attack is a remainder of full turns
-  /// The scan's angles of attack in degrees, kept with the polars' values.
-  std::vector<double> Degrees;
-  /// The loss factor and the solidity's share σ′ / (4F sin φ) at each scan
-  /// point: they depend on the station's radius, chord and the blade's
-  /// loss options only, not on the Reynolds number or the state, so every
-  /// scan of the station forms its points from them. Kept for the setup
-  /// they were worked out for.
-  std::vector<double> ScanLoss, ScanShare;
-  StationSetup LossSetup;
+  /// The scan's angles of attack in degrees, and the loss factor and the
+  /// solidity's share σ′ / (4F sin φ) at each scan point.
+  std::vector<double> Degrees, ScanLoss, ScanShare;
 };
 
 /// With an own airfoil, makes the scan of `search` (a search with `held`)
-/// from the polars' values kept in `scan`, blended at `held`'s Reynolds
-/// number: the same coefficients, bit for bit, as `held` gives. Otherwise
-/// the search makes its scan itself when first asked.
+/// from the polars' values kept in `scan`, at `held`'s Reynolds number.
+/// Otherwise the search makes its scan itself when first asked.
+///
+/// Between two polars the coefficients are linear in the blend's weight,
+/// and so are the residual's two terms where momentum theory gives the
+/// axial one at both polars: there the terms are the two polars' terms
+/// blended, equal to Evaluate's but for rounding. The scan only tells
+/// where the residual changes sign and where it dips towards zero; each
+/// root is pinned, and each result formed, by Evaluate. Elsewhere the
+/// terms are formed from the blended coefficients as Evaluate forms them.
 void MakeScanOfPolars(WindmillSearch<FixedReynoldsPolar> &search, const StationSetup &s,
-                      const FixedReynoldsPolar &held, const RotorOptions &options, double pitch,
+                      const FixedReynoldsPolar &held, const RotorOptions &options,
                       ReynoldsScan &scan) {
   if (!held.Own)
     return;
   const ReynoldsPolars &own = *held.Own;
   const ScanAngles &angles = ScanAnglesOf(options.Search.ScanCells);
   const std::size_t count = angles.Angle.size();
-  // The angle of attack in degrees as CoefficientsAt forms it.
-  const auto degreesAt = [&](std::size_t k) {
-    return (angles.Angle[k] - s.BladeAngle) / kRadiansPerDegree;
-  };
-  if (!(scan.ValuesPitch == pitch) || scan.PolarKnown.size() != own.Count() ||
-      scan.PolarValues.size() != own.Count() * count) {
-    scan.ValuesPitch = pitch;
+  const StationSetup &kept = scan.ValuesSetup;
+  if (!scan.ValuesKept || scan.Degrees.size() != count || scan.PolarKnown.size() != own.Count() ||
+      kept.BladeAngle != s.BladeAngle || kept.Solidity != s.Solidity ||
+      kept.TipFactor != s.TipFactor || kept.HubFactor != s.HubFactor ||
+      kept.UseTipLoss != s.UseTipLoss || kept.UseHubLoss != s.UseHubLoss ||
+      scan.ValuesWakeRotation != options.WakeRotation ||
+      scan.ValuesHighInduction != options.HighInductionCorrection) {
+    scan.ValuesKept = true;
+    scan.ValuesSetup = s;
+    scan.ValuesWakeRotation = options.WakeRotation;
+    scan.ValuesHighInduction = options.HighInductionCorrection;
     scan.PolarKnown.assign(own.Count(), false);
-    scan.PolarValues.assign(own.Count() * count, {});
+    scan.PolarPoints.assign(own.Count() * count, {});
+    scan.Degrees.resize(count);
+    scan.ScanLoss.resize(count);
+    scan.ScanShare.resize(count);
     // An absurd blade angle turns the angles of attack into remainders of
     // full turns (CoefficientsAt): such a station asks the polar itself.
     scan.ValuesUsable = true;
-    scan.Degrees.resize(count);
     for (std::size_t k = 0; k < count; ++k) {
-      scan.Degrees[k] = degreesAt(k);
+      // The angle of attack in degrees as CoefficientsAt forms it.
+      scan.Degrees[k] = (angles.Angle[k] - s.BladeAngle) / kRadiansPerDegree;
       scan.ValuesUsable = scan.ValuesUsable && std::fabs(scan.Degrees[k]) <= 1e6;
-    }
-  }
-  if (!scan.ValuesUsable)
-    return;
-  const ReynoldsPolars::Blend &blend = held.Blend;
-  for (const std::size_t polar : {blend.Below, blend.Above}) {
-    if (scan.PolarKnown[polar])
-      continue;
-    // Beyond ±90° every Reynolds number reads the flat plate: kept as it is.
-    for (std::size_t k = 0; k < count; ++k) {
-      const double degrees = scan.Degrees[k];
-      scan.PolarValues[polar * count + k] = ReynoldsPolars::BeyondCurves(degrees)
-                                                ? ReynoldsPolars::FlatPlateAt(degrees)
-                                                : own.PolarAt(polar, degrees);
-    }
-    scan.PolarKnown[polar] = true;
-  }
-  // The loss factors and the solidity's shares, worked out once per station.
-  const StationSetup &kept = scan.LossSetup;
-  if (scan.ScanLoss.size() != count || kept.Solidity != s.Solidity ||
-      kept.TipFactor != s.TipFactor || kept.HubFactor != s.HubFactor ||
-      kept.UseTipLoss != s.UseTipLoss || kept.UseHubLoss != s.UseHubLoss) {
-    scan.LossSetup = s;
-    scan.ScanLoss.resize(count);
-    scan.ScanShare.resize(count);
-    for (std::size_t k = 0; k < count; ++k) {
       const double loss = LossFactorAt(s, std::fabs(angles.Sin[k]));
       scan.ScanLoss[k] = loss;
       scan.ScanShare[k] = SolidityShareOf(s, loss, angles.Sin[k]);
     }
   }
-  const LiftAndDrag *below = scan.PolarValues.data() + blend.Below * count;
-  const LiftAndDrag *above = scan.PolarValues.data() + blend.Above * count;
+  if (!scan.ValuesUsable)
+    return;
   const double *degrees = scan.Degrees.data();
   const double *loss = scan.ScanLoss.data();
   const double *share = scan.ScanShare.data();
-  search.MakeScan([&](std::size_t k, double angle, double sinPhi, double cosPhi) {
-    const LiftAndDrag coefficients = ReynoldsPolars::BeyondCurves(degrees[k])
-                                         ? below[k]
-                                         : ReynoldsPolars::Blended(below[k], above[k], blend);
-    // Only the two terms: MakeScan keeps nothing else.
-    return LoadingsFrom(options, angle, sinPhi, cosPhi, coefficients.Lift, coefficients.Drag,
+  const auto loadings = [&](std::size_t k, const LiftAndDrag &c) {
+    return LoadingsFrom(options, angles.Angle[k], angles.Sin[k], angles.Cos[k], c.Lift, c.Drag,
                         loss[k], share[k]);
+  };
+  const ReynoldsPolars::Blend &blend = held.Blend;
+  for (const std::size_t polar : {blend.Below, blend.Above}) {
+    if (scan.PolarKnown[polar])
+      continue;
+    for (std::size_t k = 0; k < count; ++k) {
+      ReynoldsScan::PolarPoint &p = scan.PolarPoints[polar * count + k];
+      // Beyond ±90° every Reynolds number reads the flat plate: kept as it is.
+      p.Coefficients = ReynoldsPolars::BeyondCurves(degrees[k])
+                           ? ReynoldsPolars::FlatPlateAt(degrees[k])
+                           : own.PolarAt(polar, degrees[k]);
+      const Loadings l = loadings(k, p.Coefficients);
+      p.AxialTerm = l.AxialTerm;
+      p.PlaneTerm = l.PlaneTerm;
+      p.Linear = l.Loading <= 2.0 / 3.0 || !options.HighInductionCorrection;
+    }
+    scan.PolarKnown[polar] = true;
+  }
+  const ReynoldsScan::PolarPoint *below = scan.PolarPoints.data() + blend.Below * count;
+  const ReynoldsScan::PolarPoint *above = scan.PolarPoints.data() + blend.Above * count;
+  const double w = blend.Weight;
+  struct Terms {
+    double AxialTerm, PlaneTerm;
+  };
+  search.MakeScan([&](std::size_t k, double, double, double) {
+    const ReynoldsScan::PolarPoint &b = below[k], &a = above[k];
+    // One polar's coefficients (beyond ±90°, or outside the polars'
+    // Reynolds numbers): its terms as they are.
+    if (!blend.Between || ReynoldsPolars::BeyondCurves(degrees[k]))
+      return Terms{b.AxialTerm, b.PlaneTerm};
+    if (b.Linear && a.Linear)
+      return Terms{b.AxialTerm + w * (a.AxialTerm - b.AxialTerm),
+                   b.PlaneTerm + w * (a.PlaneTerm - b.PlaneTerm)};
+    const Loadings l = loadings(k, ReynoldsPolars::Blended(b.Coefficients, a.Coefficients, blend));
+    return Terms{l.AxialTerm, l.PlaneTerm};
   });
 }
 
@@ -1705,14 +1746,22 @@ WindmillRoots ReynoldsWindmillRoots(const StationSetup &s, const FixedReynoldsPo
     }
   }
   const double reynolds = held.Reynolds;
-  if (!scan.Search || scan.Pitch != pitch ||
+  if (!scan.Search || scan.Stale || scan.Pitch != pitch ||
       !(reynolds <= scan.Polar->Reynolds * kScanReynoldsShare &&
         reynolds * kScanReynoldsShare >= scan.Polar->Reynolds)) {
-    scan.Search.reset();
-    scan.Polar = std::make_unique<FixedReynoldsPolar>(held);
-    scan.Search.emplace(s, *scan.Polar, options);
-    scan.Pitch = pitch;
-    MakeScanOfPolars(*scan.Search, s, held, options, pitch, scan);
+    if (scan.Search && scan.Pitch == pitch) {
+      // The same station and pitch: the search is kept with its buffers,
+      // its polar held at the new Reynolds number and its scan forgotten.
+      *scan.Polar = held;
+      scan.Search->Forget();
+    } else {
+      scan.Search.reset();
+      scan.Polar = std::make_unique<FixedReynoldsPolar>(held);
+      scan.Search.emplace(s, *scan.Polar, options);
+      scan.Pitch = pitch;
+    }
+    scan.Stale = false;
+    MakeScanOfPolars(*scan.Search, s, held, options, scan);
   }
   Search::Brackets found = scan.Search->Find(mu);
   Search::Bracket &bracket = most ? found.Most : found.Least;
@@ -1721,7 +1770,7 @@ WindmillRoots ReynoldsWindmillRoots(const StationSetup &s, const FixedReynoldsPo
   if (found.Stable > 0 && holds(bracket))
     return finish(here, bracket, found.Stable);
   // The kept scan is off here: a scan at this Reynolds number.
-  MakeScanOfPolars(here, s, held, options, pitch, scan);
+  MakeScanOfPolars(here, s, held, options, scan);
   found = here.Find(mu);
   if (found.Stable == 0) {
     hint.reset();
@@ -1947,7 +1996,7 @@ StationPair SolveReynoldsStation(const RotorBlade &blade, const ReynoldsDependen
   // can miss the rule's root at this one's (and would make a curve's point
   // differ from that state analysed alone). The slowing-down branch keeps
   // the rule's branch's scan.
-  scan.Search.reset();
+  scan.Stale = true;
   StationPair pair;
   bool several = false;
   pair.Least = SolveReynoldsBranch(blade, polar, point, options, index, reynolds, neighbourInflow,
