@@ -88,9 +88,8 @@ LiftAndDrag ReynoldsPolars::PolarAt(std::size_t index, double alpha) const {
   const Curves &curves = m_curves[index];
   // A polar's lift and drag curves pass through its points at the same
   // angles (RuleOf): one interval search serves both.
-  const std::size_t interval = curves.Lift.IntervalOf(alpha);
-  return {curves.Lift.ValueIn(interval, alpha) / 1000.0,
-          curves.Drag.ValueIn(interval, alpha) / 1000.0};
+  const PolarCurve::Basis basis = curves.Lift.BasisIn(curves.Lift.IntervalOf(alpha), alpha);
+  return {curves.Lift.ValueWith(basis) / 1000.0, curves.Drag.ValueWith(basis) / 1000.0};
 }
 
 ReynoldsPolars::Blend ReynoldsPolars::BlendAt(double reynolds) const {
@@ -117,17 +116,20 @@ LiftAndDrag ReynoldsPolars::At(double alpha, const Blend &blend) const {
     return FlatPlateAt(alpha);
   if (!blend.Between)
     return PolarAt(blend.Below, alpha);
+  const PolarPair pair = PairAt(alpha, blend);
+  return Blended(pair.Below, pair.Above, blend);
+}
+
+ReynoldsPolars::PolarPair ReynoldsPolars::PairAt(double alpha, const Blend &blend) const {
   const Curves &low = m_curves[blend.Below];
   const Curves &high = m_curves[blend.Above];
   if (!low.SameAnglesAsNext)
-    return Blended(PolarAt(blend.Below, alpha), PolarAt(blend.Above, alpha), blend);
-  // Polars measured at the same angles share their interval too.
-  const std::size_t interval = low.Lift.IntervalOf(alpha);
-  const LiftAndDrag below{low.Lift.ValueIn(interval, alpha) / 1000.0,
-                          low.Drag.ValueIn(interval, alpha) / 1000.0};
-  const LiftAndDrag above{high.Lift.ValueIn(interval, alpha) / 1000.0,
-                          high.Drag.ValueIn(interval, alpha) / 1000.0};
-  return Blended(below, above, blend);
+    return {PolarAt(blend.Below, alpha), PolarAt(blend.Above, alpha)};
+  // Polars measured at the same angles share their interval and its cubic's
+  // weights too.
+  const PolarCurve::Basis basis = low.Lift.BasisIn(low.Lift.IntervalOf(alpha), alpha);
+  return {{low.Lift.ValueWith(basis) / 1000.0, low.Drag.ValueWith(basis) / 1000.0},
+          {high.Lift.ValueWith(basis) / 1000.0, high.Drag.ValueWith(basis) / 1000.0}};
 }
 
 LiftAndDrag ReynoldsPolars::At(double alpha, double reynolds) const {

@@ -69,6 +69,15 @@ public:
   /// every Reynolds number reads the flat plate of FlatPlateAt.
   static bool BeyondCurves(double alpha) { return !(alpha >= -90.0 && alpha <= 90.0); }
   static LiftAndDrag FlatPlateAt(double alpha);
+  /// The coefficients of `blend`'s two polars at `alpha` degrees (-90..90),
+  /// unblended, for a blend between two polars: At(alpha, blend) is their
+  /// Blended. Another Reynolds number between the same two polars blends
+  /// the same pair.
+  struct PolarPair {
+    LiftAndDrag Below;
+    LiftAndDrag Above;
+  };
+  PolarPair PairAt(double alpha, const Blend &blend) const;
   /// The coefficients of `blend` from those of its two polars at one angle.
   static LiftAndDrag Blended(const LiftAndDrag &below, const LiftAndDrag &above,
                              const Blend &blend) {

@@ -41,7 +41,32 @@ public:
   /// holding the angle, then the value there.
   std::size_t IntervalOf(double angle) const;
   double ValueIn(std::size_t interval, double angle) const {
-    return Hermite(interval, std::clamp(angle, -90.0, 90.0));
+    return ValueWith(BasisIn(interval, angle));
+  }
+  /// The weights of ValueIn's cubic at an angle: ValueIn(interval, angle) is
+  /// ValueWith(BasisIn(interval, angle)), and curves through points at the
+  /// same angles share them.
+  struct Basis {
+    std::size_t Interval = 0;
+    double Left = 0.0;       ///< of the left point's value
+    double LeftSlope = 0.0;  ///< of its slope, the interval's width included
+    double Right = 0.0;      ///< of the right point's value
+    double RightSlope = 0.0; ///< of its slope, the width included
+  };
+  Basis BasisIn(std::size_t interval, double angle) const {
+    const std::size_t i = interval;
+    const double a = std::clamp(angle, -90.0, 90.0);
+    const double h = m_width[i];
+    const double t = (a - m_points[i].Angle) / h;
+    const double t2 = t * t;
+    const double t3 = t2 * t;
+    return {i, 2.0 * t3 - 3.0 * t2 + 1.0, (t3 - 2.0 * t2 + t) * h, -2.0 * t3 + 3.0 * t2,
+            (t3 - t2) * h};
+  }
+  double ValueWith(const Basis &b) const {
+    const std::size_t i = b.Interval;
+    return b.Left * m_points[i].Value + b.LeftSlope * m_slope[i] + b.Right * m_points[i + 1].Value +
+           b.RightSlope * m_slope[i + 1];
   }
   /// Whether the curve's points lie at the same angles as `other`'s.
   bool SameAngles(const PolarCurve &other) const;
@@ -51,14 +76,7 @@ public:
   PolarTable Table() const;
 
 private:
-  double Hermite(std::size_t i, double a) const {
-    const double h = m_width[i];
-    const double t = (a - m_points[i].Angle) / h;
-    const double t2 = t * t;
-    const double t3 = t2 * t;
-    return (2.0 * t3 - 3.0 * t2 + 1.0) * m_points[i].Value + (t3 - 2.0 * t2 + t) * h * m_slope[i] +
-           (-2.0 * t3 + 3.0 * t2) * m_points[i + 1].Value + (t3 - t2) * h * m_slope[i + 1];
-  }
+  double Hermite(std::size_t i, double a) const { return ValueWith(BasisIn(i, a)); }
 
   std::vector<PolarKnot> m_points;
   std::vector<double> m_width;

@@ -175,8 +175,15 @@ double PrandtlFactor(double factor, double sinInflow) {
   return 2.0 / kPiDouble * std::acos(std::exp(-exponent));
 }
 
-/// The polar's coefficients, checked: a polar that gives a non-finite value
-/// cannot be analysed.
+/// Coefficients that a polar gave, checked: a polar that gives a non-finite
+/// value cannot be analysed.
+LiftAndDrag Checked(const LiftAndDrag &p) {
+  if (!std::isfinite(p.Lift) || !std::isfinite(p.Drag))
+    Fail("Kanat profili verisi sonlu değil (the polar gave a value that is not finite)");
+  return p;
+}
+
+/// The polar's coefficients, checked.
 template <typename P> LiftAndDrag CoefficientsAt(const P &polar, double attackAngle) {
   double degrees = attackAngle / kRadiansPerDegree;
   // An angle of attack beyond a million degrees comes only from an absurd
@@ -184,10 +191,88 @@ template <typename P> LiftAndDrag CoefficientsAt(const P &polar, double attackAn
   // full turn, and their formulas overflow for the largest angles.
   if (std::fabs(degrees) > 1e6)
     degrees = std::remainder(attackAngle, 2.0 * kPiDouble) / kRadiansPerDegree;
-  const LiftAndDrag p = polar(degrees);
-  if (!std::isfinite(p.Lift) || !std::isfinite(p.Drag))
-    Fail("Kanat profili verisi sonlu değil (the polar gave a value that is not finite)");
-  return p;
+  return Checked(polar(degrees));
+}
+
+/// What the residual takes from the loads at an inflow angle in the
+/// windmill region or the propeller brake.
+struct Loadings {
+  double Loading = 0.0;              ///< k = σ′cn / (4F sin²φ)
+  double TangentialLoadingCos = 0.0; ///< k′ cos φ
+  double AxialInduction = 0.0;       ///< set only where the axial term needs it
+  double AxialTerm = 0.0;
+  double PlaneTerm = 0.0;
+};
+
+/// The loadings at an inflow angle from the polar's coefficients at its
+/// angle of attack, the loss factor there and the solidity's share
+/// σ′ / (4F sin φ) (as EvaluateWith forms them). A scan that keeps the
+/// last two for its points forms its terms without them.
+inline Loadings LoadingsFrom(const RotorOptions &options, double inflow, double sinPhi,
+                             double cosPhi, double cl, double cd, double loss,
+                             double solidityShare) {
+  Loadings out;
+  // Force coefficients normal to and in the rotor plane.
+  const double normal = cl * cosPhi + cd * sinPhi;
+  const double tangential = cl * sinPhi - cd * cosPhi;
+  const double loading = solidityShare * normal / sinPhi;
+  out.Loading = loading;
+  // k′ cos φ: the tangential loading without the division by cos φ, so that
+  // the residual stays finite at φ = π/2.
+  out.TangentialLoadingCos = options.WakeRotation ? solidityShare * tangential : 0.0;
+  if (inflow > 0) {
+    // sin φ / (1 − a), written without the division where momentum theory
+    // holds (1 − a = 1 / (1 + k)).
+    if (loading <= 2.0 / 3.0 || !options.HighInductionCorrection) {
+      out.AxialTerm = sinPhi * (1.0 + loading);
+    } else {
+      out.AxialInduction = AxialInductionOf(loading, loss, options.HighInductionCorrection);
+      out.AxialTerm = sinPhi / (1.0 - out.AxialInduction);
+    }
+  } else {
+    // Propeller brake: the flow through the disc is reversed.
+    out.AxialTerm = sinPhi * (1.0 - loading);
+  }
+  out.PlaneTerm = cosPhi - out.TangentialLoadingCos;
+  return out;
+}
+
+/// The state at an inflow angle from the coefficients, the loss factor and
+/// the solidity's share, as LoadingsFrom takes them.
+inline StationState StateFrom(const StationSetup &s, const RotorOptions &options, double inflow,
+                              double sinPhi, double cosPhi, const LiftAndDrag &coefficients,
+                              double loss, double solidityShare) {
+  StationState state;
+  state.SinInflow = sinPhi;
+  state.CosInflow = cosPhi;
+  state.AttackAngle = inflow - s.BladeAngle;
+  state.Coefficients = coefficients;
+  state.LossFactor = loss;
+  const Loadings l = LoadingsFrom(options, inflow, sinPhi, cosPhi, coefficients.Lift,
+                                  coefficients.Drag, loss, solidityShare);
+  state.Loading = l.Loading;
+  state.TangentialLoadingCos = l.TangentialLoadingCos;
+  state.AxialInduction = l.AxialInduction;
+  state.AxialTerm = l.AxialTerm;
+  state.PlaneTerm = l.PlaneTerm;
+  state.Residual = state.AxialTerm - state.PlaneTerm * s.InverseSpeedRatio;
+  return state;
+}
+
+/// The loss factor F of a station at |sin φ|: the product of the tip and
+/// hub factors in use.
+inline double LossFactorAt(const StationSetup &s, double absSin) {
+  double loss = 1.0;
+  if (s.UseTipLoss)
+    loss *= PrandtlFactor(s.TipFactor, absSin);
+  if (s.UseHubLoss)
+    loss *= PrandtlFactor(s.HubFactor, absSin);
+  return loss;
+}
+
+/// σ′ / (4F sin φ), shared by both loadings: one division instead of two.
+inline double SolidityShareOf(const StationSetup &s, double loss, double sinPhi) {
+  return s.Solidity / (4.0 * loss * sinPhi);
 }
 
 /// The state at an inflow angle whose sine and cosine are given (they are
@@ -195,51 +280,11 @@ template <typename P> LiftAndDrag CoefficientsAt(const P &polar, double attackAn
 template <typename P>
 StationState EvaluateWith(const StationSetup &s, const P &polar, const RotorOptions &options,
                           double inflow, double sinPhi, double cosPhi) {
-  StationState state;
-  state.SinInflow = sinPhi;
-  state.CosInflow = cosPhi;
-  state.AttackAngle = inflow - s.BladeAngle;
-  state.Coefficients = CoefficientsAt(polar, state.AttackAngle);
-  const double cl = state.Coefficients.Lift;
-  const double cd = state.Coefficients.Drag;
-  // Force coefficients normal to and in the rotor plane.
-  const double normal = cl * cosPhi + cd * sinPhi;
-  const double tangential = cl * sinPhi - cd * cosPhi;
-
-  const double absSin = std::fabs(sinPhi);
-  double loss = 1.0;
-  if (s.UseTipLoss)
-    loss *= PrandtlFactor(s.TipFactor, absSin);
-  if (s.UseHubLoss)
-    loss *= PrandtlFactor(s.HubFactor, absSin);
+  const LiftAndDrag coefficients = CoefficientsAt(polar, inflow - s.BladeAngle);
   // The caller keeps loss > 0: it is smallest at |sin φ| = 1 and checked there.
-  state.LossFactor = loss;
-
-  // σ′ / (4F sin φ), shared by both loadings: one division instead of two.
-  const double solidityShare = s.Solidity / (4.0 * loss * sinPhi);
-  const double loading = solidityShare * normal / sinPhi;
-  state.Loading = loading;
-  // k′ cos φ: the tangential loading without the division by cos φ, so that
-  // the residual stays finite at φ = π/2.
-  const double tangentialLoadingCos = options.WakeRotation ? solidityShare * tangential : 0.0;
-  state.TangentialLoadingCos = tangentialLoadingCos;
-
-  if (inflow > 0) {
-    // sin φ / (1 − a), written without the division where momentum theory
-    // holds (1 − a = 1 / (1 + k)).
-    if (loading <= 2.0 / 3.0 || !options.HighInductionCorrection) {
-      state.AxialTerm = sinPhi * (1.0 + loading);
-    } else {
-      state.AxialInduction = AxialInductionOf(loading, loss, options.HighInductionCorrection);
-      state.AxialTerm = sinPhi / (1.0 - state.AxialInduction);
-    }
-  } else {
-    // Propeller brake: the flow through the disc is reversed.
-    state.AxialTerm = sinPhi * (1.0 - loading);
-  }
-  state.PlaneTerm = cosPhi - tangentialLoadingCos;
-  state.Residual = state.AxialTerm - state.PlaneTerm * s.InverseSpeedRatio;
-  return state;
+  const double loss = LossFactorAt(s, std::fabs(sinPhi));
+  return StateFrom(s, options, inflow, sinPhi, cosPhi, coefficients, loss,
+                   SolidityShareOf(s, loss, sinPhi));
 }
 
 template <typename P>
@@ -407,6 +452,17 @@ const ScanAngles &ScanAnglesOf(int cells) {
   return *other;
 }
 
+/// W from the blade element's own speeds in a completed state: V(1 − a) /
+/// |sin φ| where sin φ is the larger, else Ωr(1 + a′) / |cos φ|.
+double RelativeSpeedOf(const OperatingPoint &point, const StationSetup &s,
+                       const StationState &state) {
+  const double sinPhi = state.SinInflow, cosPhi = state.CosInflow;
+  const double axial = point.WindSpeed * (1.0 - state.AxialInduction);
+  const double tangential = point.RotorSpeed * s.Radius * (1.0 + state.TangentialInduction);
+  return std::fabs(sinPhi) > std::fabs(cosPhi) ? std::fabs(axial / sinPhi)
+                                               : std::fabs(tangential / cosPhi);
+}
+
 /// A station's state on its solved inflow angle, as a result.
 StationResult SolvedResult(const RotorBlade &blade, const OperatingPoint &point,
                            const StationSetup &s, double phi, StationState state,
@@ -421,13 +477,8 @@ StationResult SolvedResult(const RotorBlade &blade, const OperatingPoint &point,
   out.Lift = state.Coefficients.Lift;
   out.Drag = state.Coefficients.Drag;
   out.LossFactor = state.LossFactor;
-  // W from the blade element's own speeds: V(1 − a) / |sin φ| where sin φ
-  // is the larger, else Ωr(1 + a′) / |cos φ|.
   const double sinPhi = state.SinInflow, cosPhi = state.CosInflow;
-  const double axial = point.WindSpeed * (1.0 - state.AxialInduction);
-  const double tangential = point.RotorSpeed * s.Radius * (1.0 + state.TangentialInduction);
-  out.RelativeSpeed = std::fabs(sinPhi) > std::fabs(cosPhi) ? std::fabs(axial / sinPhi)
-                                                            : std::fabs(tangential / cosPhi);
+  out.RelativeSpeed = RelativeSpeedOf(point, s, state);
   out.ReynoldsNumber = out.RelativeSpeed * s.Chord / point.KinematicViscosity;
   const double dynamic = 0.5 * point.AirDensity * out.RelativeSpeed * out.RelativeSpeed * s.Chord;
   const double normal = out.Lift * cosPhi + out.Drag * sinPhi;
@@ -501,17 +552,29 @@ public:
   /// with this search's polar where none is made yet).
   template <typename S> void MakeScan(S &&stateAt) {
     const auto count = static_cast<std::size_t>(m_options->Search.ScanCells) + 1;
-    m_axial.clear();
-    m_plane.clear();
-    m_axial.reserve(count);
-    m_plane.reserve(count);
+    m_axial.resize(count);
+    m_plane.resize(count);
     const ScanAngles &angles = ScanAnglesOf(m_options->Search.ScanCells);
+    double *axial = m_axial.data();
+    double *plane = m_plane.data();
     for (std::size_t k = 0; k < count; ++k) {
-      const StationState state = stateAt(k, angles.Angle[k], angles.Sin[k], angles.Cos[k]);
-      m_axial.push_back(state.AxialTerm);
-      m_plane.push_back(state.PlaneTerm);
+      const auto state = stateAt(k, angles.Angle[k], angles.Sin[k], angles.Cos[k]);
+      axial[k] = state.AxialTerm;
+      plane[k] = state.PlaneTerm;
     }
     m_residuals.resize(count);
+  }
+
+  /// Forgets the scan and every point worked out, as a new search would
+  /// have none, for a polar changed in place (the search keeps a pointer
+  /// to it); the buffers stay.
+  void Forget() {
+    m_axial.clear();
+    m_plane.clear();
+    m_dips.clear();
+    m_lastCell = 0;
+    m_keptCount = 0;
+    m_keptNext = 0;
   }
 
   /// The brackets of the stable roots at the inverse local speed ratio V/(Ωr).
@@ -1308,8 +1371,20 @@ struct FixedReynoldsPolar {
       Blend = Own->BlendAt(reynolds);
     }
   }
+  /// The same polar held at another Reynolds number.
+  FixedReynoldsPolar(const FixedReynoldsPolar &like, double reynolds)
+      : Polar(like.Polar), Reynolds(reynolds), Own(like.Own) {
+    if (Own)
+      Blend = Own->BlendAt(reynolds);
+  }
   LiftAndDrag operator()(double attackDegrees) const {
     return Own ? Own->At(attackDegrees, Blend) : (*Polar)(attackDegrees, Reynolds);
+  }
+  /// Whether an own airfoil's blend here lies between two polars, the
+  /// same two as `other`'s.
+  bool SharesPolarsWith(const FixedReynoldsPolar &other) const {
+    return Own && Own == other.Own && Blend.Between && other.Blend.Between &&
+           Blend.Below == other.Blend.Below && Blend.Above == other.Blend.Above;
   }
 
   const ReynoldsDependentPolar *Polar;
@@ -1366,72 +1441,125 @@ struct ReynoldsScan {
   std::unique_ptr<FixedReynoldsPolar> Polar;
   std::optional<WindmillSearch<FixedReynoldsPolar>> Search;
   double Pitch = 0.0;
-  /// With an own airfoil, each of its polars unblended at the scan's angles
-  /// of attack (the scan's points one after the other, per polar, filled at
-  /// first need): a new scan at another Reynolds number blends them instead
-  /// of asking the polars again. Kept while the pitch stays.
-  std::vector<LiftAndDrag> PolarValues;
+  bool Stale = false; ///< the scan belongs to another state: the next pass scans afresh
+  /// With an own airfoil, what each of its polars gives at the scan's
+  /// points (filled at first need): its coefficients unblended, and the
+  /// residual's two terms there. A station's angles of attack, loss
+  /// factors and solidity's shares at the scan's points depend on the
+  /// blade, the pitch and the options only, not on the Reynolds number or
+  /// the state, so a new scan at another Reynolds number is formed from
+  /// these without asking the polars again (MakeScanOfPolars).
+  struct PolarPoint {
+    LiftAndDrag Coefficients;
+    double AxialTerm = 0.0;
+    double PlaneTerm = 0.0;
+    /// The axial term is momentum theory's, sin φ (1 + k), linear in the
+    /// coefficients (not Buhl's correction).
+    bool Linear = false;
+  };
+  std::vector<PolarPoint> PolarPoints; ///< the scan's points one after the other, per polar
   std::vector<bool> PolarKnown;
-  double ValuesPitch = std::numeric_limits<double>::quiet_NaN();
+  /// What the kept values were worked out for.
+  StationSetup ValuesSetup;
+  bool ValuesWakeRotation = false;
+  bool ValuesHighInduction = false;
+  bool ValuesKept = false;
   bool ValuesUsable = false; ///< no scan angle of attack is a remainder of full turns
-};
-
-/// A polar that gives the same coefficients at every angle: the state of a
-/// scan point from coefficients worked out beforehand.
-struct GivenCoefficients {
-  LiftAndDrag Value;
-  LiftAndDrag operator()(double) const { return Value; }
+  /// The scan's angles of attack in degrees, and the loss factor and the
+  /// solidity's share σ′ / (4F sin φ) at each scan point.
+  std::vector<double> Degrees, ScanLoss, ScanShare;
 };
 
 /// With an own airfoil, makes the scan of `search` (a search with `held`)
-/// from the polars' values kept in `scan`, blended at `held`'s Reynolds
-/// number: the same coefficients, bit for bit, as `held` gives. Otherwise
-/// the search makes its scan itself when first asked.
+/// from the polars' values kept in `scan`, at `held`'s Reynolds number.
+/// Otherwise the search makes its scan itself when first asked.
+///
+/// Between two polars the coefficients are linear in the blend's weight,
+/// and so are the residual's two terms where momentum theory gives the
+/// axial one at both polars: there the terms are the two polars' terms
+/// blended, equal to Evaluate's but for rounding. The scan only tells
+/// where the residual changes sign and where it dips towards zero; each
+/// root is pinned, and each result formed, by Evaluate. Elsewhere the
+/// terms are formed from the blended coefficients as Evaluate forms them.
 void MakeScanOfPolars(WindmillSearch<FixedReynoldsPolar> &search, const StationSetup &s,
-                      const FixedReynoldsPolar &held, const RotorOptions &options, double pitch,
+                      const FixedReynoldsPolar &held, const RotorOptions &options,
                       ReynoldsScan &scan) {
   if (!held.Own)
     return;
   const ReynoldsPolars &own = *held.Own;
   const ScanAngles &angles = ScanAnglesOf(options.Search.ScanCells);
   const std::size_t count = angles.Angle.size();
-  // The angle of attack in degrees as CoefficientsAt forms it.
-  const auto degreesAt = [&](std::size_t k) {
-    return (angles.Angle[k] - s.BladeAngle) / kRadiansPerDegree;
-  };
-  if (!(scan.ValuesPitch == pitch) || scan.PolarKnown.size() != own.Count() ||
-      scan.PolarValues.size() != own.Count() * count) {
-    scan.ValuesPitch = pitch;
+  const StationSetup &kept = scan.ValuesSetup;
+  if (!scan.ValuesKept || scan.Degrees.size() != count || scan.PolarKnown.size() != own.Count() ||
+      kept.BladeAngle != s.BladeAngle || kept.Solidity != s.Solidity ||
+      kept.TipFactor != s.TipFactor || kept.HubFactor != s.HubFactor ||
+      kept.UseTipLoss != s.UseTipLoss || kept.UseHubLoss != s.UseHubLoss ||
+      scan.ValuesWakeRotation != options.WakeRotation ||
+      scan.ValuesHighInduction != options.HighInductionCorrection) {
+    scan.ValuesKept = true;
+    scan.ValuesSetup = s;
+    scan.ValuesWakeRotation = options.WakeRotation;
+    scan.ValuesHighInduction = options.HighInductionCorrection;
     scan.PolarKnown.assign(own.Count(), false);
-    scan.PolarValues.assign(own.Count() * count, {});
+    scan.PolarPoints.assign(own.Count() * count, {});
+    scan.Degrees.resize(count);
+    scan.ScanLoss.resize(count);
+    scan.ScanShare.resize(count);
     // An absurd blade angle turns the angles of attack into remainders of
     // full turns (CoefficientsAt): such a station asks the polar itself.
     scan.ValuesUsable = true;
-    for (std::size_t k = 0; k < count; ++k)
-      scan.ValuesUsable = scan.ValuesUsable && std::fabs(degreesAt(k)) <= 1e6;
+    for (std::size_t k = 0; k < count; ++k) {
+      // The angle of attack in degrees as CoefficientsAt forms it.
+      scan.Degrees[k] = (angles.Angle[k] - s.BladeAngle) / kRadiansPerDegree;
+      scan.ValuesUsable = scan.ValuesUsable && std::fabs(scan.Degrees[k]) <= 1e6;
+      const double loss = LossFactorAt(s, std::fabs(angles.Sin[k]));
+      scan.ScanLoss[k] = loss;
+      scan.ScanShare[k] = SolidityShareOf(s, loss, angles.Sin[k]);
+    }
   }
   if (!scan.ValuesUsable)
     return;
+  const double *degrees = scan.Degrees.data();
+  const double *loss = scan.ScanLoss.data();
+  const double *share = scan.ScanShare.data();
+  const auto loadings = [&](std::size_t k, const LiftAndDrag &c) {
+    return LoadingsFrom(options, angles.Angle[k], angles.Sin[k], angles.Cos[k], c.Lift, c.Drag,
+                        loss[k], share[k]);
+  };
   const ReynoldsPolars::Blend &blend = held.Blend;
   for (const std::size_t polar : {blend.Below, blend.Above}) {
     if (scan.PolarKnown[polar])
       continue;
-    // Beyond ±90° every Reynolds number reads the flat plate: kept as it is.
     for (std::size_t k = 0; k < count; ++k) {
-      const double degrees = degreesAt(k);
-      scan.PolarValues[polar * count + k] = ReynoldsPolars::BeyondCurves(degrees)
-                                                ? ReynoldsPolars::FlatPlateAt(degrees)
-                                                : own.PolarAt(polar, degrees);
+      ReynoldsScan::PolarPoint &p = scan.PolarPoints[polar * count + k];
+      // Beyond ±90° every Reynolds number reads the flat plate: kept as it is.
+      p.Coefficients = ReynoldsPolars::BeyondCurves(degrees[k])
+                           ? ReynoldsPolars::FlatPlateAt(degrees[k])
+                           : own.PolarAt(polar, degrees[k]);
+      const Loadings l = loadings(k, p.Coefficients);
+      p.AxialTerm = l.AxialTerm;
+      p.PlaneTerm = l.PlaneTerm;
+      p.Linear = l.Loading <= 2.0 / 3.0 || !options.HighInductionCorrection;
     }
     scan.PolarKnown[polar] = true;
   }
-  const LiftAndDrag *below = scan.PolarValues.data() + blend.Below * count;
-  const LiftAndDrag *above = scan.PolarValues.data() + blend.Above * count;
-  search.MakeScan([&](std::size_t k, double angle, double sinPhi, double cosPhi) {
-    const GivenCoefficients given{ReynoldsPolars::BeyondCurves(degreesAt(k))
-                                      ? below[k]
-                                      : ReynoldsPolars::Blended(below[k], above[k], blend)};
-    return EvaluateWith(s, given, options, angle, sinPhi, cosPhi);
+  const ReynoldsScan::PolarPoint *below = scan.PolarPoints.data() + blend.Below * count;
+  const ReynoldsScan::PolarPoint *above = scan.PolarPoints.data() + blend.Above * count;
+  const double w = blend.Weight;
+  struct Terms {
+    double AxialTerm, PlaneTerm;
+  };
+  search.MakeScan([&](std::size_t k, double, double, double) {
+    const ReynoldsScan::PolarPoint &b = below[k], &a = above[k];
+    // One polar's coefficients (beyond ±90°, or outside the polars'
+    // Reynolds numbers): its terms as they are.
+    if (!blend.Between || ReynoldsPolars::BeyondCurves(degrees[k]))
+      return Terms{b.AxialTerm, b.PlaneTerm};
+    if (b.Linear && a.Linear)
+      return Terms{b.AxialTerm + w * (a.AxialTerm - b.AxialTerm),
+                   b.PlaneTerm + w * (a.PlaneTerm - b.PlaneTerm)};
+    const Loadings l = loadings(k, ReynoldsPolars::Blended(b.Coefficients, a.Coefficients, blend));
+    return Terms{l.AxialTerm, l.PlaneTerm};
   });
 }
 
@@ -1618,14 +1746,22 @@ WindmillRoots ReynoldsWindmillRoots(const StationSetup &s, const FixedReynoldsPo
     }
   }
   const double reynolds = held.Reynolds;
-  if (!scan.Search || scan.Pitch != pitch ||
+  if (!scan.Search || scan.Stale || scan.Pitch != pitch ||
       !(reynolds <= scan.Polar->Reynolds * kScanReynoldsShare &&
         reynolds * kScanReynoldsShare >= scan.Polar->Reynolds)) {
-    scan.Search.reset();
-    scan.Polar = std::make_unique<FixedReynoldsPolar>(held);
-    scan.Search.emplace(s, *scan.Polar, options);
-    scan.Pitch = pitch;
-    MakeScanOfPolars(*scan.Search, s, held, options, pitch, scan);
+    if (scan.Search && scan.Pitch == pitch) {
+      // The same station and pitch: the search is kept with its buffers,
+      // its polar held at the new Reynolds number and its scan forgotten.
+      *scan.Polar = held;
+      scan.Search->Forget();
+    } else {
+      scan.Search.reset();
+      scan.Polar = std::make_unique<FixedReynoldsPolar>(held);
+      scan.Search.emplace(s, *scan.Polar, options);
+      scan.Pitch = pitch;
+    }
+    scan.Stale = false;
+    MakeScanOfPolars(*scan.Search, s, held, options, scan);
   }
   Search::Brackets found = scan.Search->Find(mu);
   Search::Bracket &bracket = most ? found.Most : found.Least;
@@ -1634,7 +1770,7 @@ WindmillRoots ReynoldsWindmillRoots(const StationSetup &s, const FixedReynoldsPo
   if (found.Stable > 0 && holds(bracket))
     return finish(here, bracket, found.Stable);
   // The kept scan is off here: a scan at this Reynolds number.
-  MakeScanOfPolars(here, s, held, options, pitch, scan);
+  MakeScanOfPolars(here, s, held, options, scan);
   found = here.Find(mu);
   if (found.Stable == 0) {
     hint.reset();
@@ -1661,9 +1797,8 @@ constexpr double kSettlingReach = 0.02;
 /// angle it settled at, or nothing where it did not settle within
 /// kSettlingSteps or left the windmill region.
 std::optional<std::pair<double, double>>
-SettledStart(const RotorBlade &blade, const ReynoldsDependentPolar &polar,
-             const OperatingPoint &point, const RotorOptions &options, const StationSetup &s,
-             double reynolds, double phi) {
+SettledStart(const ReynoldsDependentPolar &polar, const OperatingPoint &point,
+             const RotorOptions &options, const StationSetup &s, double reynolds, double phi) {
   // The unknowns: φ and the Reynolds number as a share of the first one.
   struct Values {
     double Residual = 0.0;
@@ -1671,22 +1806,49 @@ SettledStart(const RotorBlade &blade, const ReynoldsDependentPolar &polar,
     double Reynolds = 0.0; ///< Re of W
   };
   const double scale = reynolds;
+  // The values of a state at the Reynolds number `held`: the residual, and
+  // the Reynolds number of W as SolvedResult forms it.
+  const auto valuesOf = [&](StationState state, double angle, double held) {
+    Complete(state, options, angle);
+    const double re = RelativeSpeedOf(point, s, state) * s.Chord / point.KinematicViscosity;
+    return Values{state.Residual, (re - held) / scale, re};
+  };
+  const FixedReynoldsPolar first(polar, scale);
   const auto valuesAt = [&](double angle, double share) {
-    const StationState state =
-        Evaluate(s, FixedReynoldsPolar(polar, share * scale), options, angle);
-    const double re = SolvedResult(blade, point, s, angle, state, options).ReynoldsNumber;
-    return Values{state.Residual, (re - share * scale) / scale, re};
+    const FixedReynoldsPolar held(first, share * scale);
+    return valuesOf(Evaluate(s, held, options, angle), angle, held.Reynolds);
   };
   const auto finite = [](const Values &v) {
     return std::isfinite(v.Residual) && std::isfinite(v.Mismatch) && v.Reynolds > 0.0;
   };
   double share = 1.0;
-  Values f = valuesAt(phi, share);
+  // The start as Evaluate forms it, keeping what the same angle at another
+  // Reynolds number shares with it: the angle's sine, cosine and loss
+  // factor, and an own airfoil's two polars there, unblended.
+  const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
+  const double loss = LossFactorAt(s, std::fabs(sinPhi));
+  const double solidityShare = SolidityShareOf(s, loss, sinPhi);
+  const double attack = phi - s.BladeAngle;
+  const double degrees = attack / kRadiansPerDegree;
+  const bool paired = first.Own && first.Blend.Between && !ReynoldsPolars::BeyondCurves(degrees);
+  const ReynoldsPolars::PolarPair pair =
+      paired ? first.Own->PairAt(degrees, first.Blend) : ReynoldsPolars::PolarPair{};
+  const auto coefficientsAt = [&](const FixedReynoldsPolar &held) {
+    return paired && held.SharesPolarsWith(first)
+               ? Checked(ReynoldsPolars::Blended(pair.Below, pair.Above, held.Blend))
+               : CoefficientsAt(held, attack);
+  };
+  Values f = valuesOf(
+      StateFrom(s, options, phi, sinPhi, cosPhi, coefficientsAt(first), loss, solidityShare), phi,
+      first.Reynolds);
   if (!finite(f))
     return std::nullopt;
   const double h = 1e-7;
-  const Values byAngle = valuesAt(phi + h, share);
-  const Values byShare = valuesAt(phi, share + h);
+  const Values byAngle = valuesOf(Evaluate(s, first, options, phi + h), phi + h, first.Reynolds);
+  const FixedReynoldsPolar moved(first, (share + h) * scale);
+  const Values byShare = valuesOf(
+      StateFrom(s, options, phi, sinPhi, cosPhi, coefficientsAt(moved), loss, solidityShare), phi,
+      moved.Reynolds);
   if (!finite(byAngle) || !finite(byShare))
     return std::nullopt;
   std::array<double, 4> j{(byAngle.Residual - f.Residual) / h, (byShare.Residual - f.Residual) / h,
@@ -1745,7 +1907,7 @@ StationResult SolveReynoldsBranch(const RotorBlade &blade, const ReynoldsDepende
   if (!std::isnan(neighbourInflow) && reynolds > 0.0) {
     const StationSetup setup = SetupOf(blade, point, options, index);
     if (const auto settled =
-            SettledStart(blade, polar, point, options, setup, reynolds, neighbourInflow)) {
+            SettledStart(polar, point, options, setup, reynolds, neighbourInflow)) {
       reynolds = settled->first;
       guess = settled->second;
     }
@@ -1834,7 +1996,7 @@ StationPair SolveReynoldsStation(const RotorBlade &blade, const ReynoldsDependen
   // can miss the rule's root at this one's (and would make a curve's point
   // differ from that state analysed alone). The slowing-down branch keeps
   // the rule's branch's scan.
-  scan.Search.reset();
+  scan.Stale = true;
   StationPair pair;
   bool several = false;
   pair.Least = SolveReynoldsBranch(blade, polar, point, options, index, reynolds, neighbourInflow,
