@@ -25,7 +25,9 @@ namespace esintar {
 
 namespace {
 
-const QString kCoordinateFile = QStringLiteral("foil.dat");
+/// The outline's file in XFoil's folder (a function, so that the program's
+/// start runs no constructor for it).
+QString CoordinateFile() { return QStringLiteral("foil.dat"); }
 constexpr const char *kNoFpeName = "libesintar-xfoil-nofpe.so";
 
 /// The shortest text that reads back as the same double, with "." as the
@@ -206,7 +208,7 @@ void XfoilRunner::Start(const std::string &name, const std::vector<AirfoilPoint>
   m_settings.Program = program;
 
   m_folder = std::make_unique<QTemporaryDir>();
-  QFile file(m_folder->filePath(kCoordinateFile));
+  QFile file(m_folder->filePath(CoordinateFile()));
   if (!m_folder->isValid() || !file.open(QIODevice::WriteOnly) ||
       file.write(CoordinateFileText(name, points)) < 0 || !file.flush())
     return fail(QStringLiteral("Geçici klasöre yazılamadı (cannot write a temporary file): ") +
@@ -284,7 +286,7 @@ void XfoilRunner::RunNext() {
   m_timeLimit.start(m_settings.TimeLimitMs);
   // The program and its commands as they are: no shell reads them.
   m_process->start(m_settings.Program, QStringList());
-  m_process->write(Commands(m_settings, m_reynolds[m_index], kCoordinateFile, polarFile));
+  m_process->write(Commands(m_settings, m_reynolds[m_index], CoordinateFile(), polarFile));
   m_process->closeWriteChannel();
 }
 

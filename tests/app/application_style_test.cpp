@@ -1,5 +1,6 @@
 // The program's style defers the extension buttons' icons to their first use:
-// what they show, and every other icon, is the base style's to the pixel.
+// what they show, and every other icon, is the base style's to the pixel. It
+// draws Fusion's tab widget frames in bands of rows: the same pixels.
 
 #include "shell/common/application_style.h"
 
@@ -8,6 +9,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QStyleFactory>
+#include <QStyleOption>
+#include <QTabWidget>
 #include <QTest>
 
 #include <memory>
@@ -41,6 +44,24 @@ QImage OverfullMenuBar() {
   if (!extension || !extension->isVisible())
     return {};
   return window.grab().toImage();
+}
+
+/// A tab widget of `size` with an opaque child over part of its sheet (so
+/// that its frame is painted through a clip with a hole), grabbed with the
+/// application's present style.
+QImage TabWidgetWithOpaqueChild(QSize size) {
+  QTabWidget tabs;
+  auto *sheet = new QWidget;
+  auto *opaque = new QWidget(sheet);
+  opaque->setAttribute(Qt::WA_OpaquePaintEvent);
+  opaque->setGeometry(20, 30, 120, 90);
+  tabs.addTab(sheet, QStringLiteral("Kanat"));
+  tabs.addTab(new QWidget, QStringLiteral("Devir"));
+  tabs.resize(size);
+  tabs.show();
+  if (!QTest::qWaitForWindowExposed(&tabs))
+    return {};
+  return tabs.grab().toImage();
 }
 
 } // namespace
@@ -110,6 +131,57 @@ private slots:
     QVERIFY(dynamic_cast<DeferredExtensionIconStyle *>(QApplication::style()));
     const QImage deferred = OverfullMenuBar();
     QVERIFY(deferred == plain);
+  }
+
+  // The frame as Fusion draws it in one go, for frames lower and higher
+  // than a band, on images with and without alpha and at a scale of 2,
+  // unclipped, moved and through a clip with holes; and whole tab widgets.
+  void tabWidgetFramesAreFusionsPixelForPixel() {
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
+    const DeferredExtensionIconStyle style(QStyleFactory::create(QStringLiteral("fusion")));
+    QWidget widget;
+    for (const int height : {1, 16, 17, 40, 95, 96, 97, 470, 1001})
+      for (const QImage::Format format :
+           {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
+        for (const qreal scale : {1.0, 2.0})
+          for (const int clip : {0, 1, 2}) {
+            const QString where = QStringLiteral("height %1, format %2, scale %3, clip %4")
+                                      .arg(height)
+                                      .arg(format)
+                                      .arg(scale)
+                                      .arg(clip);
+            QStyleOptionTabWidgetFrame option;
+            option.initFrom(&widget);
+            option.rect = QRect(3, 5, 301, height);
+            option.shape = QTabBar::RoundedNorth;
+            option.tabBarSize = QSize(120, 22);
+            option.lineWidth = 1;
+            const QSize box = option.rect.size() + QSize(10, 12);
+            QImage banded(box * scale, format);
+            banded.setDevicePixelRatio(scale);
+            banded.fill(Qt::darkCyan);
+            QImage whole = banded;
+            const auto draw = [&](QImage &image, const QStyle &by) {
+              QPainter painter(&image);
+              if (clip == 1)
+                painter.translate(2, 1);
+              if (clip == 2)
+                painter.setClipRegion(
+                    QRegion(0, 0, box.width(), box.height())
+                        .subtracted(QRegion(40, 9, 100, height / 2 + 1))
+                        .subtracted(QRegion(150, height / 3, 60, height / 3 + 2)));
+              by.drawPrimitive(QStyle::PE_FrameTabWidget, &option, &painter, &widget);
+            };
+            draw(banded, style);
+            draw(whole, *fusion);
+            QVERIFY2(banded == whole, qPrintable(where));
+          }
+
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
+    const QImage plain = TabWidgetWithOpaqueChild({738, 491});
+    QVERIFY(!plain.isNull());
+    UseDeferredExtensionIcons();
+    QCOMPARE(TabWidgetWithOpaqueChild({738, 491}), plain);
   }
 };
 

@@ -12,9 +12,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -180,11 +182,17 @@ class LaterSheetsTest : public QObject {
   Q_OBJECT
 
 private slots:
+  // The default font before any window of the program was made.
+  void initTestCase() { m_default = QGuiApplication::font(); }
   void init() { SetRegionalSettingsSource({}); }
 
   void FirstFramePaintsBeforeTheOtherSheetsAreMade();
   void SheetsComeUpAsIfMadeAtOnce_data();
   void SheetsComeUpAsIfMadeAtOnce();
+  void TheDefaultFontIsLeftAsItWas();
+
+private:
+  QFont m_default;
 };
 
 void LaterSheetsTest::FirstFramePaintsBeforeTheOtherSheetsAreMade() {
@@ -247,6 +255,25 @@ void LaterSheetsTest::SheetsComeUpAsIfMadeAtOnce() {
     QVERIFY(form->windowTitle().startsWith(u'*'));
   }
   QCOMPARE(later.windowTitle(), atOnce.windowTitle());
+}
+
+void LaterSheetsTest::TheDefaultFontIsLeftAsItWas() {
+  // The sheets' fields are made with the window font as Qt's default; the
+  // desktop's default is back for the menus, dialogs and windows made
+  // before, between and after.
+  const QFont before = m_default;
+  QCOMPARE(QGuiApplication::font(), before);
+  auto form = std::make_unique<TForm1>();
+  QCOMPARE(QGuiApplication::font(), before);
+  Show(*form);
+  QCoreApplication::processEvents();
+  QCOMPARE(QGuiApplication::font(), before);
+  auto *menu = form->findChild<QMenu *>(QStringLiteral("Dosya1"));
+  QVERIFY(menu);
+  QCOMPARE(menu->font(), QApplication::font(menu));
+  QCOMPARE(QWidget().font(), before);
+  form.reset();
+  QCOMPARE(QGuiApplication::font(), before);
 }
 
 QTEST_MAIN(LaterSheetsTest)

@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QIconEngine>
+#include <QPainter>
 #include <QPointer>
+#include <QStyleOption>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -77,6 +80,34 @@ QIcon DeferredExtensionIconStyle::standardIcon(StandardPixmap standardIcon,
     }));
   }
   return QProxyStyle::standardIcon(standardIcon, option, widget);
+}
+
+void DeferredExtensionIconStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
+                                               QPainter *painter, const QWidget *widget) const {
+  // Fusion draws a tab widget's frame with translucent lines down its whole
+  // height, and Qt's raster engine blends that many rows of a line on its
+  // pool of painting threads: the window's first frame started those
+  // threads (and waited for them) for two lines of pixels. Drawn a band of
+  // rows at a time, the same pixels are blended on the painting thread.
+  // Fusion's frame is made of straight lines and rectangles, which a clip
+  // does not move while a pixel of the window is a pixel of the screen; on
+  // a screen that scales, and in other styles, the frame is drawn whole.
+  constexpr int kBandRows = 16;
+  if (element != PE_FrameTabWidget || !option || !painter || option->rect.height() <= kBandRows ||
+      painter->deviceTransform().type() > QTransform::TxTranslate ||
+      baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    return;
+  }
+  const QRect frame = option->rect;
+  for (int top = frame.top(); top <= frame.bottom(); top += kBandRows) {
+    painter->save();
+    painter->setClipRect(
+        QRect(frame.left(), top, frame.width(), std::min(kBandRows, frame.bottom() + 1 - top)),
+        Qt::IntersectClip);
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    painter->restore();
+  }
 }
 
 void UseDeferredExtensionIcons() {

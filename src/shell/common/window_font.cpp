@@ -1,5 +1,6 @@
 #include "shell/common/window_font.h"
 
+#include <QGuiApplication>
 #include <QStringList>
 
 namespace esintar {
@@ -13,5 +14,13 @@ QFont WindowFont(int pixelSize) {
   font.setPixelSize(pixelSize);
   return font;
 }
+
+// QGuiApplication's own setter: it tells no widget, so the windows and
+// menus keep the default font they have.
+WindowFontAsDefault::WindowFontAsDefault() : m_default(QGuiApplication::font()) {
+  QGuiApplication::setFont(WindowFont());
+}
+
+WindowFontAsDefault::~WindowFontAsDefault() { QGuiApplication::setFont(m_default); }
 
 } // namespace esintar

@@ -84,7 +84,10 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
   // Each sheet is made inside the tabs so that its captions take the window's
   // font when they are sized. The first frame shows only the first sheet:
   // the others get their controls in CompleteWindow.
-  TabSheet1 = new DesignSheet(m_view, PageControl1);
+  {
+    const WindowFontAsDefault fieldsInWindowFont;
+    TabSheet1 = new DesignSheet(m_view, PageControl1);
+  }
   m_tabSheet2 = new PowerSheet(PageControl1);
   m_tabSheet3 = new ReynoldsSheet(PageControl1);
   m_tabSheet4 = new AirfoilDataSheet(PageControl1);
@@ -192,10 +195,13 @@ void TForm1::BuildRemainingSheets() {
     windowHandle()->removeEventFilter(this);
   m_tabSheet2->BeforeFirstShown = nullptr;
   m_tabSheet5->BeforeFirstShown = nullptr;
-  m_tabSheet2->Build(m_image4, m_image5);
-  m_tabSheet3->Build(m_image6, m_image7);
-  m_tabSheet4->Build();
-  m_tabSheet5->Build();
+  {
+    const WindowFontAsDefault fieldsInWindowFont;
+    m_tabSheet2->Build(m_image4, m_image5);
+    m_tabSheet3->Build(m_image6, m_image7);
+    m_tabSheet4->Build();
+    m_tabSheet5->Build();
+  }
 
   using Edge = AxisFigures::Edge;
   m_speedFigures = new AxisFigures(m_tabSheet2->Image4, Edge::Below, 7, 20);
