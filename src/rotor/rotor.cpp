@@ -204,6 +204,22 @@ struct Loadings {
   double PlaneTerm = 0.0;
 };
 
+/// The residual's axial term sin φ / (1 − a) at an inflow angle of loading
+/// k and loss factor F; `axialInduction` is set where the term needs a.
+inline double AxialTermAt(const RotorOptions &options, double inflow, double sinPhi, double loading,
+                          double loss, double &axialInduction) {
+  if (inflow > 0) {
+    // Written without the division where momentum theory holds
+    // (1 − a = 1 / (1 + k)).
+    if (loading <= 2.0 / 3.0 || !options.HighInductionCorrection)
+      return sinPhi * (1.0 + loading);
+    axialInduction = AxialInductionOf(loading, loss, options.HighInductionCorrection);
+    return sinPhi / (1.0 - axialInduction);
+  }
+  // Propeller brake: the flow through the disc is reversed.
+  return sinPhi * (1.0 - loading);
+}
+
 /// The loadings at an inflow angle from the polar's coefficients at its
 /// angle of attack, the loss factor there and the solidity's share
 /// σ′ / (4F sin φ) (as EvaluateWith forms them). A scan that keeps the
@@ -220,19 +236,7 @@ inline Loadings LoadingsFrom(const RotorOptions &options, double inflow, double 
   // k′ cos φ: the tangential loading without the division by cos φ, so that
   // the residual stays finite at φ = π/2.
   out.TangentialLoadingCos = options.WakeRotation ? solidityShare * tangential : 0.0;
-  if (inflow > 0) {
-    // sin φ / (1 − a), written without the division where momentum theory
-    // holds (1 − a = 1 / (1 + k)).
-    if (loading <= 2.0 / 3.0 || !options.HighInductionCorrection) {
-      out.AxialTerm = sinPhi * (1.0 + loading);
-    } else {
-      out.AxialInduction = AxialInductionOf(loading, loss, options.HighInductionCorrection);
-      out.AxialTerm = sinPhi / (1.0 - out.AxialInduction);
-    }
-  } else {
-    // Propeller brake: the flow through the disc is reversed.
-    out.AxialTerm = sinPhi * (1.0 - loading);
-  }
+  out.AxialTerm = AxialTermAt(options, inflow, sinPhi, loading, loss, out.AxialInduction);
   out.PlaneTerm = cosPhi - out.TangentialLoadingCos;
   return out;
 }
@@ -1451,10 +1455,11 @@ struct ReynoldsScan {
   /// these without asking the polars again (MakeScanOfPolars).
   struct PolarPoint {
     LiftAndDrag Coefficients;
+    double Loading = 0.0; ///< k, linear in the coefficients
     double AxialTerm = 0.0;
-    double PlaneTerm = 0.0;
+    double PlaneTerm = 0.0; ///< linear in the coefficients
     /// The axial term is momentum theory's, sin φ (1 + k), linear in the
-    /// coefficients (not Buhl's correction).
+    /// coefficients too (not Buhl's correction).
     bool Linear = false;
   };
   std::vector<PolarPoint> PolarPoints; ///< the scan's points one after the other, per polar
@@ -1475,12 +1480,12 @@ struct ReynoldsScan {
 /// Otherwise the search makes its scan itself when first asked.
 ///
 /// Between two polars the coefficients are linear in the blend's weight,
-/// and so are the residual's two terms where momentum theory gives the
-/// axial one at both polars: there the terms are the two polars' terms
-/// blended, equal to Evaluate's but for rounding. The scan only tells
-/// where the residual changes sign and where it dips towards zero; each
-/// root is pinned, and each result formed, by Evaluate. Elsewhere the
-/// terms are formed from the blended coefficients as Evaluate forms them.
+/// and so are the loading and the plane term, and the axial term where
+/// momentum theory gives it at both polars: the terms are the two polars'
+/// blended (the axial term, where Buhl's correction holds at either, from
+/// the blended loading), equal to Evaluate's but for rounding. The scan
+/// only tells where the residual changes sign and where it dips towards
+/// zero; each root is pinned, and each result formed, by Evaluate.
 void MakeScanOfPolars(WindmillSearch<FixedReynoldsPolar> &search, const StationSetup &s,
                       const FixedReynoldsPolar &held, const RotorOptions &options,
                       ReynoldsScan &scan) {
@@ -1537,6 +1542,7 @@ void MakeScanOfPolars(WindmillSearch<FixedReynoldsPolar> &search, const StationS
                            ? ReynoldsPolars::FlatPlateAt(degrees[k])
                            : own.PolarAt(polar, degrees[k]);
       const Loadings l = loadings(k, p.Coefficients);
+      p.Loading = l.Loading;
       p.AxialTerm = l.AxialTerm;
       p.PlaneTerm = l.PlaneTerm;
       p.Linear = l.Loading <= 2.0 / 3.0 || !options.HighInductionCorrection;
@@ -1555,11 +1561,15 @@ void MakeScanOfPolars(WindmillSearch<FixedReynoldsPolar> &search, const StationS
     // Reynolds numbers): its terms as they are.
     if (!blend.Between || ReynoldsPolars::BeyondCurves(degrees[k]))
       return Terms{b.AxialTerm, b.PlaneTerm};
+    const double plane = b.PlaneTerm + w * (a.PlaneTerm - b.PlaneTerm);
     if (b.Linear && a.Linear)
-      return Terms{b.AxialTerm + w * (a.AxialTerm - b.AxialTerm),
-                   b.PlaneTerm + w * (a.PlaneTerm - b.PlaneTerm)};
-    const Loadings l = loadings(k, ReynoldsPolars::Blended(b.Coefficients, a.Coefficients, blend));
-    return Terms{l.AxialTerm, l.PlaneTerm};
+      return Terms{b.AxialTerm + w * (a.AxialTerm - b.AxialTerm), plane};
+    // Buhl's correction at one of the polars: the axial term from the
+    // blended loading.
+    double induction = 0.0;
+    return Terms{AxialTermAt(options, angles.Angle[k], angles.Sin[k],
+                             b.Loading + w * (a.Loading - b.Loading), loss[k], induction),
+                 plane};
   });
 }
 
@@ -1789,8 +1799,8 @@ constexpr double kSettlingReach = 0.02;
 /// are moved together towards a root of the residual whose W has that
 /// Reynolds number: Broyden's method on the residual and on the difference
 /// between the Reynolds number of W and the one the polar is held at, until
-/// a step moves the angle by at most 1e-11 rad and the Reynolds number by at
-/// most 1e-11 of it; no step goes further than kSettlingReach. Its first
+/// a step moves the angle by at most 1e-10 rad and the Reynolds number by at
+/// most 1e-10 of it; no step goes further than kSettlingReach. Its first
 /// Jacobian is `kept`, the one the neighbouring station of the same state
 /// settled with, where there is one (else, or where the steps from it do
 /// not settle, one made by differences); `kept` is set to the Jacobian this
@@ -1876,7 +1886,7 @@ std::optional<std::pair<double, double>> SettledStart(const ReynoldsDependentPol
         !(nextPhi > kAngleMargin && nextPhi <= kHalfPi))
       break;
     // A step this small is the last: the point it reaches is the start.
-    if (std::fabs(dPhi) <= 1e-11 && std::fabs(dShare) <= 1e-11 * nextShare) {
+    if (std::fabs(dPhi) <= 1e-10 && std::fabs(dShare) <= 1e-10 * nextShare) {
       kept = j;
       return std::pair{nextShare * scale, nextPhi};
     }
