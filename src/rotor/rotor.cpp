@@ -204,6 +204,22 @@ struct Loadings {
   double PlaneTerm = 0.0;
 };
 
+/// The residual's axial term sin φ / (1 − a) at an inflow angle of loading
+/// k and loss factor F; `axialInduction` is set where the term needs a.
+inline double AxialTermAt(const RotorOptions &options, double inflow, double sinPhi, double loading,
+                          double loss, double &axialInduction) {
+  if (inflow > 0) {
+    // Written without the division where momentum theory holds
+    // (1 − a = 1 / (1 + k)).
+    if (loading <= 2.0 / 3.0 || !options.HighInductionCorrection)
+      return sinPhi * (1.0 + loading);
+    axialInduction = AxialInductionOf(loading, loss, options.HighInductionCorrection);
+    return sinPhi / (1.0 - axialInduction);
+  }
+  // Propeller brake: the flow through the disc is reversed.
+  return sinPhi * (1.0 - loading);
+}
+
 /// The loadings at an inflow angle from the polar's coefficients at its
 /// angle of attack, the loss factor there and the solidity's share
 /// σ′ / (4F sin φ) (as EvaluateWith forms them). A scan that keeps the
@@ -220,19 +236,7 @@ inline Loadings LoadingsFrom(const RotorOptions &options, double inflow, double 
   // k′ cos φ: the tangential loading without the division by cos φ, so that
   // the residual stays finite at φ = π/2.
   out.TangentialLoadingCos = options.WakeRotation ? solidityShare * tangential : 0.0;
-  if (inflow > 0) {
-    // sin φ / (1 − a), written without the division where momentum theory
-    // holds (1 − a = 1 / (1 + k)).
-    if (loading <= 2.0 / 3.0 || !options.HighInductionCorrection) {
-      out.AxialTerm = sinPhi * (1.0 + loading);
-    } else {
-      out.AxialInduction = AxialInductionOf(loading, loss, options.HighInductionCorrection);
-      out.AxialTerm = sinPhi / (1.0 - out.AxialInduction);
-    }
-  } else {
-    // Propeller brake: the flow through the disc is reversed.
-    out.AxialTerm = sinPhi * (1.0 - loading);
-  }
+  out.AxialTerm = AxialTermAt(options, inflow, sinPhi, loading, loss, out.AxialInduction);
   out.PlaneTerm = cosPhi - out.TangentialLoadingCos;
   return out;
 }
@@ -1451,10 +1455,11 @@ struct ReynoldsScan {
   /// these without asking the polars again (MakeScanOfPolars).
   struct PolarPoint {
     LiftAndDrag Coefficients;
+    double Loading = 0.0; ///< k, linear in the coefficients
     double AxialTerm = 0.0;
-    double PlaneTerm = 0.0;
+    double PlaneTerm = 0.0; ///< linear in the coefficients
     /// The axial term is momentum theory's, sin φ (1 + k), linear in the
-    /// coefficients (not Buhl's correction).
+    /// coefficients too (not Buhl's correction).
     bool Linear = false;
   };
   std::vector<PolarPoint> PolarPoints; ///< the scan's points one after the other, per polar
@@ -1475,12 +1480,12 @@ struct ReynoldsScan {
 /// Otherwise the search makes its scan itself when first asked.
 ///
 /// Between two polars the coefficients are linear in the blend's weight,
-/// and so are the residual's two terms where momentum theory gives the
-/// axial one at both polars: there the terms are the two polars' terms
-/// blended, equal to Evaluate's but for rounding. The scan only tells
-/// where the residual changes sign and where it dips towards zero; each
-/// root is pinned, and each result formed, by Evaluate. Elsewhere the
-/// terms are formed from the blended coefficients as Evaluate forms them.
+/// and so are the loading and the plane term, and the axial term where
+/// momentum theory gives it at both polars: the terms are the two polars'
+/// blended (the axial term, where Buhl's correction holds at either, from
+/// the blended loading), equal to Evaluate's but for rounding. The scan
+/// only tells where the residual changes sign and where it dips towards
+/// zero; each root is pinned, and each result formed, by Evaluate.
 void MakeScanOfPolars(WindmillSearch<FixedReynoldsPolar> &search, const StationSetup &s,
                       const FixedReynoldsPolar &held, const RotorOptions &options,
                       ReynoldsScan &scan) {
@@ -1537,6 +1542,7 @@ void MakeScanOfPolars(WindmillSearch<FixedReynoldsPolar> &search, const StationS
                            ? ReynoldsPolars::FlatPlateAt(degrees[k])
                            : own.PolarAt(polar, degrees[k]);
       const Loadings l = loadings(k, p.Coefficients);
+      p.Loading = l.Loading;
       p.AxialTerm = l.AxialTerm;
       p.PlaneTerm = l.PlaneTerm;
       p.Linear = l.Loading <= 2.0 / 3.0 || !options.HighInductionCorrection;
@@ -1555,11 +1561,15 @@ void MakeScanOfPolars(WindmillSearch<FixedReynoldsPolar> &search, const StationS
     // Reynolds numbers): its terms as they are.
     if (!blend.Between || ReynoldsPolars::BeyondCurves(degrees[k]))
       return Terms{b.AxialTerm, b.PlaneTerm};
+    const double plane = b.PlaneTerm + w * (a.PlaneTerm - b.PlaneTerm);
     if (b.Linear && a.Linear)
-      return Terms{b.AxialTerm + w * (a.AxialTerm - b.AxialTerm),
-                   b.PlaneTerm + w * (a.PlaneTerm - b.PlaneTerm)};
-    const Loadings l = loadings(k, ReynoldsPolars::Blended(b.Coefficients, a.Coefficients, blend));
-    return Terms{l.AxialTerm, l.PlaneTerm};
+      return Terms{b.AxialTerm + w * (a.AxialTerm - b.AxialTerm), plane};
+    // Buhl's correction at one of the polars: the axial term from the
+    // blended loading.
+    double induction = 0.0;
+    return Terms{AxialTermAt(options, angles.Angle[k], angles.Sin[k],
+                             b.Loading + w * (a.Loading - b.Loading), loss[k], induction),
+                 plane};
   });
 }
 
@@ -1788,17 +1798,25 @@ constexpr double kSettlingReach = 0.02;
 /// a Reynolds number near its solution. The angle and the Reynolds number
 /// are moved together towards a root of the residual whose W has that
 /// Reynolds number: Broyden's method on the residual and on the difference
-/// between the Reynolds number of W and the one the polar is held at, its
-/// Jacobian first made by differences, until a step moves the angle by at
-/// most 1e-11 rad and the Reynolds number by at most 1e-11 of it; no step
-/// goes further than kSettlingReach. Unpinned, and only a start: the passes
-/// from it keep the rule and the agreement to kReynoldsTolerance, and the
-/// first of them usually agrees at once. Gives the Reynolds number and the
-/// angle it settled at, or nothing where it did not settle within
-/// kSettlingSteps or left the windmill region.
-std::optional<std::pair<double, double>>
-SettledStart(const ReynoldsDependentPolar &polar, const OperatingPoint &point,
-             const RotorOptions &options, const StationSetup &s, double reynolds, double phi) {
+/// between the Reynolds number of W and the one the polar is held at, until
+/// a step moves the angle by at most 1e-10 rad and the Reynolds number by at
+/// most 1e-10 of it; no step goes further than kSettlingReach. Its first
+/// Jacobian is `kept`, the one the neighbouring station of the same state
+/// settled with, where there is one (else, or where the steps from it do
+/// not settle, one made by differences); `kept` is set to the Jacobian this
+/// station settles with, NaN where it does not. Unpinned, and only a start:
+/// the passes from it keep the rule and the agreement to
+/// kReynoldsTolerance, and the first of them usually agrees at once. Gives
+/// the Reynolds number and the angle it settled at, or nothing where it did
+/// not settle within kSettlingSteps or left the windmill region.
+std::optional<std::pair<double, double>> SettledStart(const ReynoldsDependentPolar &polar,
+                                                      const OperatingPoint &point,
+                                                      const RotorOptions &options,
+                                                      const StationSetup &s, double reynolds,
+                                                      double phi, std::array<double, 4> &kept) {
+  const double startPhi = phi;
+  const std::array<double, 4> given = kept;
+  kept.fill(std::numeric_limits<double>::quiet_NaN());
   // The unknowns: φ and the Reynolds number as a share of the first one.
   struct Values {
     double Residual = 0.0;
@@ -1843,16 +1861,20 @@ SettledStart(const ReynoldsDependentPolar &polar, const OperatingPoint &point,
       first.Reynolds);
   if (!finite(f))
     return std::nullopt;
-  const double h = 1e-7;
-  const Values byAngle = valuesOf(Evaluate(s, first, options, phi + h), phi + h, first.Reynolds);
-  const FixedReynoldsPolar moved(first, (share + h) * scale);
-  const Values byShare = valuesOf(
-      StateFrom(s, options, phi, sinPhi, cosPhi, coefficientsAt(moved), loss, solidityShare), phi,
-      moved.Reynolds);
-  if (!finite(byAngle) || !finite(byShare))
-    return std::nullopt;
-  std::array<double, 4> j{(byAngle.Residual - f.Residual) / h, (byShare.Residual - f.Residual) / h,
-                          (byAngle.Mismatch - f.Mismatch) / h, (byShare.Mismatch - f.Mismatch) / h};
+  std::array<double, 4> j = given;
+  const bool reuse = std::all_of(j.begin(), j.end(), [](double v) { return std::isfinite(v); });
+  if (!reuse) {
+    const double h = 1e-7;
+    const Values byAngle = valuesOf(Evaluate(s, first, options, phi + h), phi + h, first.Reynolds);
+    const FixedReynoldsPolar moved(first, (share + h) * scale);
+    const Values byShare = valuesOf(
+        StateFrom(s, options, phi, sinPhi, cosPhi, coefficientsAt(moved), loss, solidityShare), phi,
+        moved.Reynolds);
+    if (!finite(byAngle) || !finite(byShare))
+      return std::nullopt;
+    j = {(byAngle.Residual - f.Residual) / h, (byShare.Residual - f.Residual) / h,
+         (byAngle.Mismatch - f.Mismatch) / h, (byShare.Mismatch - f.Mismatch) / h};
+  }
   for (int k = 0; k < kSettlingSteps; ++k) {
     const double det = j[0] * j[3] - j[1] * j[2];
     const double dPhi = (-f.Residual * j[3] + f.Mismatch * j[1]) / det;
@@ -1864,8 +1886,10 @@ SettledStart(const ReynoldsDependentPolar &polar, const OperatingPoint &point,
         !(nextPhi > kAngleMargin && nextPhi <= kHalfPi))
       break;
     // A step this small is the last: the point it reaches is the start.
-    if (std::fabs(dPhi) <= 1e-11 && std::fabs(dShare) <= 1e-11 * nextShare)
+    if (std::fabs(dPhi) <= 1e-10 && std::fabs(dShare) <= 1e-10 * nextShare) {
+      kept = j;
       return std::pair{nextShare * scale, nextPhi};
+    }
     const Values g = valuesAt(nextPhi, nextShare);
     if (!finite(g))
       break;
@@ -1883,20 +1907,24 @@ SettledStart(const ReynoldsDependentPolar &polar, const OperatingPoint &point,
     share = nextShare;
     f = g;
   }
+  // The neighbour's Jacobian led astray: once more with one by differences.
+  if (reuse)
+    return SettledStart(polar, point, options, s, reynolds, startPhi, kept);
   return std::nullopt;
 }
 
 /// One branch of a station with a Reynolds-dependent polar (the rule's, or
 /// with `most` the slowing-down one): solved again at the Reynolds number of
-/// each solution until the two agree. The first Reynolds number is, for the
-/// rule's branch, SettledStart's from the neighbouring station's inflow
-/// angle `neighbourInflow` (NaN: none) and `reynolds`; where it does not
-/// settle, and on the slowing-down branch, `reynolds` itself. `several` tells
-/// whether the last solution found more than one stable state.
+/// each solution until the two agree. The first Reynolds number is
+/// SettledStart's from the inflow angle `startInflow` (NaN: none),
+/// `reynolds` and the Jacobian `jacobian` (see SettledStart); where it does
+/// not settle, `reynolds` itself. `several` tells whether the last solution
+/// found more than one stable state.
 StationResult SolveReynoldsBranch(const RotorBlade &blade, const ReynoldsDependentPolar &polar,
                                   const OperatingPoint &point, const RotorOptions &options,
-                                  std::size_t index, double reynolds, double neighbourInflow,
-                                  bool most, bool &several, ReynoldsScan &scan) {
+                                  std::size_t index, double reynolds, double startInflow, bool most,
+                                  bool &several, ReynoldsScan &scan,
+                                  std::array<double, 4> &jacobian) {
   const double radius = blade.Radius[index];
   several = false;
   std::optional<PassHint> hint;
@@ -1904,13 +1932,15 @@ StationResult SolveReynoldsBranch(const RotorBlade &blade, const ReynoldsDepende
   // The start comes only from what the same state solved before this
   // station, never from another state's solution, so that it does not
   // depend on the curve's other λ or their order.
-  if (!std::isnan(neighbourInflow) && reynolds > 0.0) {
+  if (!std::isnan(startInflow) && reynolds > 0.0) {
     const StationSetup setup = SetupOf(blade, point, options, index);
-    if (const auto settled =
-            SettledStart(polar, point, options, setup, reynolds, neighbourInflow)) {
-      reynolds = settled->first;
-      guess = settled->second;
+    if (const auto start =
+            SettledStart(polar, point, options, setup, reynolds, startInflow, jacobian)) {
+      reynolds = start->first;
+      guess = start->second;
     }
+  } else {
+    jacobian.fill(std::numeric_limits<double>::quiet_NaN());
   }
   // The last pass's solution and the Reynolds number it was held at.
   std::optional<std::pair<StationResult, double>> last;
@@ -1977,13 +2007,14 @@ StationResult SolveReynoldsBranch(const RotorBlade &blade, const ReynoldsDepende
 
 /// One station with a Reynolds-dependent polar on both branches. The start
 /// of the rule's branch is the undisturbed flow's Reynolds number, scaled by
-/// `speedShare`, the share of it that the neighbouring station's W kept, and
-/// that station's inflow angle `neighbourInflow` (NaN: none): usually close
-/// to this station's solution, and only a start (each branch keeps the rule).
+/// `speedShare`, and the inflow angle `startInflow` (NaN: none), both from
+/// the neighbouring stations of the same state, and `jacobian`, the one the
+/// neighbour settled with (see SettledStart): usually close to this
+/// station's solution, and only a start (each branch keeps the rule).
 StationPair SolveReynoldsStation(const RotorBlade &blade, const ReynoldsDependentPolar &polar,
                                  const OperatingPoint &point, const RotorOptions &options,
-                                 std::size_t index, double speedShare, double neighbourInflow,
-                                 ReynoldsScan &scan) {
+                                 std::size_t index, double speedShare, double startInflow,
+                                 ReynoldsScan &scan, std::array<double, 4> &jacobian) {
   const double radius = blade.Radius[index];
   // A station on the axis has no Reynolds number.
   const double reynolds = radius > 0.0
@@ -1999,14 +2030,40 @@ StationPair SolveReynoldsStation(const RotorBlade &blade, const ReynoldsDependen
   scan.Stale = true;
   StationPair pair;
   bool several = false;
-  pair.Least = SolveReynoldsBranch(blade, polar, point, options, index, reynolds, neighbourInflow,
-                                   false, several, scan);
+  pair.Least = SolveReynoldsBranch(blade, polar, point, options, index, reynolds, startInflow,
+                                   false, several, scan, jacobian);
   pair.Most = pair.Least;
   if (several) {
     bool mostSeveral = false;
-    pair.Most =
-        SolveReynoldsBranch(blade, polar, point, options, index, pair.Least.ReynoldsNumber,
-                            std::numeric_limits<double>::quiet_NaN(), true, mostSeveral, scan);
+    // The slowing-down branch starts where the state's scan saw its
+    // crossing: the scan's bracket of most induction, the crossing of the
+    // line between its two ends, and the Reynolds number of W there.
+    double mostInflow = std::numeric_limits<double>::quiet_NaN();
+    double mostReynolds = pair.Least.ReynoldsNumber;
+    const StationSetup setup = SetupOf(blade, point, options, index);
+    if (scan.Search && !scan.Stale) {
+      const auto found = scan.Search->Find(setup.InverseSpeedRatio);
+      if (found.Stable > 1) {
+        const auto &b = found.Most;
+        const double low = LatticeAngle(b.Below.Node), high = LatticeAngle(b.Above.Node);
+        const double share = b.Below.Residual / (b.Below.Residual - b.Above.Residual);
+        if (std::isfinite(share))
+          mostInflow = low + (high - low) * std::clamp(share, 0.0, 1.0);
+      }
+    }
+    if (!std::isnan(mostInflow)) {
+      StationState state =
+          Evaluate(setup, FixedReynoldsPolar(polar, mostReynolds), options, mostInflow);
+      Complete(state, options, mostInflow);
+      const double re =
+          RelativeSpeedOf(point, setup, state) * setup.Chord / point.KinematicViscosity;
+      if (std::isfinite(re) && re > 0.0)
+        mostReynolds = re;
+    }
+    std::array<double, 4> mostJacobian;
+    mostJacobian.fill(std::numeric_limits<double>::quiet_NaN());
+    pair.Most = SolveReynoldsBranch(blade, polar, point, options, index, mostReynolds, mostInflow,
+                                    true, mostSeveral, scan, mostJacobian);
     pair.Least.SeveralSolutions = pair.Most.SeveralSolutions = true;
   }
   return pair;
@@ -2072,21 +2129,48 @@ RotorResult AnalyseByReynolds(const RotorBlade &blade, const ReynoldsDependentPo
                               const OperatingPoint &point, const RotorOptions &options,
                               std::vector<ReynoldsScan> &scans) {
   scans.resize(blade.Radius.size());
-  double speedShare = 1.0; // the last solved station's W over its undisturbed W
-  // and its inflow angle, where in the windmill region (else NaN)
-  double inflow = std::numeric_limits<double>::quiet_NaN();
+  // The last two solved stations, where in the windmill region: their
+  // radius, inflow angle and W over their undisturbed W (NaN: none).
+  struct Solved {
+    double Radius = std::numeric_limits<double>::quiet_NaN();
+    double Inflow = std::numeric_limits<double>::quiet_NaN();
+    double SpeedShare = std::numeric_limits<double>::quiet_NaN();
+  };
+  Solved last, beforeLast;
+  std::array<double, 4> jacobian;
+  jacobian.fill(std::numeric_limits<double>::quiet_NaN());
   return AnalyseStations(blade, point, [&](std::size_t i) {
     const double radius = blade.Radius[i];
     const double undisturbed =
         radius > 0.0 ? std::hypot(point.WindSpeed, point.RotorSpeed * radius) : 0.0;
-    StationPair pair =
-        SolveReynoldsStation(blade, polar, point, options, i, speedShare, inflow, scans[i]);
+    // The start: the last station's inflow angle and share of W, carried on
+    // along the line through the last two where both were solved (the
+    // solution changes smoothly along the blade, so the line's start lies
+    // nearer and settles in fewer steps).
+    double startInflow = last.Inflow;
+    double startShare = std::isnan(last.SpeedShare) ? 1.0 : last.SpeedShare;
+    if (!std::isnan(last.Inflow) && !std::isnan(beforeLast.Inflow)) {
+      const double step = (radius - last.Radius) / (last.Radius - beforeLast.Radius);
+      const double inflow = last.Inflow + (last.Inflow - beforeLast.Inflow) * step;
+      const double share = last.SpeedShare + (last.SpeedShare - beforeLast.SpeedShare) * step;
+      if (inflow > kAngleMargin && inflow <= kHalfPi && share > 0.0 && std::isfinite(share)) {
+        startInflow = inflow;
+        startShare = share;
+      }
+    }
+    StationPair pair = SolveReynoldsStation(blade, polar, point, options, i, startShare,
+                                            startInflow, scans[i], jacobian);
     const StationResult &s = pair.Least;
-    const bool solved = s.Status == StationStatus::Solved && undisturbed > 0.0;
-    speedShare = solved ? s.RelativeSpeed / undisturbed : 1.0;
-    inflow = solved && s.InflowAngle > 0.0 && s.InflowAngle <= kHalfPi
-                 ? s.InflowAngle
-                 : std::numeric_limits<double>::quiet_NaN();
+    beforeLast = last;
+    last = Solved{};
+    if (s.Status == StationStatus::Solved && undisturbed > 0.0) {
+      last.Radius = radius;
+      last.SpeedShare = s.RelativeSpeed / undisturbed;
+      if (s.InflowAngle > 0.0 && s.InflowAngle <= kHalfPi)
+        last.Inflow = s.InflowAngle;
+    } else {
+      jacobian.fill(std::numeric_limits<double>::quiet_NaN());
+    }
     return pair;
   });
 }

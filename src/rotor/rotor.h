@@ -204,11 +204,16 @@ RotorResult AnalyseRotor(const RotorBlade &blade, const Polar &polar, const Oper
 /// so each pass shrinks the difference many times over). The first Reynolds
 /// number is where the inflow angle and the Reynolds number of W agree
 /// without the lattice, found by a few steps of Broyden's method on both
-/// together from the neighbouring station's inflow angle and its share of
-/// the undisturbed W, so that the first solution usually agrees at once;
+/// together, so that the first solution usually agrees at once: from the
+/// inflow angle and the share of the undisturbed W carried on along the
+/// line through the last two solved stations (from the last one's where
+/// only one is solved), with the Jacobian the last station settled with
+/// (else, or where its steps do not settle, one made by differences);
 /// where those steps do not settle, it is the undisturbed flow's Reynolds
-/// number scaled by that share. The slowing-down branch starts from the
-/// Reynolds number of the rule's solution. Neither the start nor a station's
+/// number scaled by that share. The slowing-down branch starts the same way
+/// from where the station's scan shows its root of most induction (the
+/// crossing of the line through its bracket's ends) and the Reynolds number
+/// of W there. Neither the start nor a station's
 /// scan (made afresh in each state, at its first Reynolds number) comes
 /// from another state, so a curve's point is that state analysed alone,
 /// whatever the curve's other λ and their order (but for the limit of

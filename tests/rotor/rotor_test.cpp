@@ -898,17 +898,21 @@ TEST(ReynoldsPolarTest, ACurvesStateIsThatStateAnalysedAlone) {
 TEST(ReynoldsPolarTest, EachBranchIsItsRuleAtTheStationsOwnReynoldsNumber) {
   // In stall, with polars a little apart in lift, a scan made at another
   // Reynolds number than the station's can miss its root of least
-  // induction. Every solved station must sit, on each branch, on the
-  // largest (or, slowing down, the smallest) rising crossing that a fine
-  // scan of the residual at its own Reynolds number finds. (Two crossings
-  // inside one cell of the search's scan can be missed, a known limit; at
-  // these two λ of the window's curve no station has such a pair.)
+  // induction, and passes that start far from the station's Reynolds
+  // number can end on another root of the slowing-down branch (at λ 6,03,
+  // station 17 once took 0,574 rad where its smallest stable root is
+  // 0,323). Every solved station must sit, on each branch, on the largest
+  // (or, slowing down, the smallest) rising crossing that a fine scan of
+  // the residual at its own Reynolds number finds. (Two crossings inside
+  // one cell of the search's scan can be missed, a known limit; at these
+  // λ of the window's curves no station has such a pair.)
   const BladeDesign design = WorkedExample();
   const RotorBlade blade = BladeOf(design, 0.1 * design.Radius);
   const auto polars = std::make_shared<const ReynoldsPolars>(test::ThreePolarAirfoil());
   const ReynoldsDependentPolar polar = SharedReynoldsPolars{polars};
   const std::vector<double> window = EvenlySpaced(0.5, 10.0, 100);
-  for (const double lambda : {window[55], window[62]}) {
+  const std::vector<double> fine = EvenlySpaced(0.5, 10.0, 951);
+  for (const double lambda : {window[55], window[62], fine[553]}) {
     OperatingPoint point;
     point.RotorSpeed = lambda * point.WindSpeed / blade.TipRadius;
     const RotorResult r = AnalyseRotor(blade, polar, point);
