@@ -4,9 +4,11 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRect>
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <utility>
 
@@ -98,6 +100,27 @@ template <class Pred> Int64 FirstTrue(Int64 lo, Int64 hi, Pred pred) {
   return lo;
 }
 
+/// A box of one colour, inclusive bounds, not yet clipped to the surface.
+struct Area {
+  Int64 Left, Top, Right, Bottom;
+  QRgb Color;
+};
+
+/// What a rectangle over l..r x t..b (inclusive) paints, in order: the brush
+/// over the whole box, then the pen along each edge. A pen of width w paints,
+/// around each pixel of its path, the w x w square from offset -(w / 2) to
+/// -(w / 2) + w - 1 in both directions.
+std::array<Area, 5> RectangleAreas(Int64 l, Int64 t, Int64 r, Int64 b, Int64 penWidth,
+                                   QRgb penColor, QRgb brushColor) {
+  const Int64 before = penWidth / 2;
+  const Int64 after = penWidth - 1 - before;
+  return {{{l, t, r, b, brushColor},
+           {l - before, t - before, r + after, t + after, penColor},
+           {l - before, b - before, r + after, b + after, penColor},
+           {l - before, t - before, l + after, b + after, penColor},
+           {r - before, t - before, r + after, b + after, penColor}}};
+}
+
 } // namespace
 
 Surface::Surface(int width, int height) : m_width(width), m_height(height) {}
@@ -153,15 +176,6 @@ void Surface::FillBox(std::int64_t left, std::int64_t top, std::int64_t right, s
     auto *row = reinterpret_cast<QRgb *>(pixels.scanLine(static_cast<int>(y)));
     std::fill(row + left, row + right + 1, color);
   }
-}
-
-void Surface::PenBox(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) {
-  // A pen of width w paints, around each pixel of its path, the w x w square
-  // from offset -(w / 2) to -(w / 2) + w - 1 in both directions.
-  const Int64 w = EffectivePenWidth();
-  const Int64 before = w / 2;
-  const Int64 after = w - 1 - before;
-  FillBox(left - before, top - before, right + after, bottom + after, m_penColor);
 }
 
 void Surface::LineTo(int x, int y) {
@@ -226,11 +240,31 @@ void Surface::Rectangle(int left, int top, int right, int bottom) {
   const Int64 l = left, t = top, r = Int64(right) - 1, b = Int64(bottom) - 1;
   if (r < l || b < t)
     return;
-  FillBox(l, t, r, b, m_brushColor);
-  PenBox(l, t, r, t);
-  PenBox(l, b, r, b);
-  PenBox(l, t, l, b);
-  PenBox(r, t, r, b);
+  for (const Area &area : RectangleAreas(l, t, r, b, EffectivePenWidth(), m_penColor, m_brushColor))
+    FillBox(area.Left, area.Top, area.Right, area.Bottom, area.Color);
+}
+
+std::vector<Surface::Box> Surface::BlankBoxes() const {
+  if (!m_image.isNull())
+    return {};
+  std::vector<Box> boxes{{QRect(0, 0, m_width, m_height), colors::White}};
+  if (m_pendingFrame && m_width > 0 && m_height > 0) {
+    const PendingFrame &frame = *m_pendingFrame;
+    for (const Area &area :
+         RectangleAreas(0, 0, m_width - 1, m_height - 1, std::max(frame.PenWidth, 1),
+                        frame.PenColor, frame.BrushColor)) {
+      // Clipped as FillBox clips.
+      const Int64 left = std::max<Int64>(area.Left, 0);
+      const Int64 top = std::max<Int64>(area.Top, 0);
+      const Int64 right = std::min<Int64>(area.Right, m_width - 1);
+      const Int64 bottom = std::min<Int64>(area.Bottom, m_height - 1);
+      if (left <= right && top <= bottom)
+        boxes.push_back({QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
+                               QPoint(static_cast<int>(right), static_cast<int>(bottom))),
+                         area.Color});
+    }
+  }
+  return boxes;
 }
 
 void Surface::TextOut(int x, int y, std::string_view text) {

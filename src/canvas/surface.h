@@ -5,12 +5,14 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QRgb>
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace esintar {
 
@@ -41,6 +43,15 @@ public:
   /// does not keep, so that showing a surface not yet drawn on keeps no
   /// pixels.
   QImage ShownImage() const;
+  /// A box of pixels of one colour.
+  struct Box {
+    QRect Place;
+    QRgb Color;
+  };
+  /// Before the pixels are made: the boxes, filled in order, that make
+  /// ShownImage() (the white surface and a pending frame), so that a control
+  /// can paint them without making an image; empty once the pixels exist.
+  std::vector<Box> BlankBoxes() const;
 
   QRgb PenColor() const;
   void SetPenColor(QRgb color);
@@ -77,8 +88,6 @@ private:
   /// Fills the pixels left..right x top..bottom (inclusive) that lie inside.
   void FillBox(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
                QRgb color);
-  /// Paints the pen's square at every pixel of left..right x top..bottom.
-  void PenBox(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
 
   /// The pen and brush of a frame asked for before the pixels were made.
   struct PendingFrame {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 #include <climits>
 #include <set>
 #include <string>
@@ -373,6 +375,46 @@ TEST(SurfaceTest, ShownImageIsThePixelsMadeOrToBeMade) {
   expected.LineTo(7, 2);
   EXPECT_EQ(s.ShownImage(), expected.Image());
   EXPECT_EQ(s.ShownImage().cacheKey(), s.Image().cacheKey()) << "a copy of the drawn pixels";
+}
+
+// The boxes a control fills for a surface not yet drawn on make exactly the
+// image it would show: plain white, or framed with pens from hairline to
+// wider than the surface, on surfaces from one pixel up; none once drawn on.
+TEST(SurfaceTest, BlankBoxesFillTheShownImage) {
+  struct Case {
+    int Width, Height;
+    bool Framed;
+    int PenWidth;
+    QRgb Pen, Brush;
+  };
+  const Case cases[] = {
+      {9, 5, false, 1, colors::Black, colors::White}, {9, 5, true, 1, colors::Black, colors::White},
+      {9, 5, true, 0, colors::Blue, colors::Red},     {9, 5, true, 2, colors::Blue, colors::Green},
+      {9, 5, true, 3, colors::Red, colors::Blue},     {9, 5, true, 12, colors::Green, colors::Red},
+      {1, 1, true, 1, colors::Blue, colors::Red},     {2, 3, true, 2, colors::Red, colors::Green},
+      {400, 3, true, 4, colors::Blue, 0x00123456},
+  };
+  for (const Case &c : cases) {
+    Surface s(c.Width, c.Height);
+    s.SetPenWidth(c.PenWidth);
+    s.SetPenColor(c.Pen);
+    s.SetBrushColor(c.Brush);
+    if (c.Framed)
+      s.Frame();
+    QImage filled(c.Width, c.Height, QImage::Format_RGB32);
+    filled.fill(colors::Black);
+    {
+      QPainter painter(&filled);
+      for (const Surface::Box &box : s.BlankBoxes())
+        painter.fillRect(box.Place, QColor(box.Color));
+    }
+    EXPECT_EQ(filled, s.ShownImage()) << c.Width << " x " << c.Height << ", pen " << c.PenWidth;
+  }
+  Surface drawn(9, 5);
+  drawn.Frame();
+  drawn.MoveTo(1, 1);
+  drawn.LineTo(5, 1);
+  EXPECT_TRUE(drawn.BlankBoxes().empty());
 }
 
 class SurfaceTextTest : public testing::Test {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace esintar {
 
@@ -71,9 +72,17 @@ void ImageControl::paintEvent(QPaintEvent *) {
   // Whole-pixel sampling: on a screen that scales, each surface pixel
   // becomes a block of screen pixels, sharp and in its own colour.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  // A surface not yet drawn on (a blank framed chart) is shown from an image
-  // made for this paint alone.
-  painter.drawImage(rect(), m_surface->ShownImage());
+  // A surface not yet drawn on (a blank framed chart) is painted as the boxes
+  // its pixels will be: filled straight into the window, where a pixel of
+  // the surface is a pixel of the screen; from an image made for this paint
+  // alone on a screen that scales, so that its pixels scale as a drawn one's.
+  const std::vector<Surface::Box> blank = m_surface->BlankBoxes();
+  if (!blank.empty() && painter.deviceTransform().type() <= QTransform::TxTranslate) {
+    for (const Surface::Box &box : blank)
+      painter.fillRect(box.Place, QColor(box.Color));
+  } else {
+    painter.drawImage(rect(), m_surface->ShownImage());
+  }
 
   if (m_cursor < 0 || !hasFocus())
     return;
