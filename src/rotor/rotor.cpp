@@ -1447,14 +1447,13 @@ struct ReynoldsScan {
   double Pitch = 0.0;
   bool Stale = false; ///< the scan belongs to another state: the next pass scans afresh
   /// With an own airfoil, what each of its polars gives at the scan's
-  /// points (filled at first need): its coefficients unblended, and the
-  /// residual's two terms there. A station's angles of attack, loss
-  /// factors and solidity's shares at the scan's points depend on the
-  /// blade, the pitch and the options only, not on the Reynolds number or
-  /// the state, so a new scan at another Reynolds number is formed from
-  /// these without asking the polars again (MakeScanOfPolars).
+  /// points (filled at first need): the loading and the residual's two
+  /// terms there. A station's angles of attack, loss factors and
+  /// solidity's shares at the scan's points depend on the blade, the pitch
+  /// and the options only, not on the Reynolds number or the state, so a
+  /// new scan at another Reynolds number is formed from these without
+  /// asking the polars again (MakeScanOfPolars).
   struct PolarPoint {
-    LiftAndDrag Coefficients;
     double Loading = 0.0; ///< k, linear in the coefficients
     double AxialTerm = 0.0;
     double PlaneTerm = 0.0; ///< linear in the coefficients
@@ -1538,10 +1537,9 @@ void MakeScanOfPolars(WindmillSearch<FixedReynoldsPolar> &search, const StationS
     for (std::size_t k = 0; k < count; ++k) {
       ReynoldsScan::PolarPoint &p = scan.PolarPoints[polar * count + k];
       // Beyond ±90° every Reynolds number reads the flat plate: kept as it is.
-      p.Coefficients = ReynoldsPolars::BeyondCurves(degrees[k])
-                           ? ReynoldsPolars::FlatPlateAt(degrees[k])
-                           : own.PolarAt(polar, degrees[k]);
-      const Loadings l = loadings(k, p.Coefficients);
+      const Loadings l = loadings(k, ReynoldsPolars::BeyondCurves(degrees[k])
+                                         ? ReynoldsPolars::FlatPlateAt(degrees[k])
+                                         : own.PolarAt(polar, degrees[k]));
       p.Loading = l.Loading;
       p.AxialTerm = l.AxialTerm;
       p.PlaneTerm = l.PlaneTerm;
@@ -2036,17 +2034,22 @@ StationPair SolveReynoldsStation(const RotorBlade &blade, const ReynoldsDependen
   if (several) {
     bool mostSeveral = false;
     // The slowing-down branch starts where the state's scan saw its
-    // crossing: the scan's bracket of most induction, the crossing of the
-    // line between its two ends, and the Reynolds number of W there.
+    // crossing: in the scan's bracket of most induction, where the line
+    // between its two ends crosses zero, and the Reynolds number of W there.
     double mostInflow = std::numeric_limits<double>::quiet_NaN();
     double mostReynolds = pair.Least.ReynoldsNumber;
     const StationSetup setup = SetupOf(blade, point, options, index);
     if (scan.Search && !scan.Stale) {
       const auto found = scan.Search->Find(setup.InverseSpeedRatio);
       if (found.Stable > 1) {
+        // The ends' residuals as Evaluate gives them (a scan blended from
+        // kept terms may differ in the last bits), so that the start is
+        // the same through any polar of the same coefficients.
         const auto &b = found.Most;
+        const double below = scan.Search->ResidualAt(setup.InverseSpeedRatio, b.Below.Node);
+        const double above = scan.Search->ResidualAt(setup.InverseSpeedRatio, b.Above.Node);
         const double low = LatticeAngle(b.Below.Node), high = LatticeAngle(b.Above.Node);
-        const double share = b.Below.Residual / (b.Below.Residual - b.Above.Residual);
+        const double share = below / (below - above);
         if (std::isfinite(share))
           mostInflow = low + (high - low) * std::clamp(share, 0.0, 1.0);
       }

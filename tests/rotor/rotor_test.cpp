@@ -834,7 +834,7 @@ TEST(ReynoldsPolarTest, AnOwnAirfoilsSharedPolarsGiveTheSameResultsAsAnyPolarOfT
   }
   const BladeDesign design = WorkedExample();
   const RotorBlade blade = BladeOf(design, 0.1 * design.Radius);
-  const std::vector<double> lambdas = EvenlySpaced(0.5, 10.0, 40);
+  const std::vector<double> lambdas = EvenlySpaced(0.5, 10.0, 100);
   const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
   for (const OwnAirfoil &own : {test::TwoPolarAirfoil("iki polar"), stalling}) {
     const auto polars = std::make_shared<const ReynoldsPolars>(own);
