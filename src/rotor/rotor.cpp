@@ -569,6 +569,16 @@ public:
     m_residuals.resize(count);
   }
 
+  /// Makes the scan by `fill(axial, plane)`, which sets the axial and plane
+  /// terms at each of its points as Evaluate forms them there.
+  template <typename F> void FillScan(F &&fill) {
+    const auto count = static_cast<std::size_t>(m_options->Search.ScanCells) + 1;
+    m_axial.resize(count);
+    m_plane.resize(count);
+    fill(m_axial.data(), m_plane.data());
+    m_residuals.resize(count);
+  }
+
   /// Forgets the scan and every point worked out, as a new search would
   /// have none, for a polar changed in place (the search keeps a pointer
   /// to it); the buffers stay.
@@ -1453,15 +1463,13 @@ struct ReynoldsScan {
   /// and the options only, not on the Reynolds number or the state, so a
   /// new scan at another Reynolds number is formed from these without
   /// asking the polars again (MakeScanOfPolars).
-  struct PolarPoint {
-    double Loading = 0.0; ///< k, linear in the coefficients
-    double AxialTerm = 0.0;
-    double PlaneTerm = 0.0; ///< linear in the coefficients
-    /// The axial term is momentum theory's, sin φ (1 + k), linear in the
-    /// coefficients too (not Buhl's correction).
-    bool Linear = false;
-  };
-  std::vector<PolarPoint> PolarPoints; ///< the scan's points one after the other, per polar
+  /// The loading k (linear in the coefficients) and the residual's two terms
+  /// at the scan's points, per polar one point after the other; the plane
+  /// term is linear in the coefficients, and so is the axial term where
+  /// PolarLinear is set: momentum theory's sin φ (1 + k), not Buhl's
+  /// correction.
+  std::vector<double> PolarLoading, PolarAxial, PolarPlane;
+  std::vector<char> PolarLinear;
   std::vector<bool> PolarKnown;
   /// What the kept values were worked out for.
   StationSetup ValuesSetup;
@@ -1472,6 +1480,14 @@ struct ReynoldsScan {
   /// The scan's angles of attack in degrees, and the loss factor and the
   /// solidity's share σ′ / (4F sin φ) at each scan point.
   std::vector<double> Degrees, ScanLoss, ScanShare;
+  /// For the two polars a scan last blended (PairBelow, PairAbove): the
+  /// upper one's terms less the lower one's at each point, and the points
+  /// whose terms are not the lower one's plus the weight times these (beyond
+  /// ±90°, or Buhl's correction at either polar).
+  bool PairKnown = false;
+  std::size_t PairBelow = 0, PairAbove = 0;
+  std::vector<double> PairAxial, PairPlane;
+  std::vector<std::size_t> PairApart;
 };
 
 /// With an own airfoil, makes the scan of `search` (a search with `held`)
@@ -1505,7 +1521,11 @@ void MakeScanOfPolars(WindmillSearch<FixedReynoldsPolar> &search, const StationS
     scan.ValuesWakeRotation = options.WakeRotation;
     scan.ValuesHighInduction = options.HighInductionCorrection;
     scan.PolarKnown.assign(own.Count(), false);
-    scan.PolarPoints.assign(own.Count() * count, {});
+    scan.PolarLoading.assign(own.Count() * count, 0.0);
+    scan.PolarAxial.assign(own.Count() * count, 0.0);
+    scan.PolarPlane.assign(own.Count() * count, 0.0);
+    scan.PolarLinear.assign(own.Count() * count, 0);
+    scan.PairKnown = false;
     scan.Degrees.resize(count);
     scan.ScanLoss.resize(count);
     scan.ScanShare.resize(count);
@@ -1535,39 +1555,66 @@ void MakeScanOfPolars(WindmillSearch<FixedReynoldsPolar> &search, const StationS
     if (scan.PolarKnown[polar])
       continue;
     for (std::size_t k = 0; k < count; ++k) {
-      ReynoldsScan::PolarPoint &p = scan.PolarPoints[polar * count + k];
       // Beyond ±90° every Reynolds number reads the flat plate: kept as it is.
       const Loadings l = loadings(k, ReynoldsPolars::BeyondCurves(degrees[k])
                                          ? ReynoldsPolars::FlatPlateAt(degrees[k])
                                          : own.PolarAt(polar, degrees[k]));
-      p.Loading = l.Loading;
-      p.AxialTerm = l.AxialTerm;
-      p.PlaneTerm = l.PlaneTerm;
-      p.Linear = l.Loading <= 2.0 / 3.0 || !options.HighInductionCorrection;
+      const std::size_t at = polar * count + k;
+      scan.PolarLoading[at] = l.Loading;
+      scan.PolarAxial[at] = l.AxialTerm;
+      scan.PolarPlane[at] = l.PlaneTerm;
+      scan.PolarLinear[at] = l.Loading <= 2.0 / 3.0 || !options.HighInductionCorrection;
     }
     scan.PolarKnown[polar] = true;
   }
-  const ReynoldsScan::PolarPoint *below = scan.PolarPoints.data() + blend.Below * count;
-  const ReynoldsScan::PolarPoint *above = scan.PolarPoints.data() + blend.Above * count;
-  const double w = blend.Weight;
-  struct Terms {
-    double AxialTerm, PlaneTerm;
-  };
-  search.MakeScan([&](std::size_t k, double, double, double) {
-    const ReynoldsScan::PolarPoint &b = below[k], &a = above[k];
-    // One polar's coefficients (beyond ±90°, or outside the polars'
-    // Reynolds numbers): its terms as they are.
-    if (!blend.Between || ReynoldsPolars::BeyondCurves(degrees[k]))
-      return Terms{b.AxialTerm, b.PlaneTerm};
-    const double plane = b.PlaneTerm + w * (a.PlaneTerm - b.PlaneTerm);
-    if (b.Linear && a.Linear)
-      return Terms{b.AxialTerm + w * (a.AxialTerm - b.AxialTerm), plane};
-    // Buhl's correction at one of the polars: the axial term from the
-    // blended loading.
-    double induction = 0.0;
-    return Terms{AxialTermAt(options, angles.Angle[k], angles.Sin[k],
-                             b.Loading + w * (a.Loading - b.Loading), loss[k], induction),
-                 plane};
+  const std::size_t below = blend.Below * count, above = blend.Above * count;
+  const double *belowAxial = scan.PolarAxial.data() + below;
+  const double *belowPlane = scan.PolarPlane.data() + below;
+  if (blend.Between &&
+      !(scan.PairKnown && scan.PairBelow == blend.Below && scan.PairAbove == blend.Above)) {
+    scan.PairKnown = true;
+    scan.PairBelow = blend.Below;
+    scan.PairAbove = blend.Above;
+    scan.PairAxial.resize(count);
+    scan.PairPlane.resize(count);
+    scan.PairApart.clear();
+    for (std::size_t k = 0; k < count; ++k) {
+      scan.PairAxial[k] = scan.PolarAxial[above + k] - belowAxial[k];
+      scan.PairPlane[k] = scan.PolarPlane[above + k] - belowPlane[k];
+      if (ReynoldsPolars::BeyondCurves(degrees[k]) ||
+          !(scan.PolarLinear[below + k] && scan.PolarLinear[above + k]))
+        scan.PairApart.push_back(k);
+    }
+  }
+  search.FillScan([&](double *axial, double *plane) {
+    // One polar's coefficients (outside the polars' Reynolds numbers): its
+    // terms as they are.
+    if (!blend.Between) {
+      std::copy(belowAxial, belowAxial + count, axial);
+      std::copy(belowPlane, belowPlane + count, plane);
+      return;
+    }
+    const double w = blend.Weight;
+    const double *pairAxial = scan.PairAxial.data();
+    const double *pairPlane = scan.PairPlane.data();
+    for (std::size_t k = 0; k < count; ++k) {
+      axial[k] = belowAxial[k] + w * pairAxial[k];
+      plane[k] = belowPlane[k] + w * pairPlane[k];
+    }
+    for (const std::size_t k : scan.PairApart) {
+      if (ReynoldsPolars::BeyondCurves(degrees[k])) {
+        // Beyond ±90°: the flat plate's terms, the same at both polars.
+        axial[k] = belowAxial[k];
+        plane[k] = belowPlane[k];
+        continue;
+      }
+      // Buhl's correction at one of the polars: the axial term from the
+      // blended loading.
+      const double b = scan.PolarLoading[below + k], a = scan.PolarLoading[above + k];
+      double induction = 0.0;
+      axial[k] =
+          AxialTermAt(options, angles.Angle[k], angles.Sin[k], b + w * (a - b), loss[k], induction);
+    }
   });
 }
 
