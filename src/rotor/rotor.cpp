@@ -1877,9 +1877,26 @@ std::optional<std::pair<double, double>> SettledStart(const ReynoldsDependentPol
     return Values{state.Residual, (re - held) / scale, re};
   };
   const FixedReynoldsPolar first(polar, scale);
-  const auto valuesAt = [&](double angle, double share) {
+  // The sine and cosine of the last angle evaluated (set below).
+  double sinNow = 0.0, cosNow = 0.0;
+  // A step's values. The new angle's sine and cosine are the last one's
+  // turned by the step (at most kSettlingReach, where the series below are
+  // exact to rounding): within a few units in the last place of std::sin and
+  // std::cos, which moves the start's answer by as little, and the passes
+  // from it keep the rule and the agreement.
+  const auto valuesAt = [&](double angle, double share, double step) {
+    const double d2 = step * step;
+    const double sinStep = step * (1.0 - d2 / 6.0 * (1.0 - d2 / 20.0 * (1.0 - d2 / 42.0)));
+    const double cosStep =
+        1.0 - d2 / 2.0 * (1.0 - d2 / 12.0 * (1.0 - d2 / 30.0 * (1.0 - d2 / 56.0)));
+    const double sinAngle = sinNow * cosStep + cosNow * sinStep;
+    const double cosAngle = cosNow * cosStep - sinNow * sinStep;
     const FixedReynoldsPolar held(first, share * scale);
-    return valuesOf(Evaluate(s, held, options, angle), angle, held.Reynolds);
+    const Values v =
+        valuesOf(EvaluateWith(s, held, options, angle, sinAngle, cosAngle), angle, held.Reynolds);
+    sinNow = sinAngle;
+    cosNow = cosAngle;
+    return v;
   };
   const auto finite = [](const Values &v) {
     return std::isfinite(v.Residual) && std::isfinite(v.Mismatch) && v.Reynolds > 0.0;
@@ -1889,6 +1906,8 @@ std::optional<std::pair<double, double>> SettledStart(const ReynoldsDependentPol
   // Reynolds number shares with it: the angle's sine, cosine and loss
   // factor, and an own airfoil's two polars there, unblended.
   const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
+  sinNow = sinPhi;
+  cosNow = cosPhi;
   const double loss = LossFactorAt(s, std::fabs(sinPhi));
   const double solidityShare = SolidityShareOf(s, loss, sinPhi);
   const double attack = phi - s.BladeAngle;
@@ -1935,7 +1954,7 @@ std::optional<std::pair<double, double>> SettledStart(const ReynoldsDependentPol
       kept = j;
       return std::pair{nextShare * scale, nextPhi};
     }
-    const Values g = valuesAt(nextPhi, nextShare);
+    const Values g = valuesAt(nextPhi, nextShare, nextPhi - phi);
     if (!finite(g))
       break;
     // Broyden's update: the Jacobian that maps the step onto the change.
