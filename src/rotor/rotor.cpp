@@ -298,16 +298,22 @@ StationState Evaluate(const StationSetup &s, const P &polar, const RotorOptions 
 }
 
 /// The inductions of a state at inflow angle `inflow`.
-void Complete(StationState &state, const RotorOptions &options, double inflow) {
+double AxialInductionAt(const StationState &state, const RotorOptions &options, double inflow) {
   const double loading = state.Loading;
   if (inflow > 0)
-    state.AxialInduction =
-        AxialInductionOf(loading, state.LossFactor, options.HighInductionCorrection);
-  else
-    state.AxialInduction = loading > 1.0 ? loading / (loading - 1.0) : 0.0;
+    return AxialInductionOf(loading, state.LossFactor, options.HighInductionCorrection);
+  return loading > 1.0 ? loading / (loading - 1.0) : 0.0;
+}
+
+double TangentialInductionAt(const StationState &state, const RotorOptions &options) {
   const double denominator = state.CosInflow - state.TangentialLoadingCos;
-  state.TangentialInduction =
-      (options.WakeRotation && denominator != 0.0) ? state.TangentialLoadingCos / denominator : 0.0;
+  return (options.WakeRotation && denominator != 0.0) ? state.TangentialLoadingCos / denominator
+                                                      : 0.0;
+}
+
+void Complete(StationState &state, const RotorOptions &options, double inflow) {
+  state.AxialInduction = AxialInductionAt(state, options, inflow);
+  state.TangentialInduction = TangentialInductionAt(state, options);
 }
 
 /// Brent's root finder on [a, b], where f(a) and f(b) differ in sign. It ends
@@ -465,6 +471,18 @@ double RelativeSpeedOf(const OperatingPoint &point, const StationSetup &s,
   const double tangential = point.RotorSpeed * s.Radius * (1.0 + state.TangentialInduction);
   return std::fabs(sinPhi) > std::fabs(cosPhi) ? std::fabs(axial / sinPhi)
                                                : std::fabs(tangential / cosPhi);
+}
+
+/// RelativeSpeedOf a state before Complete, at inflow angle `inflow`: the
+/// same number, working out only the induction that W is formed from.
+double RelativeSpeedOfIncomplete(const OperatingPoint &point, const StationSetup &s,
+                                 const StationState &state, const RotorOptions &options,
+                                 double inflow) {
+  const double sinPhi = state.SinInflow, cosPhi = state.CosInflow;
+  if (std::fabs(sinPhi) > std::fabs(cosPhi))
+    return std::fabs(point.WindSpeed * (1.0 - AxialInductionAt(state, options, inflow)) / sinPhi);
+  return std::fabs(point.RotorSpeed * s.Radius * (1.0 + TangentialInductionAt(state, options)) /
+                   cosPhi);
 }
 
 /// A station's state on its solved inflow angle, as a result.
@@ -1871,9 +1889,9 @@ std::optional<std::pair<double, double>> SettledStart(const ReynoldsDependentPol
   const double scale = reynolds;
   // The values of a state at the Reynolds number `held`: the residual, and
   // the Reynolds number of W as SolvedResult forms it.
-  const auto valuesOf = [&](StationState state, double angle, double held) {
-    Complete(state, options, angle);
-    const double re = RelativeSpeedOf(point, s, state) * s.Chord / point.KinematicViscosity;
+  const auto valuesOf = [&](const StationState &state, double angle, double held) {
+    const double re = RelativeSpeedOfIncomplete(point, s, state, options, angle) * s.Chord /
+                      point.KinematicViscosity;
     return Values{state.Residual, (re - held) / scale, re};
   };
   const FixedReynoldsPolar first(polar, scale);
