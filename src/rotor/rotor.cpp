@@ -462,27 +462,35 @@ const ScanAngles &ScanAnglesOf(int cells) {
   return *other;
 }
 
-/// W from the blade element's own speeds in a completed state: V(1 − a) /
-/// |sin φ| where sin φ is the larger, else Ωr(1 + a′) / |cos φ|.
-double RelativeSpeedOf(const OperatingPoint &point, const StationSetup &s,
-                       const StationState &state) {
+/// W from the blade element's own speeds: V(1 − a) / |sin φ| where sin φ is
+/// the larger, else Ωr(1 + a′) / |cos φ|. `axialInduction()` and
+/// `tangentialInduction()` give a and a′; only the one W is formed from is
+/// asked for.
+template <typename A, typename T>
+double RelativeSpeedWith(const OperatingPoint &point, const StationSetup &s,
+                         const StationState &state, A &&axialInduction, T &&tangentialInduction) {
   const double sinPhi = state.SinInflow, cosPhi = state.CosInflow;
-  const double axial = point.WindSpeed * (1.0 - state.AxialInduction);
-  const double tangential = point.RotorSpeed * s.Radius * (1.0 + state.TangentialInduction);
-  return std::fabs(sinPhi) > std::fabs(cosPhi) ? std::fabs(axial / sinPhi)
-                                               : std::fabs(tangential / cosPhi);
+  if (std::fabs(sinPhi) > std::fabs(cosPhi))
+    return std::fabs(point.WindSpeed * (1.0 - axialInduction()) / sinPhi);
+  return std::fabs(point.RotorSpeed * s.Radius * (1.0 + tangentialInduction()) / cosPhi);
 }
 
-/// RelativeSpeedOf a state before Complete, at inflow angle `inflow`: the
-/// same number, working out only the induction that W is formed from.
+/// W of a completed state.
+double RelativeSpeedOf(const OperatingPoint &point, const StationSetup &s,
+                       const StationState &state) {
+  return RelativeSpeedWith(
+      point, s, state, [&] { return state.AxialInduction; },
+      [&] { return state.TangentialInduction; });
+}
+
+/// W of a state before Complete, at inflow angle `inflow`: the same number,
+/// working out only the induction that W is formed from.
 double RelativeSpeedOfIncomplete(const OperatingPoint &point, const StationSetup &s,
                                  const StationState &state, const RotorOptions &options,
                                  double inflow) {
-  const double sinPhi = state.SinInflow, cosPhi = state.CosInflow;
-  if (std::fabs(sinPhi) > std::fabs(cosPhi))
-    return std::fabs(point.WindSpeed * (1.0 - AxialInductionAt(state, options, inflow)) / sinPhi);
-  return std::fabs(point.RotorSpeed * s.Radius * (1.0 + TangentialInductionAt(state, options)) /
-                   cosPhi);
+  return RelativeSpeedWith(
+      point, s, state, [&] { return AxialInductionAt(state, options, inflow); },
+      [&] { return TangentialInductionAt(state, options); });
 }
 
 /// A station's state on its solved inflow angle, as a result.
@@ -2139,11 +2147,10 @@ StationPair SolveReynoldsStation(const RotorBlade &blade, const ReynoldsDependen
       }
     }
     if (!std::isnan(mostInflow)) {
-      StationState state =
+      const StationState state =
           Evaluate(setup, FixedReynoldsPolar(polar, mostReynolds), options, mostInflow);
-      Complete(state, options, mostInflow);
-      const double re =
-          RelativeSpeedOf(point, setup, state) * setup.Chord / point.KinematicViscosity;
+      const double re = RelativeSpeedOfIncomplete(point, setup, state, options, mostInflow) *
+                        setup.Chord / point.KinematicViscosity;
       if (std::isfinite(re) && re > 0.0)
         mostReynolds = re;
     }
