@@ -30,8 +30,8 @@ void FileMember(JsonWriter &json, const Input &input) {
 
 namespace {
 
-std::vector<OptionSpec> Joined(std::initializer_list<std::vector<OptionSpec>> lists) {
-  std::vector<OptionSpec> joined;
+std::vector<OptionRule> Joined(std::initializer_list<std::vector<OptionRule>> lists) {
+  std::vector<OptionRule> joined;
   for (const auto &list : lists)
     joined.insert(joined.end(), list.begin(), list.end());
   return joined;

@@ -24,8 +24,8 @@ namespace esintar::cli {
 namespace {
 
 /// The options of the blade's shape, as the 3D view sets them.
-std::vector<OptionSpec> ShapeOptions() {
-  std::vector<OptionSpec> options = DesignOptions();
+std::vector<OptionRule> ShapeOptions() {
+  std::vector<OptionRule> options = DesignOptions();
   options.push_back({"axis", 0, 1, "AXIS",
                      "where the sections are stacked: quarter-chord or thickest (default the "
                      "file's, else quarter-chord)"});

@@ -181,7 +181,7 @@ Verb OptimumVerb() {
           {"straight", 0, 0, "", "optimise straight chord and blade-angle lines only"},
           {"save", 0, 1, "FILE", "write the design with the blade in it (.esintar)"},
       });
-  const std::vector<OptionSpec> output = OutputOptions(false);
+  const std::vector<OptionRule> output = OutputOptions(false);
   verb.Options.insert(verb.Options.end(), output.begin(), output.end());
   verb.Run = [](const Arguments &arguments) {
     if (arguments.Operands.size() > 1)

@@ -20,7 +20,7 @@ public:
 };
 
 /// One option a verb accepts.
-struct OptionSpec {
+struct OptionRule {
   std::string_view Long;    ///< the name after "--"
   char Short = 0;           ///< the letter after "-", or 0 for none
   int Values = 0;           ///< how many values follow it: 0, 1 or 2
@@ -39,11 +39,11 @@ struct Arguments {
   const std::vector<std::string> *Last(std::string_view name) const;
 };
 
-/// Reads `arguments` against `specs`. Throws UsageError for an unknown
+/// Reads `arguments` against `rules`. Throws UsageError for an unknown
 /// option, a missing value or a value given to an option without one.
-Arguments ParseArguments(std::span<const std::string> arguments, std::span<const OptionSpec> specs);
+Arguments ParseArguments(std::span<const std::string> arguments, std::span<const OptionRule> rules);
 
 /// The options' lines of a help text, aligned.
-std::string OptionsHelp(std::span<const OptionSpec> specs);
+std::string OptionsHelp(std::span<const OptionRule> rules);
 
 } // namespace esintar::cli

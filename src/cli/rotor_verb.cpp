@@ -16,7 +16,7 @@ namespace esintar::cli {
 namespace {
 
 /// The switches' "--no-" options and the help texts of both, kept for the
-/// specs that point into them.
+/// rules that point into them.
 const std::vector<std::string> &NoSwitchNames() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> list;
@@ -46,8 +46,8 @@ const std::vector<std::string> &SwitchHelps(bool on) {
 
 } // namespace
 
-std::vector<OptionSpec> RotorSettingOptions(std::span<const std::string_view> fields) {
-  std::vector<OptionSpec> options;
+std::vector<OptionRule> RotorSettingOptions(std::span<const std::string_view> fields) {
+  std::vector<OptionRule> options;
   for (const RotorFieldMeaning &field : kRotorFieldMeanings)
     if (fields.empty() || std::find(fields.begin(), fields.end(), field.Name) != fields.end())
       options.push_back({field.Name, 0, 1, "NUMBER", field.Help});
@@ -76,8 +76,8 @@ RotorFieldTexts RotorSettingOverrides(const Arguments &arguments) {
 
 namespace {
 
-std::vector<OptionSpec> AnalysisOptions() {
-  std::vector<OptionSpec> options = RotorSettingOptions({});
+std::vector<OptionRule> AnalysisOptions() {
+  std::vector<OptionRule> options = RotorSettingOptions({});
   options.push_back({"rayleigh", 0, 1, "MEAN", "Rayleigh wind of MEAN m/s (default 5)"});
   options.push_back({"weibull", 0, 2, "K C", "Weibull wind of shape K and scale C m/s"});
   options.push_back({"cut-in", 0, 1, "NUMBER", "cut-in wind speed, m/s (default 3)"});
@@ -306,10 +306,10 @@ Verb RotorVerb() {
       "--summary one row per design: file, airfoil, λ, R, B, peak Cp and its λ, and\n"
       "the yearly energy (kWh). Designs are read as by the verb design.\n";
   verb.Options = DesignOptions();
-  for (const OptionSpec &spec : AnalysisOptions())
-    verb.Options.push_back(spec);
-  for (const OptionSpec &spec : OutputOptions(true))
-    verb.Options.push_back(spec);
+  for (const OptionRule &rule : AnalysisOptions())
+    verb.Options.push_back(rule);
+  for (const OptionRule &rule : OutputOptions(true))
+    verb.Options.push_back(rule);
   verb.Run = RunRotor;
   return verb;
 }

@@ -224,8 +224,8 @@ Verb TurbineVerb() {
       "page's settings saved in the file are the defaults. Only built-in airfoils.\n"
       "Designs are read as by the verb design.\n";
   verb.Options = DesignOptions();
-  for (const OptionSpec &spec : RotorSettingOptions(kRotorFields))
-    verb.Options.push_back(spec);
+  for (const OptionRule &rule : RotorSettingOptions(kRotorFields))
+    verb.Options.push_back(rule);
   verb.Options.push_back({"load", 0, 1, "LOAD",
                           "what the generator feeds: battery (default), resistance, idealDrive"});
   for (const TurbineFieldMeaning &field : kTurbineFieldMeanings) {
@@ -236,8 +236,8 @@ Verb TurbineVerb() {
   }
   verb.Options.push_back(
       {"year", 0, 0, "", "write the year and the matching help as text instead of the curve"});
-  for (const OptionSpec &spec : OutputOptions(false))
-    verb.Options.push_back(spec);
+  for (const OptionRule &rule : OutputOptions(false))
+    verb.Options.push_back(rule);
   verb.Run = RunTurbine;
   return verb;
 }

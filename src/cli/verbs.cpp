@@ -19,7 +19,7 @@ namespace {
 
 constexpr std::string_view kProgram = "esintar-cli";
 
-const OptionSpec kHelpOption{"help", 'h', 0, "", "show this help and exit"};
+const OptionRule kHelpOption{"help", 'h', 0, "", "show this help and exit"};
 
 std::string ProgramHelp() {
   std::string text = "Usage: esintar-cli VERB [OPTION]... [FILE]...\n"
@@ -71,7 +71,7 @@ void ComplainAbout(const Input &input, std::string_view text) {
 }
 
 std::string VerbHelp(const Verb &verb) {
-  std::vector<OptionSpec> options = verb.Options;
+  std::vector<OptionRule> options = verb.Options;
   options.push_back(kHelpOption);
   return "Usage: esintar-cli " + std::string(verb.Name) + " [OPTION]... " +
          std::string(verb.Operands) + "\n" + std::string(verb.Summary) + "\n\n" +
@@ -84,8 +84,8 @@ std::string OptionValue(const Arguments &arguments, std::string_view name, std::
   return values != nullptr && !values->empty() ? values->front() : fallback;
 }
 
-std::vector<OptionSpec> DesignOptions() {
-  std::vector<OptionSpec> options;
+std::vector<OptionRule> DesignOptions() {
+  std::vector<OptionRule> options;
   options.push_back({"airfoil", 0, 1, "NAME",
                      "the airfoil: flat-plate, e387, fx63-137, sd2030 or own (the file's)"});
   for (const FieldMeaning &field : kDesignFieldMeanings)
@@ -93,8 +93,8 @@ std::vector<OptionSpec> DesignOptions() {
   return options;
 }
 
-std::vector<OptionSpec> SweepOptions() {
-  std::vector<OptionSpec> options;
+std::vector<OptionRule> SweepOptions() {
+  std::vector<OptionRule> options;
   for (const FieldMeaning &field : kSweepFieldMeanings)
     options.push_back({field.Name, 0, 1, "NUMBER", field.Help});
   options.push_back(
@@ -102,8 +102,8 @@ std::vector<OptionSpec> SweepOptions() {
   return options;
 }
 
-std::vector<OptionSpec> OutputOptions(bool summary) {
-  std::vector<OptionSpec> options = {
+std::vector<OptionRule> OutputOptions(bool summary) {
+  std::vector<OptionRule> options = {
       {"output", 'o', 1, "FILE", "write to FILE (atomically) instead of standard output"},
       {"json", 0, 0, "", "write JSON instead of CSV"}};
   if (summary)
@@ -188,7 +188,7 @@ int RunCli(const std::vector<std::string> &arguments) {
     UsageHint("");
     return kExitUsage;
   }
-  std::vector<OptionSpec> options = verb->Options;
+  std::vector<OptionRule> options = verb->Options;
   options.push_back(kHelpOption);
   try {
     const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());

@@ -2,7 +2,7 @@
 // The verbs of esintar-cli. Each verb is a Verb value made by a function of
 // its own file and listed once in Verbs() (verbs.cpp); the program's driver
 // (RunCli) reads the verb, answers --help from the Verb's texts, reads the
-// options against its OptionSpecs and calls Run. See the developer notes on
+// options against its OptionRules and calls Run. See the developer notes on
 // adding a verb.
 
 #include "cli/options.h"
@@ -31,7 +31,7 @@ struct Verb {
   /// The help text's paragraphs between the usage line and the options.
   std::string_view Description;
   /// Its options; --help is added by the driver.
-  std::vector<OptionSpec> Options;
+  std::vector<OptionRule> Options;
   /// Does the work; returns the exit status. Throws UsageError for a misused
   /// command line (before anything is written) and Error for a failure that
   /// ends the verb.
@@ -66,18 +66,18 @@ Verb TurbineVerb();
 // Shared by the verbs that read designs.
 
 /// The options naming the main window's design fields and the airfoil.
-std::vector<OptionSpec> DesignOptions();
+std::vector<OptionRule> DesignOptions();
 /// The options naming the sweep's fields.
-std::vector<OptionSpec> SweepOptions();
+std::vector<OptionRule> SweepOptions();
 /// The rotor window's settings as options: the text fields of
 /// kRotorFieldMeanings named in `fields` (all when it is empty) and every
 /// correction's switch with its "--no-".
-std::vector<OptionSpec> RotorSettingOptions(std::span<const std::string_view> fields);
+std::vector<OptionRule> RotorSettingOptions(std::span<const std::string_view> fields);
 /// The rotor window's texts that those options give, by object name; of a
 /// switch and its "--no-", the one given last counts.
 RotorFieldTexts RotorSettingOverrides(const Arguments &arguments);
 /// -o, --json and --summary.
-std::vector<OptionSpec> OutputOptions(bool summary);
+std::vector<OptionRule> OutputOptions(bool summary);
 
 /// One design the verb works on: the file it came from ("" for the fields
 /// alone) and its document, redesigned when design options were given.
